@@ -1,0 +1,236 @@
+#include "engine/platform/app.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/static_reset.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/folders.hpp"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t gInterrupted = 0;
+void OnSignal(int) { gInterrupted = 1; }
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()) {
+    current_ = this;
+    Time::Reset();
+    Scene::SetActive(scene_.get());
+    const auto seed = options_.seed.value_or(static_cast<std::int32_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    Random::InitState(seed);
+}
+
+App::~App() {
+    for (auto& s : subsystems_) s->OnSceneClearing(*scene_);
+    scene_->Clear(false);
+    subsystems_.clear();
+    window_.reset();
+    if (sdlStarted_) SDL_Quit();
+    if (current_ == this) current_ = nullptr;
+}
+
+bool App::Init() {
+    dataFolder_ = FindDataFolder(options_.dataDir);
+    if (dataFolder_.empty()) Log::Warning("no data folder could be made; progress will not be kept");
+    assetsFolder_ = FindAssetsFolder(options_.assetsDir);
+    if (assetsFolder_.empty()) Log::Warning("no assets folder found; use --assets DIR");
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (options_.headless) return true;
+
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error("cannot start SDL: ", SDL_GetError());
+        return false;
+    }
+    sdlStarted_ = true;
+    Window::Settings settings;
+    settings.width = options_.width;
+    settings.height = options_.height;
+    settings.fullscreen = !options_.windowed;
+    window_ = std::make_unique<Window>();
+    if (!window_->Open(settings)) {
+        Log::Error(window_->Error(), " (try --headless to run without a window)");
+        window_.reset();
+        return false;
+    }
+    return true;
+}
+
+void App::RegisterScene(int index, std::string name, SceneBuilder build) {
+    scenes_[index] = SceneEntry{std::move(name), std::move(build)};
+}
+
+std::string App::ActiveSceneName() const {
+    const auto it = scenes_.find(activeScene_);
+    return it == scenes_.end() ? std::string{} : it->second.name;
+}
+
+void App::LoadScene(int index) {
+    if (Time::frameCount == 0) BuildScene(index);
+    else pendingScene_ = index;
+}
+
+std::shared_ptr<SceneLoad> App::LoadSceneAsync(int index) {
+    pendingLoad_ = std::make_shared<SceneLoad>();
+    pendingLoad_->index = index;
+    return pendingLoad_;
+}
+
+void App::BuildScene(int index) {
+    const auto it = scenes_.find(index);
+    if (it == scenes_.end()) {
+        Log::Error("no scene with index ", index);
+        return;
+    }
+    for (auto& s : subsystems_) s->OnSceneClearing(*scene_);
+    scene_->Clear(true);
+    StaticReset::RunAll();
+    activeScene_ = index;
+    it->second.build(*scene_);
+}
+
+void App::ApplySceneChange() {
+    if (pendingScene_ >= 0) {
+        const int index = pendingScene_;
+        pendingScene_ = -1;
+        BuildScene(index);
+    }
+    if (pendingLoad_) {
+        // Report progress over a couple of frames so a loading screen can show it.
+        pendingLoad_->progress = std::min(0.9f, pendingLoad_->progress + 0.45f);
+        if (pendingLoad_->progress >= 0.9f) {
+            auto load = std::move(pendingLoad_);
+            BuildScene(load->index);
+            load->progress = 1.0f;
+            load->isDone = true;
+        }
+    }
+}
+
+void App::PumpEvents() {
+    if (gInterrupted) quit_ = true;
+    if (!sdlStarted_) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        for (auto& s : subsystems_) s->OnEvent(event);
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene_->BroadcastFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene_->BroadcastFocus(false);
+        }
+    }
+}
+
+void App::Frame(float realDelta) {
+    Scene::SetActive(scene_.get());
+    ++Time::frameCount;
+    const float unscaled = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
+    Time::unscaledDeltaTime = unscaled;
+    Time::unscaledTime += unscaled;
+    Time::deltaTime = unscaled * Time::timeScale;
+    Time::time += Time::deltaTime;
+
+    PumpEvents();
+    for (auto& s : subsystems_) s->BeginFrame(*scene_);
+    scene_->RunStarts();
+
+    // Fixed steps read the fixed step as their frame time and the fixed clock as the time.
+    fixedAccumulator_ += Time::deltaTime;
+    const float frameDelta = Time::deltaTime;
+    const double frameTime = Time::time;
+    while (fixedAccumulator_ + 1e-7 >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        Scene::BeginFixedStep();
+        Time::inFixedStep = true;
+        Time::fixedTime += Time::fixedDeltaTime;
+        Time::deltaTime = Time::fixedDeltaTime;
+        Time::time = Time::fixedTime;
+        scene_->RunFixedUpdate();
+        for (auto& s : subsystems_) s->FixedStep(*scene_, Time::fixedDeltaTime);
+        scene_->ResumeFixedStepRoutines();
+        Time::inFixedStep = false;
+    }
+    Time::deltaTime = frameDelta;
+    Time::time = frameTime;
+
+    scene_->RunUpdate();
+    scene_->ResumeFrameRoutines();
+    scene_->RunLateUpdate();
+    for (auto& s : subsystems_) s->LateFrame(*scene_);
+    if (window_) Render();
+    scene_->ResumeEndOfFrameRoutines();
+    scene_->FlushDestroyed();
+    ApplySceneChange();
+}
+
+void App::Render() {
+    bool drawn = false;
+    for (auto& s : subsystems_) drawn = s->Render(*scene_) || drawn;
+    if (!drawn) window_->Clear(clearColor);
+    if (!options_.screenshot.empty() && (LimitsReached() || quit_)) {
+        std::string error;
+        if (window_->SavePng(options_.screenshot, error)) Log::Info("screenshot written to ", options_.screenshot);
+        else Log::Error("screenshot failed: ", error);
+        screenshotTaken_ = error.empty();
+        screenshotTried_ = true;
+    }
+    window_->Present();
+}
+
+bool App::LimitsReached() const {
+    if (options_.frames && Time::frameCount >= *options_.frames) return true;
+    if (options_.seconds && Time::time + 1e-9 >= *options_.seconds) return true;
+    return false;
+}
+
+nlohmann::json App::Summary() {
+    nlohmann::json summary;
+    summary["frames"] = Time::frameCount;
+    summary["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;
+    onSummary.Invoke(summary);
+    return summary;
+}
+
+int App::Run() {
+    constexpr float kHeadlessDelta = 1.0f / 60.0f;
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quit_ && !LimitsReached()) {
+        float delta = kHeadlessDelta;
+        if (!options_.headless) {
+            const auto now = Clock::now();
+            delta = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (Time::frameCount == 0) delta = kHeadlessDelta;
+        }
+        Frame(delta);
+        if (options_.headless && options_.seconds && Time::timeScale <= 0.0f &&
+            Time::unscaledTime > *options_.seconds * 20.0 + 60.0) {
+            Log::Warning("game time is standing still (time scale 0); stopping");
+            break;
+        }
+    }
+    if (options_.headless) {
+        std::printf("%s\n", Summary().dump().c_str());
+        std::fflush(stdout);
+    }
+    if (!options_.screenshot.empty() && (!screenshotTried_ || !screenshotTaken_)) {
+        if (!screenshotTried_) Log::Error("screenshot failed: no frame was drawn");
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/platform/options.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+template <typename T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    // from_chars for floating point is complete in GCC 12.
+    if (!ParseNumber(text, out)) return false;
+    return std::isfinite(out) && out >= 0.0;
+}
+
+}  // namespace
+
+ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
+    ParsedOptions result;
+    AppOptions& o = result.options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                result.error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--windowed") {
+            o.windowed = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--frames") {
+            if (!value(v)) break;
+            std::int64_t n = 0;
+            if (!ParseNumber(v, n) || n < 0) {
+                result.error = "--frames takes a whole number of frames, not '" + std::string(v) + "'";
+                break;
+            }
+            o.frames = n;
+        } else if (arg == "--seconds") {
+            if (!value(v)) break;
+            double s = 0.0;
+            if (!ParseSeconds(v, s)) {
+                result.error = "--seconds takes a number of seconds, not '" + std::string(v) + "'";
+                break;
+            }
+            o.seconds = s;
+        } else if (arg == "--seed") {
+            if (!value(v)) break;
+            std::int32_t seed = 0;
+            if (!ParseNumber(v, seed)) {
+                result.error = "--seed takes a whole number, not '" + std::string(v) + "'";
+                break;
+            }
+            o.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) break;
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) break;
+            o.assetsDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) break;
+            o.screenshot = v;
+        } else {
+            result.error = "unknown option '" + std::string(arg) + "'";
+            break;
+        }
+    }
+    if (result.ok() && o.headless && !o.screenshot.empty())
+        result.error = "--screenshot needs a window; it cannot be combined with --headless";
+    if (result.ok() && o.headless && o.windowed)
+        result.error = "--headless and --windowed cannot be combined";
+    return result;
+}
+
+std::string UsageText(const std::string& program) {
+    return "Usage: " + program + " [options]\n"
+           "Halcyra - defend the home planet, build its defences, launch the Ark.\n"
+           "\n"
+           "  --windowed          open in a window instead of full screen\n"
+           "  --headless          run without a window or sound (prints a JSON summary)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time (fixed step when headless)\n"
+           "  --autoplay          the game plays itself\n"
+           "  --seed N            seed the random generator\n"
+           "  --data-dir DIR      keep the save game in DIR\n"
+           "  --assets DIR        read the game's data files from DIR\n"
+           "  --screenshot FILE   write a PNG of the window after the last frame\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace engine

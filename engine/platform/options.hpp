@@ -1,0 +1,33 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct AppOptions {
+    bool windowed = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool help = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::optional<std::int32_t> seed;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string screenshot;
+    int width = 1280;
+    int height = 720;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // empty when the command line was understood
+    bool ok() const { return error.empty(); }
+};
+
+ParsedOptions ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText(const std::string& program);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Base of every behaviour attached to a GameObject. The engine calls the hooks in the
+// frame order of engine::App; a component's own enabled flag gates its hooks.
+#include <functional>
+
+#include "engine/scene/ref.hpp"
+#include "engine/scene/routine.hpp"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool IsActiveAndEnabled() const;
+    bool Started() const { return started_; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationFocus(bool) {}
+
+    // Runs `routine` at once up to its first wait. Inactive objects cannot run routines.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    // Calls `callback` after `seconds` of game time, unless this component is destroyed
+    // or CancelInvoke is called first.
+    void Invoke(std::function<void()> callback, float seconds);
+    void CancelInvoke();
+    bool IsInvoking() const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* owner_ = nullptr;
+    std::uint64_t order_ = 0;  // creation order across the scene
+    std::size_t slot_ = 0;     // index in the scene's component list
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool destroyQueued_ = false;
+    int routineCount_ = 0;
+};
+
+}  // namespace engine
