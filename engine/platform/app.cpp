@@ -176,9 +176,8 @@ void App::Frame(float realDelta) {
 }
 
 void App::Render() {
-    bool drawn = false;
-    for (auto& s : subsystems_) drawn = s->Render(*scene_) || drawn;
-    if (!drawn) window_->Clear(clearColor);
+    window_->Clear(clearColor);
+    for (auto& s : subsystems_) s->Render(*scene_);
     if (!options_.screenshot.empty() && (LimitsReached() || quit_)) {
         std::string error;
         if (window_->SavePng(options_.screenshot, error)) Log::Info("screenshot written to ", options_.screenshot);

@@ -79,7 +79,7 @@ public:
     std::string Version() const { return version_; }
     void SetVersion(std::string v) { version_ = std::move(v); }
 
-    // The colour the window is cleared to when no subsystem draws the frame.
+    // The colour the window is cleared to before the subsystems draw.
     Color clearColor{0.02f, 0.03f, 0.07f, 1.0f};
     // Handlers add their fields to the JSON summary a headless run prints on exit.
     Event<nlohmann::json&> onSummary;

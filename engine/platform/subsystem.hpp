@@ -18,8 +18,9 @@ public:
     virtual void FixedStep(Scene&, float) {}
     // After LateUpdate, before rendering (sound positions, particle simulation).
     virtual void LateFrame(Scene&) {}
-    // Step 7 (not called when headless). Return true when this subsystem drew the frame.
-    virtual bool Render(Scene&) { return false; }
+    // Step 7, not called when headless. The window has been cleared to App::clearColor;
+    // subsystems draw in the order they were added (the world, then the user interface).
+    virtual void Render(Scene&) {}
     // Before a scene's objects are cleared for another scene.
     virtual void OnSceneClearing(Scene&) {}
 };
