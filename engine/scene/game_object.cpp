@@ -21,6 +21,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     if (!held_ && activeInHierarchy_) scene_.Activate(c);
 }
 
+bool GameObject::DestroyPending() const {
+    for (const Transform* t = &transform_; t; t = t->Parent())
+        if (t->gameObject().destroyQueued_) return true;
+    return false;
+}
+
 bool GameObject::ParentActive() const {
     const Transform* parent = transform_.Parent();
     return parent ? parent->gameObject().activeInHierarchy_ : true;

@@ -31,8 +31,9 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool CompareTag(std::string_view t) const { return tag == t; }
-    // Destroy was called; the object goes at the end of the frame.
-    bool DestroyPending() const { return destroyQueued_; }
+    // Destroy was called on it or an ancestor; it goes at the end of the frame and its
+    // components get no more hooks, routine steps or delayed calls until then.
+    bool DestroyPending() const;
 
     // Creates a child object (held back like its parent while a template is being built).
     GameObject& CreateChild(std::string childName);

@@ -157,7 +157,7 @@ void Scene::RunStarts() {
                   [](const Component* a, const Component* b) { return a->order_ < b->order_; });
         for (Component* c : batch) {
             c->startQueued_ = false;
-            if (c->started_ || !c->IsActiveAndEnabled() || c->owner_->destroyQueued_) continue;
+            if (c->started_ || !c->IsActiveAndEnabled() || c->owner_->DestroyPending()) continue;
             c->started_ = true;
             c->Start();
         }
@@ -324,7 +324,7 @@ void Scene::Clear(bool keepPersistent) {
 
 RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     if (!owner.owner_ || !owner.owner_->activeInHierarchy_ || owner.destroyQueued_ ||
-        owner.owner_->destroyQueued_) {
+        owner.owner_->DestroyPending()) {
         Log::Warning("routine not started: '", owner.owner_ ? owner.owner_->name : "?",
                      "' is inactive or being destroyed");
         return {};
@@ -420,6 +420,7 @@ void Scene::ResumeRoutines(WaitKind phase) {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *routines_[i];
         if (state.finished || state.stopped || state.running) continue;
+        if (state.owner->destroyQueued_ || state.owner->gameObject().DestroyPending()) continue;
         if (Due(state, phase)) Step(state);
     }
     --routinePassDepth_;
@@ -441,6 +442,10 @@ void Scene::ResumeFrameRoutines() {
     const std::size_t invokeCount = invokes_.size();
     for (std::size_t i = 0; i < invokeCount; ++i) {
         if (!invokes_[i].owner || !invokes_[i].life->alive || Time::time < invokes_[i].at) continue;
+        if (invokes_[i].owner->destroyQueued_ || invokes_[i].owner->gameObject().DestroyPending()) {
+            invokes_[i].owner = nullptr;
+            continue;
+        }
         auto callback = std::move(invokes_[i].callback);
         invokes_[i].owner = nullptr;
         callback();

@@ -1,0 +1,88 @@
+// Runs the real halcyra program the way a player or CI does.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
+    // Leak checks belong to the unit tests; GL drivers and D-Bus keep memory until exit.
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + env + " '" HALCYRA_BINARY "' " + args + " 2>/dev/null";
+    ProgramRun run;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe.get())) run.out += buffer.data();
+    const int status = pclose(pipe.release());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+fs::path TempPath(const std::string& name) {
+    return fs::temp_directory_path() / ("halcyra-e2e-" + std::to_string(::getpid()) + "-" + name);
+}
+
+TEST(Program, HeadlessRunPrintsItsSummary) {
+    const fs::path data = TempPath("data");
+    const ProgramRun run = RunProgram("--headless --frames 600 --data-dir '" + data.string() + "'");
+    fs::remove_all(data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto summary = nlohmann::json::parse(run.out.substr(run.out.rfind('{')));
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_NEAR(summary["gameSeconds"].get<double>(), 10.0, 1e-6);
+}
+
+TEST(Program, HeadlessRunForGameSeconds) {
+    const fs::path data = TempPath("data2");
+    const ProgramRun run = RunProgram("--headless --seconds 2 --data-dir '" + data.string() + "'");
+    fs::remove_all(data);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto summary = nlohmann::json::parse(run.out.substr(run.out.rfind('{')));
+    EXPECT_EQ(summary["frames"], 120);
+}
+
+TEST(Program, UnknownFlagExitsWithTwo) {
+    EXPECT_EQ(RunProgram("--no-such-flag").exitCode, 2);
+    const ProgramRun help = RunProgram("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(Program, WindowedRunWritesAScreenshot) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (scripts/test runs under xvfb-run)";
+    const fs::path png = TempPath("shot.png");
+    const fs::path data = TempPath("data3");
+    const ProgramRun run = RunProgram("--windowed --frames 60 --screenshot '" + png.string() +
+                               "' --data-dir '" + data.string() + "'");
+    fs::remove_all(data);
+    ASSERT_EQ(run.exitCode, 0);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << "screenshot is not a readable PNG";
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    // Something was drawn: the image is not transparent black.
+    const unsigned char* centre = pixels + (static_cast<std::size_t>(h / 2) * w + w / 2) * 4;
+    EXPECT_EQ(centre[3], 255);
+    stbi_image_free(pixels);
+    fs::remove(png);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/options.hpp"
+
+namespace {
+
+engine::ParsedOptions Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "halcyra");
+    return engine::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(Options, ReadsEveryFlag) {
+    const auto p = Parse({"--windowed", "--frames", "60", "--seconds", "2.5", "--seed", "-4",
+                          "--data-dir", "/tmp/d", "--assets", "a", "--screenshot", "s.png",
+                          "--autoplay"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_TRUE(p.options.windowed);
+    EXPECT_TRUE(p.options.autoplay);
+    EXPECT_EQ(p.options.frames, 60);
+    EXPECT_DOUBLE_EQ(*p.options.seconds, 2.5);
+    EXPECT_EQ(p.options.seed, -4);
+    EXPECT_EQ(p.options.dataDir, "/tmp/d");
+    EXPECT_EQ(p.options.assetsDir, "a");
+    EXPECT_EQ(p.options.screenshot, "s.png");
+}
+
+TEST(Options, RejectsBadInputWithAClearMessage) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames takes a whole number"},
+        {{"--frames", "-3"}, "--frames takes a whole number"},
+        {{"--seconds", "nan"}, "--seconds takes a number"},
+        {{"--seed", "1.5"}, "--seed takes a whole number"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+    };
+    for (const auto& c : cases) {
+        const auto p = Parse(c.args);
+        EXPECT_FALSE(p.ok());
+        EXPECT_NE(p.error.find(c.message), std::string::npos) << p.error;
+    }
+}
+
+}  // namespace
