@@ -119,6 +119,7 @@ private:
     bool activeInHierarchy_ = true;
     bool held_ = false;  // part of a template being built: life-cycle held back
     bool destroyQueued_ = false;
+    bool doomed_ = false;  // taken apart in the current destruction batch
     bool persistent_ = false;
     std::size_t ownerIndex_ = 0;
 };

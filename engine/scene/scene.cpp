@@ -222,26 +222,28 @@ void Scene::FlushDestroyed() {
         components.swap(componentDestroyQueue_);
         for (auto& ref : components)
             if (Component* c = ref.Get()) DestroyComponentNow(*c);
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(destroyQueue_);
-        for (auto& ref : objects)
-            if (GameObject* o = ref.Get()) DestroyNow(*o);
+        std::vector<Ref<GameObject>> queued;
+        queued.swap(destroyQueue_);
+        std::vector<GameObject*> objects;
+        objects.reserve(queued.size());
+        for (auto& ref : queued)
+            if (GameObject* o = ref.Get()) objects.push_back(o);
+        DestroyObjects(objects);
     }
     CompactComponents();
     DropFinishedRoutines();
 }
 
-void Scene::Unlink(GameObject& object) {
-    Transform& t = object.transform_;
-    auto& siblings = t.parent_ ? t.parent_->children_ : roots_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
-    t.parent_ = nullptr;
-}
-
-void Scene::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
+void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
+    // Whole batches at a time: each list is compacted once, however many objects go.
+    std::vector<GameObject*> doomed;
+    for (GameObject* target : targets) {
+        if (!target->IsAlive() || target->doomed_) continue;
+        const std::size_t first = doomed.size();
+        CollectSubtree(*target, doomed);
+        for (std::size_t i = first; i < doomed.size(); ++i) doomed[i]->doomed_ = true;
+    }
+    for (GameObject* o : doomed) {
         o->destroyQueued_ = true;
         for (auto& c : o->components_)
             if (c->enableCalled_) {
@@ -249,34 +251,42 @@ void Scene::DestroyNow(GameObject& object) {
                 c->OnDisable();
             }
     }
-    for (GameObject* o : subtree)
+    for (GameObject* o : doomed)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
             if (c.awoken_) c.OnDestroy();
         }
-    for (GameObject* o : subtree) {
+    bool queuedForStart = false;
+    for (GameObject* o : doomed) {
         for (auto& c : o->components_) {
             StopRoutinesOf(*c);
-            CancelInvokes(*c);
-            if (c->startQueued_) std::erase(startQueue_, c.get());
+            if (!invokes_.empty()) CancelInvokes(*c);
+            queuedForStart = queuedForStart || c->startQueued_;
+            c->destroyQueued_ = true;
             components_[c->slot_] = nullptr;
             ++deadComponents_;
             c->MarkDead();
         }
         o->MarkDead();
     }
-    Unlink(object);
+    if (queuedForStart)
+        std::erase_if(startQueue_, [](const Component* c) { return !c->IsAlive(); });
+    std::erase_if(roots_, [](const Transform* t) { return t->gameObject().doomed_; });
+    for (GameObject* o : doomed) {
+        Transform* parent = o->transform_.parent_;
+        if (parent && !parent->gameObject().doomed_) std::erase(parent->children_, &o->transform_);
+    }
     // Children first keeps every parent alive while its subtree is taken apart.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         GameObject* o = *it;
         const std::size_t index = o->ownerIndex_;
-        std::unique_ptr<GameObject> doomed = std::move(objects_[index]);
+        std::unique_ptr<GameObject> gone = std::move(objects_[index]);
         if (index + 1 != objects_.size()) {
             objects_[index] = std::move(objects_.back());
             objects_[index]->ownerIndex_ = index;
         }
         objects_.pop_back();
-        doomed->transform_.children_.clear();
+        gone->transform_.children_.clear();
     }
 }
 
@@ -306,12 +316,10 @@ void Scene::CompactComponents() {
 void Scene::Clear(bool keepPersistent) {
     clearing_ = true;
     FlushDestroyed();
-    const std::vector<Transform*> roots = roots_;
-    for (Transform* root : roots) {
-        GameObject& o = root->gameObject();
-        if (keepPersistent && o.persistent_) continue;
-        if (o.IsAlive()) DestroyNow(o);
-    }
+    std::vector<GameObject*> doomed;
+    for (Transform* root : roots_)
+        if (!(keepPersistent && root->gameObject().persistent_)) doomed.push_back(&root->gameObject());
+    DestroyObjects(doomed);
     FlushDestroyed();
     if (!keepPersistent) {
         invokes_.clear();

@@ -117,13 +117,12 @@ private:
     void ResumeRoutines(WaitKind phase);
     bool Due(const RoutineState& state, WaitKind phase) const;
     void Step(RoutineState& state);
-    void DestroyNow(GameObject& object);
+    void DestroyObjects(const std::vector<GameObject*>& targets);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CompactComponents();
     void FinishRoutine(RoutineState& state);
     void DropFinishedRoutines();
-    void Unlink(GameObject& object);
 
     static inline Scene* active_ = nullptr;
     static inline std::int64_t fixedStepCount_ = 0;
