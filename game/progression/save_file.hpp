@@ -1,0 +1,40 @@
+#pragma once
+// The save file on disk: "savedGame.gd" in the data folder, written atomically with the
+// previous save kept as "savedGame.gd.bak". A file that cannot be read is never
+// overwritten: it is set aside under a new name, the backup is tried, and only then does
+// a fresh game start, with a message for the player.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/progression/save_record.hpp"
+
+namespace game {
+
+class SaveFile {
+public:
+    static constexpr const char* kFileName = "savedGame.gd";
+
+    explicit SaveFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    enum class Source { None, File, Backup };
+    struct LoadResult {
+        Source source = Source::None;  // None: start a fresh game
+        SaveData data;
+        // For the player when something went wrong (empty otherwise).
+        std::string notice;
+    };
+    LoadResult Load(const SaveData& fresh) const;
+    // False (logged) when the file could not be written; the old save stays intact then.
+    bool Write(const SaveData& data) const;
+    bool Exists() const;
+    // Deletes the save; false when there was none.
+    bool Delete() const;
+
+    std::filesystem::path Path() const { return folder_ / kFileName; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace game

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/core/files.hpp"
+#include "engine/core/log.hpp"
+#include "game/progression/save_file.hpp"
+#include "game/progression/save_record.hpp"
+
+namespace {
+
+using namespace game;
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const OtherData::TimePoint kNow = std::chrono::system_clock::from_time_t(1766437568);  // whole seconds
+
+SaveData Fresh() { return FreshSaveData({}, kNow); }
+
+// Every field away from its fresh value, so a round trip that drops one shows.
+SaveData Played() {
+    SaveData d = Fresh();
+    d.planetData = {{3, 0, 7, 0, 0, 1, 0, 2}, 2};
+    OtherData& o = d.otherData;
+    o.currentLevel = 37;
+    o.money = MegaInt(123.456f, 9);
+    o.citizens = MegaInt(42.0f, 0);
+    o.citizensAwait = MegaInt(7.25f, 3);
+    o.damagePerTick = MegaInt(3.5f, 2);
+    o.lastPlayed = kNow - std::chrono::hours(5);
+    o.formerUpgradeStatuses = {true, false, true};
+    o.arkUpgradeStatuses = {false, true};
+    o.fleetUpgrades = 3;
+    o.repairUpgrades = 2;
+    o.shipUpgradeLevels = {1, 2, 3, 4};
+    o.soundVolumes = {0.9f, 0.1f, 0.2f, 0.3f, 0.4f};
+    o.reactorLevels = {5, 6, 7};
+    o.reactorSlider = 40;
+    o.powerupQuants = {1, 0, 3, 9};
+    o.lastHealth = MegaInt(745.2f, 0);
+    o.readSpeechNames = {"Intro01", "Boss Vivoz"};
+    o.progressInts = {0, 2};
+    o.tipsActive = false;
+    o.postActive = false;
+    o.lastStoryPlayed = true;
+    o.qualityIndex = 2;
+    o.currentBossLevel = 2;
+    o.currentPlayState = PlayState::shuffling;
+    o.controlScheme = ControlSchemes::Joystick;
+    o.version = "0.1.0";
+    o.lastStoryIndex = 4;
+    o.precentDamMult = 0.65f;
+    d.camShakeAcive = false;
+    d.antiAliasActive = false;
+    d.fpsActive = true;
+    d.qualityLevel = 1;
+    d.screenLevel = 2;
+    d.resLevel = 22;
+    d.enableShipMarker = false;
+    d.trackStates = {true, false, true, false};
+    d.AutoFire = true;
+    d.HoldNextLevel = false;
+    d.highscore = 991;
+    return d;
+}
+
+SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
+    std::string error;
+    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
+    EXPECT_TRUE(parsed) << error;
+    if (!parsed) return {};
+    if (problems) *problems = parsed->problems;
+    return parsed->data;
+}
+
+TEST(SaveRecord, FreshGameDefaults) {
+    const SaveData d = Fresh();
+    EXPECT_EQ(d.otherData.currentLevel, 0);
+    EXPECT_EQ(d.otherData.money, MegaInt());
+    EXPECT_EQ(d.otherData.citizens, MegaInt());
+    EXPECT_EQ(d.otherData.soundVolumes, (std::vector<float>{1.0f, 0.5f, 0.5f, 0.65f, 0.15f}));
+    EXPECT_EQ(d.otherData.lastHealth, MegaInt(1000000.0f, 4));
+    EXPECT_FLOAT_EQ(d.otherData.precentDamMult, 1.35f);
+    EXPECT_EQ(d.otherData.controlScheme, ControlSchemes::Pads);
+    EXPECT_TRUE(d.otherData.tipsActive);
+    EXPECT_TRUE(d.otherData.postActive);
+    EXPECT_TRUE(d.otherData.formerUpgradeStatuses.empty());
+    EXPECT_TRUE(d.otherData.arkUpgradeStatuses.empty());
+    EXPECT_EQ(d.qualityLevel, 3);
+    EXPECT_EQ(d.screenLevel, 3);
+    EXPECT_EQ(d.resLevel, 1);
+    EXPECT_TRUE(d.HoldNextLevel);
+    EXPECT_FALSE(d.AutoFire);
+    EXPECT_EQ(d.trackStates, (std::vector<bool>{true, true, true, true}));
+}
+
+TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
+    const SaveData played = Played();
+    const Json j = SaveToJson(played);
+    std::vector<std::string> problems;
+    EXPECT_EQ(Parse(j, &problems), played);
+    EXPECT_TRUE(problems.empty());
+
+    // Fields are written in the record's order, after the format and version.
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "planetData", "otherData",
+                                              "camShakeAcive", "antiAliasActive", "fpsActive",
+                                              "qualityLevel", "screenLevel", "resLevel",
+                                              "enableShipMarker", "trackStates", "AutoFire",
+                                              "HoldNextLevel", "highscore"}));
+    EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
+    EXPECT_EQ(j["otherData"]["money"],
+              (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
+    EXPECT_EQ(j["otherData"]["lastPlayed"], "2025-12-22T16:06:08Z") << "stored in UTC";
+}
+
+struct BadField {
+    const char* name;
+    void (*damage)(Json&);
+    const char* problem;  // empty: silently fresh (a missing field)
+    bool (*isFresh)(const SaveData&);
+};
+
+TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
+    const BadField cases[] = {
+        {"missing level", [](Json& j) { j["otherData"].erase("currentLevel"); }, "",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; }, "currentLevel is out of range",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"level as text", [](Json& j) { j["otherData"]["currentLevel"] = "12"; }, "currentLevel is not a whole number",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"NaN mantissa", [](Json& j) { j["otherData"]["money"]["val"] = std::nan(""); }, "money is",
+         [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
+        {"money without power", [](Json& j) { j["otherData"]["money"].erase("power"); }, "money is not a big number",
+         [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
+        {"short volume array", [](Json& j) { j["otherData"]["soundVolumes"] = Json::array({1, 1}); },
+         "soundVolumes has the wrong length",
+         [](const SaveData& d) { return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f; }},
+        {"volume above one", [](Json& j) { j["otherData"]["soundVolumes"][2] = 7.0; }, "soundVolumes holds an entry",
+         [](const SaveData& d) { return d.otherData.soundVolumes[2] == 0.5f; }},
+        {"ship levels wrong length", [](Json& j) { j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3}); },
+         "shipUpgradeLevels has the wrong length",
+         [](const SaveData& d) { return d.otherData.shipUpgradeLevels == std::vector<int>(4, 0); }},
+        {"unknown control scheme", [](Json& j) { j["otherData"]["controlScheme"] = 9; }, "controlScheme is out of range",
+         [](const SaveData& d) { return d.otherData.controlScheme == ControlSchemes::Pads; }},
+        {"bad time", [](Json& j) { j["otherData"]["lastPlayed"] = "yesterday"; }, "lastPlayed is not a UTC time",
+         [](const SaveData& d) { return d.otherData.lastPlayed == kNow; }},
+        {"ark list of numbers", [](Json& j) { j["otherData"]["arkUpgradeStatuses"] = Json::array({1, 0}); },
+         "arkUpgradeStatuses holds an entry",
+         [](const SaveData& d) { return d.otherData.arkUpgradeStatuses.empty(); }},
+        {"other data not a record", [](Json& j) { j["otherData"] = 5; }, "otherData is not a record",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f; }},
+        {"percent damage out of range", [](Json& j) { j["otherData"]["precentDamMult"] = 9.0; },
+         "precentDamMult is out of range", [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
+        {"structure levels wrong length", [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
+         "structureLevels has the wrong length",
+         [](const SaveData& d) { return d.planetData.structureLevels == std::vector<int>(8, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json j = SaveToJson(Played());
+        c.damage(j);
+        std::vector<std::string> problems;
+        const SaveData d = Parse(j, &problems);
+        EXPECT_TRUE(c.isFresh(d));
+        if (*c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        } else {
+            EXPECT_TRUE(problems.empty());
+        }
+        EXPECT_EQ(d.highscore, 991) << "the rest of the save is kept";
+    }
+}
+
+TEST(SaveRecord, FilesThatAreNotOursAreRefused) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"{ not json", "not valid JSON"},
+        {"[1, 2]", "not a saved game record"},
+        {R"({"format": "other-game", "version": 1})", "not a Halcyra saved game"},
+        {R"({"format": "halcyra-save", "version": 99})", "newer version"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveFromJson(text, Fresh(), error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
+
+class SaveFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("halcyra-save-" + std::to_string(::getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::size_t SetAsideCount() const {
+        std::size_t n = 0;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().string().find(".unreadable-") != std::string::npos) ++n;
+        return n;
+    }
+    fs::path folder;
+};
+
+TEST_F(SaveFileTest, NoFileIsAFreshGameWithoutANotice) {
+    SaveFile file(folder);
+    const auto result = file.Load(Fresh());
+    EXPECT_EQ(result.source, SaveFile::Source::None);
+    EXPECT_TRUE(result.notice.empty());
+    EXPECT_FALSE(file.Delete());
+}
+
+TEST_F(SaveFileTest, WriteThenLoadAndDelete) {
+    SaveFile file(folder);
+    ASSERT_TRUE(file.Write(Played()));
+    const auto result = file.Load(Fresh());
+    EXPECT_EQ(result.source, SaveFile::Source::File);
+    EXPECT_EQ(result.data, Played());
+    EXPECT_TRUE(file.Delete());
+    EXPECT_FALSE(file.Exists());
+}
+
+TEST_F(SaveFileTest, UnreadableSaveIsSetAsideAndTheBackupRestored) {
+    SaveFile file(folder);
+    SaveData older = Played();
+    older.otherData.currentLevel = 12;
+    ASSERT_TRUE(file.Write(older));
+    ASSERT_TRUE(file.Write(Played()));  // older is now the backup
+    ASSERT_TRUE(engine::files::WriteAtomic(file.Path(), "\x01garbage").ok);
+
+    const auto result = file.Load(Fresh());
+    EXPECT_EQ(result.source, SaveFile::Source::Backup);
+    EXPECT_EQ(result.data.otherData.currentLevel, 37) << "the backup written before the garbage";
+    EXPECT_NE(result.notice.find("restored from the previous save"), std::string::npos);
+    EXPECT_EQ(SetAsideCount(), 1u);
+    EXPECT_EQ(file.Load(Fresh()).source, SaveFile::Source::File) << "the good copy is back in place";
+}
+
+TEST_F(SaveFileTest, UnreadableSaveAndBackupStartAFreshGameAndKeepBoth) {
+    SaveFile file(folder);
+    ASSERT_TRUE(engine::files::WriteAtomic(file.Path(), R"({"format": "halcyra-save", "version": 2})").ok);
+    ASSERT_TRUE(engine::files::WriteAtomic(engine::files::BackupPath(file.Path()), "nope").ok);
+    const auto result = file.Load(Fresh());
+    EXPECT_EQ(result.source, SaveFile::Source::None);
+    EXPECT_EQ(result.data, Fresh());
+    EXPECT_NE(result.notice.find("A new game has begun."), std::string::npos);
+    EXPECT_EQ(SetAsideCount(), 2u) << "nothing is lost: both files are kept under new names";
+    EXPECT_TRUE(engine::Log::Contains("newer version"));
+}
+
+}  // namespace
