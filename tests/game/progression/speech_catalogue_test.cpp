@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "game/progression/speech_catalogue.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game;
+
+TEST(SpeechCatalogue, ShippedSpeechesLoadInNameOrder) {
+    const auto speeches = LoadSpeechCatalogue(fs::path(HALCYRA_ASSETS_DIR) / "speeches");
+    ASSERT_FALSE(speeches.empty());
+    for (std::size_t i = 1; i < speeches.size(); ++i) EXPECT_LT(speeches[i - 1].name, speeches[i].name);
+    for (const auto& s : speeches) {
+        EXPECT_FALSE(s.speechGroups.empty()) << s.name;
+        EXPECT_GT(s.name.size(), 6u) << "the log shows the name from its seventh character";
+        EXPECT_EQ(s.name[5], ' ') << s.name;
+    }
+}
+
+TEST(SpeechCatalogue, BrokenFilesAreSkippedWithTheirName) {
+    const fs::path folder = fs::temp_directory_path() / ("halcyra-speech-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::pair<const char*, const char*> files[] = {
+        {"a.json", R"({"name": "Sys01 Good", "type": "System", "lines": [{"speaker": "Core", "text": "Hi"}]})"},
+        {"b.json", "{ broken"},
+        {"c.json", R"({"name": "Oth01 Bad", "type": "Gossip", "lines": [{"speaker": "Core", "text": "x"}]})"},
+        {"d.json", R"({"name": "Oth02 Bad", "type": "Other", "lines": [{"speaker": "Nobody", "text": "x"}]})"},
+        {"e.txt", "not a speech"},
+    };
+    for (const auto& [name, text] : files) std::ofstream(folder / name) << text;
+    engine::Log::Clear();
+    const auto speeches = LoadSpeechCatalogue(folder);
+    fs::remove_all(folder);
+    ASSERT_EQ(speeches.size(), 1u);
+    EXPECT_EQ(speeches[0].name, "Sys01 Good");
+    EXPECT_EQ(speeches[0].speechGroups[0].currentSpeaker, Speaker::Core);
+    EXPECT_TRUE(engine::Log::Contains("b.json not a JSON object"));
+    EXPECT_TRUE(engine::Log::Contains("c.json has no known type"));
+    EXPECT_TRUE(engine::Log::Contains("d.json has a line without a known speaker"));
+}
+
+}  // namespace
