@@ -29,7 +29,9 @@ TEST(OfflinePayout, PaysForTheTimeAwayUpToFourDays) {
         SCOPED_TRACE(c.name);
         const auto amount = payout::Amount(c.away, c.level, MegaInt(1.0f), c.balanced);
         ASSERT_EQ(amount.has_value(), c.expected.has_value());
-        if (amount) EXPECT_NEAR(amount->ToFloat(), *c.expected, *c.expected * 1e-4f);
+        if (amount) {
+            EXPECT_NEAR(amount->ToFloat(), *c.expected, *c.expected * 1e-4f);
+        }
     }
     const auto scaled = payout::Amount(100s, 1, MegaInt(3.0f, 6), false);
     ASSERT_TRUE(scaled);
