@@ -77,6 +77,21 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (arg == "--gallery") {
+            o.gallery = true;
+        } else if (arg == "--bench-frames") {
+            if (!value(v)) break;
+            std::int64_t n = 0;
+            if (!ParseNumber(v, n) || n < 1) {
+                result.error = "--bench-frames takes a whole number of frames above 0, not '" + std::string(v) + "'";
+                break;
+            }
+            o.benchFrames = n;
+        } else if (arg == "--ui-demo") {
+            o.uiDemo = true;
+        } else if (arg == "--export-sounds") {
+            if (!value(v)) break;
+            o.exportSounds = v;
         } else {
             result.error = "unknown option '" + std::string(arg) + "'";
             break;
@@ -84,6 +99,8 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
     }
     if (result.ok() && o.headless && !o.screenshot.empty())
         result.error = "--screenshot needs a window; it cannot be combined with --headless";
+    if (result.ok() && o.gallery && o.uiDemo)
+        result.error = "--gallery and --ui-demo cannot be combined";
     if (result.ok() && o.headless && o.windowed)
         result.error = "--headless and --windowed cannot be combined";
     return result;
@@ -102,6 +119,10 @@ std::string UsageText(const std::string& program) {
            "  --data-dir DIR      keep the save game in DIR\n"
            "  --assets DIR        read the game's data files from DIR\n"
            "  --screenshot FILE   write a PNG of the window after the last frame\n"
+           "  --gallery           show the rendering showcase instead of the game\n"
+           "  --bench-frames N    draw N frames as fast as possible and print frame times\n"
+           "  --ui-demo           show the user-interface showcase instead of the game\n"
+           "  --export-sounds DIR write every sound effect and music track to DIR as WAV\n"
            "  --help              show this text\n";
 }
 

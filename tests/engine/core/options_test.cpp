@@ -15,7 +15,7 @@ engine::ParsedOptions Parse(std::vector<const char*> args) {
 TEST(Options, ReadsEveryFlag) {
     const auto p = Parse({"--windowed", "--frames", "60", "--seconds", "2.5", "--seed", "-4",
                           "--data-dir", "/tmp/d", "--assets", "a", "--screenshot", "s.png",
-                          "--autoplay"});
+                          "--autoplay", "--bench-frames", "30", "--ui-demo", "--export-sounds", "out"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_TRUE(p.options.windowed);
     EXPECT_TRUE(p.options.autoplay);
@@ -25,6 +25,9 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(p.options.dataDir, "/tmp/d");
     EXPECT_EQ(p.options.assetsDir, "a");
     EXPECT_EQ(p.options.screenshot, "s.png");
+    EXPECT_EQ(p.options.benchFrames, 30);
+    EXPECT_TRUE(p.options.uiDemo);
+    EXPECT_EQ(p.options.exportSounds, "out");
 }
 
 TEST(Options, RejectsBadInputWithAClearMessage) {
@@ -40,6 +43,9 @@ TEST(Options, RejectsBadInputWithAClearMessage) {
         {{"--seconds", "nan"}, "--seconds takes a number"},
         {{"--seed", "1.5"}, "--seed takes a whole number"},
         {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+        {{"--bench-frames", "0"}, "--bench-frames takes a whole number of frames above 0"},
+        {{"--export-sounds"}, "--export-sounds needs a value"},
+        {{"--gallery", "--ui-demo"}, "cannot be combined"},
     };
     for (const auto& c : cases) {
         const auto p = Parse(c.args);
