@@ -1,0 +1,323 @@
+// Trigger enter and exit contacts: which pairs report, when, to whom, and what happens when
+// colliders leave or handlers change the scene.
+#include <gmock/gmock.h>
+
+#include "physics_fixture.hpp"
+
+namespace physics_test {
+namespace {
+
+using engine::Vec3;
+using testing::ElementsAre;
+
+enum class BodyKind { None, Kinematic, Dynamic };
+
+struct PairCase {
+    const char* name;
+    bool aTrigger;
+    bool bTrigger;
+    BodyKind aBody;
+    BodyKind bBody;
+    bool layersMeet;
+    int expected;  // enters (and later exits) on each side
+};
+
+class TriggerPairs : public PhysicsTest, public testing::WithParamInterface<PairCase> {};
+
+// B is placed over A, stepped, moved away, stepped.
+TEST_P(TriggerPairs, EnterAndExitCounts) {
+    const PairCase& c = GetParam();
+    if (!c.layersMeet) engine::Physics::SetLayerCollision(8, 9, false);
+    engine::GameObject& a = Object("A", {0, 0, 0}, 8);
+    engine::GameObject& b = Object("B", {0.5f, 0, 0}, 9);
+    auto& ra = a.AddComponent<Recorder>();
+    auto& rb = b.AddComponent<Recorder>();
+    Box(a, Vec3(1.0f), c.aTrigger);
+    Sphere(b, 0.5f, c.bTrigger);
+    if (c.aBody != BodyKind::None) Body(a, c.aBody == BodyKind::Kinematic);
+    if (c.bBody != BodyKind::None) Body(b, c.bBody == BodyKind::Kinematic);
+
+    Step();
+    EXPECT_EQ(ra.enters, c.expected);
+    EXPECT_EQ(rb.enters, c.expected);
+    Step();
+    EXPECT_EQ(ra.enters, c.expected) << "a lasting overlap enters once";
+
+    b.transform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(ra.exits, c.expected);
+    EXPECT_EQ(rb.exits, c.expected);
+    Step();
+    EXPECT_EQ(ra.exits, c.expected) << "exits once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TriggerPairs,
+    testing::Values(
+        PairCase{"TriggerAndSolid", true, false, BodyKind::None, BodyKind::None, true, 1},
+        PairCase{"SolidAndTrigger", false, true, BodyKind::None, BodyKind::Kinematic, true, 1},
+        PairCase{"TwoTriggers", true, true, BodyKind::Kinematic, BodyKind::Kinematic, true, 1},
+        PairCase{"TwoSolids", false, false, BodyKind::Kinematic, BodyKind::None, true, 0},
+        PairCase{"TwoSolidsOneDynamic", false, false, BodyKind::None, BodyKind::Dynamic, true, 0},
+        PairCase{"LayersApart", true, false, BodyKind::Kinematic, BodyKind::None, false, 0},
+        PairCase{"LayersApartBothTriggers", true, true, BodyKind::None, BodyKind::None, false, 0},
+        PairCase{"TriggerOnDynamic", true, false, BodyKind::Dynamic, BodyKind::None, true, 1},
+        PairCase{"SolidOfDynamicAndKinematicTrigger", false, true, BodyKind::Dynamic,
+                 BodyKind::Kinematic, true, 1},
+        PairCase{"TwoDynamicOneTrigger", true, false, BodyKind::Dynamic, BodyKind::Dynamic, true,
+                 1}),
+    [](const testing::TestParamInfo<PairCase>& info) { return info.param.name; });
+
+TEST_F(PhysicsTest, KinematicSpherePassingThroughBoxEntersThenExits) {
+    engine::GameObject& box = Object("Box");
+    Box(box);
+    auto& boxLog = box.AddComponent<Recorder>();
+    engine::GameObject& ball = Object("Ball", {-2, 0, 0});
+    Sphere(ball, 0.25f, true);
+    Body(ball, true);
+
+    std::vector<int> enterSteps;
+    std::vector<int> exitSteps;
+    for (int step = 1; step <= 40; ++step) {
+        ball.transform().SetPosition({-2.0f + 0.1f * static_cast<float>(step), 0, 0});
+        const int enters = boxLog.enters;
+        const int exits = boxLog.exits;
+        Step();
+        if (boxLog.enters > enters) enterSteps.push_back(step);
+        if (boxLog.exits > exits) exitSteps.push_back(step);
+    }
+    // Touching begins when the ball's centre passes x = -0.75 (step 13 puts it at -0.7)
+    // and ends past x = 0.75 (step 28 puts it at 0.8).
+    EXPECT_THAT(enterSteps, ElementsAre(13));
+    EXPECT_THAT(exitSteps, ElementsAre(28));
+    EXPECT_THAT(boxLog.calls, ElementsAre("enter Ball", "exit Ball"));
+}
+
+struct LeaveCase {
+    const char* name;
+    void (*leave)(engine::GameObject& ball, engine::Collider& collider);
+    void (*comeBack)(engine::GameObject& ball, engine::Collider& collider);  // null: gone for good
+};
+
+class LeavingTheSet : public PhysicsTest, public testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheSet, NoExitAndANewEnterOnReturn) {
+    const LeaveCase& c = GetParam();
+    engine::GameObject& box = Object("Box");
+    Box(box);
+    auto& boxLog = box.AddComponent<Recorder>();
+    engine::GameObject& ball = Object("Ball");
+    auto& sphere = Sphere(ball, 0.5f, true);
+    Step();
+    ASSERT_EQ(boxLog.enters, 1);
+
+    c.leave(ball, sphere);
+    Step(3);
+    EXPECT_EQ(boxLog.exits, 0);
+    EXPECT_EQ(boxLog.enters, 1);
+    if (!c.comeBack) return;
+    c.comeBack(ball, sphere);
+    Step();
+    EXPECT_EQ(boxLog.enters, 2);
+    EXPECT_EQ(boxLog.exits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, LeavingTheSet,
+    testing::Values(
+        LeaveCase{"Disabled", [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(false); },
+                  [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(true); }},
+        LeaveCase{"Deactivated", [](engine::GameObject& o, engine::Collider&) { o.SetActive(false); },
+                  [](engine::GameObject& o, engine::Collider&) { o.SetActive(true); }},
+        LeaveCase{"Destroyed",
+                  [](engine::GameObject& o, engine::Collider&) { o.scene().Destroy(o); }, nullptr},
+        LeaveCase{"ColliderDestroyed",
+                  [](engine::GameObject& o, engine::Collider& c) { o.scene().Destroy(c); },
+                  nullptr}),
+    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+
+TEST_F(PhysicsTest, RecycledSlotIsNotTheOldCollider) {
+    engine::GameObject& box = Object("Box");
+    Box(box);
+    auto& boxLog = box.AddComponent<Recorder>();
+    engine::GameObject& first = Object("First");
+    Sphere(first, 0.5f, true);
+    Step();
+    scene.Destroy(first);
+    scene.FlushDestroyed();
+    // Takes the slot the first sphere left, in the same place.
+    engine::GameObject& second = Object("Second");
+    Sphere(second, 0.5f, true);
+    Step();
+    EXPECT_THAT(boxLog.calls, ElementsAre("enter First", "enter Second"));
+}
+
+// Both the collider's object and its rigid body's object hear of a contact, once each.
+TEST_F(PhysicsTest, DeliveredToColliderObjectAndBodyObjectOncePerObject) {
+    engine::GameObject& ship = Object("Ship");
+    Body(ship, true);
+    auto& shipLog = ship.AddComponent<Recorder>();
+    Box(ship);  // on the body's own object
+    engine::GameObject& wing = ship.CreateChild("Wing");
+    wing.transform().SetLocalPosition({3, 0, 0});
+    auto& wingBox = Box(wing, Vec3(1.0f), true);
+    auto& wingLog = wing.AddComponent<Recorder>();
+    EXPECT_EQ(wingBox.AttachedRigidbody(), ship.GetComponent<engine::Rigidbody>());
+
+    engine::GameObject& shot = Object("Shot", {3, 0, 0});
+    Sphere(shot, 0.2f, true);
+    Step();
+    EXPECT_THAT(wingLog.calls, ElementsAre("enter Shot"));
+    EXPECT_THAT(shipLog.calls, ElementsAre("enter Shot"));
+
+    shot.transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_THAT(wingLog.calls, ElementsAre("enter Shot", "exit Shot"));
+    EXPECT_THAT(shipLog.calls, ElementsAre("enter Shot", "exit Shot", "enter Shot"))
+        << "the ship's own box hit, not doubled for being the body's object too";
+}
+
+TEST_F(PhysicsTest, CollidersOfOneBodyDoNotTouchEachOther) {
+    engine::GameObject& ship = Object("Ship");
+    auto& log = ship.AddComponent<Recorder>();
+    Box(ship, Vec3(1.0f), true);
+    ship.AddComponent<engine::SphereCollider>().isTrigger = true;
+    Step();
+    EXPECT_EQ(log.enters, 0) << "one object's colliders";
+    Body(ship, true);
+    ship.CreateChild("Other").AddComponent<engine::SphereCollider>();
+    Step();
+    EXPECT_EQ(log.enters, 0) << "one body's colliders";
+}
+
+TEST_F(PhysicsTest, BodyRemovedHandsCollidersBackToTheirTransforms) {
+    engine::GameObject& ship = Object("Ship");
+    auto& body = Body(ship, true);
+    auto& box = Box(ship.CreateChild("Hull"));
+    EXPECT_EQ(box.AttachedRigidbody(), &body);
+    body.SetEnabled(false);
+    EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+    body.SetEnabled(true);
+    EXPECT_EQ(box.AttachedRigidbody(), &body);
+}
+
+// A bullet-sized cube flying 0.3 units a step through a hull thinner than its gap between
+// two steps still hits; one placed across the hull in a single jump does not.
+TEST_F(PhysicsTest, FastSmallTriggerCannotSkipAThinBox) {
+    engine::GameObject& hull = Object("Hull", {}, 9);
+    Box(hull, {0.05f, 1.0f, 1.0f}, true);
+    Body(hull, true);
+    auto& hullLog = hull.AddComponent<Recorder>();
+    engine::GameObject& bullet = Object("Bullet", {-0.15f, 0, 0}, 8);
+    Box(bullet, Vec3(0.2f), true);
+    Body(bullet, true);
+    Step();
+    ASSERT_EQ(hullLog.enters, 0);
+    bullet.transform().SetPosition({0.15f, 0, 0});
+    Step();
+    EXPECT_EQ(hullLog.enters, 1);
+    bullet.transform().SetPosition({0.45f, 0, 0});
+    Step();
+    EXPECT_EQ(hullLog.exits, 1);
+
+    bullet.transform().SetPosition({-2.0f, 0, 0});
+    Step();
+    bullet.transform().SetPosition({2.0f, 0, 0});
+    Step();
+    EXPECT_EQ(hullLog.enters, 1) << "a jump of 4 units is a placement";
+}
+
+TEST_F(PhysicsTest, ChangingTheLayerMatrixRefiltersLivePairs) {
+    engine::GameObject& a = Object("A", {}, 8);
+    Box(a, Vec3(1.0f), true);
+    auto& log = a.AddComponent<Recorder>();
+    Box(Object("B", {}, 9));
+    Step();
+    ASSERT_EQ(log.enters, 1);
+    engine::Physics::SetLayerCollision(9, 8, false);
+    EXPECT_FALSE(engine::Physics::GetLayerCollision(8, 9));
+    Step();
+    EXPECT_EQ(log.exits, 1);
+
+    engine::StaticReset::RunAll();  // a new scene build meets every layer again
+    EXPECT_TRUE(engine::Physics::GetLayerCollision(8, 9));
+    Step();
+    EXPECT_EQ(log.enters, 2);
+}
+
+TEST_F(PhysicsTest, MovingToAnotherLayerRefiltersItsPairs) {
+    engine::Physics::SetLayerCollision(0, 20, false);
+    engine::GameObject& boss = Object("Boss", {}, 9);
+    Box(boss, Vec3(1.0f), true);
+    auto& log = boss.AddComponent<Recorder>();
+    Box(Object("Wall"));
+    Step();
+    ASSERT_EQ(log.enters, 1);
+    boss.layer = 20;
+    Step();
+    EXPECT_EQ(log.exits, 1);
+}
+
+TEST_F(PhysicsTest, BadLayerNumbersAreReportedAndIgnored) {
+    engine::Log::Clear();
+    engine::Physics::SetLayerCollision(3, 40, false);
+    EXPECT_TRUE(engine::Log::Contains("layer collision 3/40 ignored"));
+    engine::GameObject& odd = Object("Odd", {}, 77);
+    Box(odd, Vec3(1.0f), true);
+    auto& log = odd.AddComponent<Recorder>();
+    Box(Object("Wall"));
+    Step();
+    EXPECT_TRUE(engine::Log::Contains("collider on 'Odd' has layer 77; using layer 0"));
+    EXPECT_EQ(log.enters, 1);
+}
+
+// Handlers that switch colliders off, destroy objects or make new ones mid-delivery.
+class Havoc : public engine::Component {
+public:
+    void (*onEnter)(Havoc& self, engine::Collider& other) = nullptr;
+    int enters = 0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        ++enters;
+        if (onEnter) onEnter(*this, other);
+    }
+};
+
+TEST_F(PhysicsTest, HandlerSwitchingTheOtherOffStopsItsPendingCallbacks) {
+    engine::GameObject& mine = Object("Mine");
+    Box(mine, Vec3(1.0f), true);
+    auto& havoc = mine.AddComponent<Havoc>();
+    havoc.onEnter = [](Havoc&, engine::Collider& other) { other.gameObject().SetActive(false); };
+    engine::GameObject& ship = Object("Ship");
+    Sphere(ship, 0.5f);
+    auto& shipLog = ship.AddComponent<Recorder>();
+    Step(2);
+    EXPECT_EQ(havoc.enters, 1);
+    EXPECT_EQ(shipLog.enters, 0) << "it left before its own turn came";
+    EXPECT_EQ(shipLog.exits, 0);
+}
+
+TEST_F(PhysicsTest, HandlersMayDestroyAndCreate) {
+    engine::GameObject& mine = Object("Mine");
+    Box(mine, Vec3(1.0f), true);
+    auto& havoc = mine.AddComponent<Havoc>();
+    static int minesHit;
+    minesHit = 0;
+    havoc.onEnter = [](Havoc& self, engine::Collider& other) {
+        ++minesHit;
+        engine::Scene& scene = self.scene();
+        scene.Destroy(other.gameObject());
+        engine::GameObject& debris = scene.CreateObject("Debris");
+        debris.AddComponent<engine::SphereCollider>().isTrigger = true;
+        scene.Destroy(self.gameObject());
+    };
+    for (int i = 0; i < 3; ++i) Sphere(Object("Ship" + std::to_string(i)), 0.5f);
+    Step();
+    EXPECT_EQ(minesHit, 3) << "every ship came in the same step";
+    Step(2);
+    EXPECT_EQ(minesHit, 3);
+    EXPECT_EQ(scene.Find("Mine"), nullptr);
+    EXPECT_NE(scene.Find("Debris"), nullptr);
+}
+
+}  // namespace
+}  // namespace physics_test
