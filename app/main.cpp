@@ -5,6 +5,9 @@
 #include "engine/core/log.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/platform/options.hpp"
+#include "engine/render/frame_benchmark.hpp"
+#include "engine/render/gallery.hpp"
+#include "engine/render/render_system.hpp"
 #include "game/scene/scenes.hpp"
 
 int main(int argc, char** argv) {
@@ -20,10 +23,16 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::App app(parsed.options);
+    engine::AppOptions options = parsed.options;
+    // A benchmark run ends after its frames, so --screenshot catches the last one.
+    if (options.benchFrames) options.frames = options.benchFrames;
+    engine::App app(options);
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;
+    engine::AddRenderer(app);
     game::RegisterScenes(app);
-    app.LoadScene(game::kMainScene);
+    engine::RegisterGallery(app);
+    app.LoadScene(options.gallery ? engine::kGallerySceneIndex : game::kMainScene);
+    if (options.benchFrames) return engine::RunFrameBenchmark(app, *options.benchFrames);
     return app.Run();
 }

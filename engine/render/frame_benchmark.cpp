@@ -1,0 +1,57 @@
+#include "engine/render/frame_benchmark.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "engine/platform/app.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/render_system.hpp"
+#include "engine/render/screen.hpp"
+
+namespace engine {
+
+FrameTimes SummariseFrameTimes(std::vector<double> ms) {
+    FrameTimes out;
+    out.frames = static_cast<int>(ms.size());
+    if (ms.empty()) return out;
+    std::sort(ms.begin(), ms.end());
+    auto rank = [&](double p) {
+        const auto i = static_cast<std::size_t>(std::ceil(p * static_cast<double>(ms.size()))) - 1;
+        return ms[std::min(i, ms.size() - 1)];
+    };
+    out.medianMs = rank(0.5);
+    out.p95Ms = rank(0.95);
+    out.meanMs = std::accumulate(ms.begin(), ms.end(), 0.0) / static_cast<double>(ms.size());
+    return out;
+}
+
+int RunFrameBenchmark(App& app, std::int64_t frames) {
+    using Clock = std::chrono::steady_clock;
+    if (app.window()) SDL_GL_SetSwapInterval(0);
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(frames));
+    float delta = 1.0f / 60.0f;
+    for (std::int64_t i = 0; i < frames && !app.QuitRequested(); ++i) {
+        const auto start = Clock::now();
+        app.Frame(delta);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        times.push_back(ms);
+        delta = static_cast<float>(ms / 1000.0);
+    }
+    const FrameTimes t = SummariseFrameTimes(times);
+    const RenderSystem* renderer = app.GetSubsystem<RenderSystem>();
+    const RenderStats stats = renderer ? renderer->LastStats() : RenderStats{};
+    std::printf("bench: %d frames at %d x %d: median %.2f ms, 95th percentile %.2f ms, mean %.2f ms "
+                "(%d meshes, %d particles, %d draw calls)\n",
+                t.frames, Screen::Width(), Screen::Height(), t.medianMs, t.p95Ms, t.meanMs, stats.meshes,
+                ParticleSystem::TotalParticles(), stats.drawCalls);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/render/gl_context.hpp"
+
+#include <epoxy/gl.h>
+
+namespace engine::gl {
+namespace {
+bool gAlive = false;
+unsigned gGeneration = 0;
+}  // namespace
+
+bool ContextAlive() { return gAlive; }
+void SetContextAlive(bool alive) {
+    if (alive && !gAlive) ++gGeneration;
+    gAlive = alive;
+}
+
+unsigned Generation() { return gGeneration; }
+
+const char* ShaderPrelude() {
+    static const char* desktop = "#version 330 core\n";
+    static const char* es = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+    return epoxy_is_desktop_gl() ? desktop : es;
+}
+
+}  // namespace engine::gl

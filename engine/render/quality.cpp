@@ -1,0 +1,34 @@
+#include "engine/render/quality.hpp"
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+const std::vector<QualityLevel>& QualitySettings::Levels() {
+    static const std::vector<QualityLevel> levels{
+        {"Low", 1, 4, 4, 600},
+        {"Medium", 2, 2, 5, 1500},
+        {"High", 4, 2, 6, 4000},
+        {"Ultra", 4, 1, 7, 8000},
+    };
+    return levels;
+}
+
+std::vector<std::string> QualitySettings::Names() {
+    std::vector<std::string> names;
+    for (const auto& l : Levels()) names.push_back(l.name);
+    return names;
+}
+
+void QualitySettings::SetQualityLevel(int index) {
+    const int last = static_cast<int>(Levels().size()) - 1;
+    if (index < 0 || index > last) {
+        Log::Warning("quality level ", index, " does not exist; using ", index < 0 ? 0 : last);
+        index = index < 0 ? 0 : last;
+    }
+    if (index == level_) return;
+    level_ = index;
+    onChange.Invoke(index);
+}
+
+}  // namespace engine

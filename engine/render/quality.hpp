@@ -1,0 +1,35 @@
+#pragma once
+// Named quality levels. Each sets the multisampling of the world image, the size of the
+// bloom chain and the number of particles the whole scene may have alive.
+#include <string>
+#include <vector>
+
+#include "engine/core/event.hpp"
+
+namespace engine {
+
+struct QualityLevel {
+    std::string name;
+    int msaaSamples;     // 1 = off
+    int bloomDownscale;  // the first bloom level is the screen divided by this
+    int bloomLevels;     // halvings in the bloom chain
+    int particleBudget;  // particles alive at once across all systems
+};
+
+class QualitySettings {
+public:
+    static const std::vector<QualityLevel>& Levels();
+    static std::vector<std::string> Names();
+    static int GetQualityLevel() { return level_; }
+    // Out-of-range indices are clamped with a log line.
+    static void SetQualityLevel(int index);
+    static const QualityLevel& Current() { return Levels()[static_cast<std::size_t>(level_)]; }
+
+    // Raised with the new index; the renderer re-creates its targets on it.
+    static inline Event<int> onChange;
+
+private:
+    static inline int level_ = 3;  // Ultra, the fresh-game choice
+};
+
+}  // namespace engine

@@ -1,0 +1,512 @@
+#include "engine/render/render_system.hpp"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/app.hpp"
+#include "engine/platform/window.hpp"
+#include "engine/render/billboard.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gen/texture_gen.hpp"
+#include "engine/render/gl_context.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/post_process_volume.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/shader_program.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+namespace {
+
+constexpr GLenum kHdrFormat = GL_RGBA16F;
+
+// A colour texture (and optionally a depth texture) with its framebuffer.
+struct Target {
+    GLuint fbo = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    int width = 0;
+    int height = 0;
+    int levels = 1;
+
+    void Release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteTextures(1, &color);
+        if (depth) glDeleteTextures(1, &depth);
+        *this = {};
+    }
+
+    bool Make(int w, int h, bool withDepth, bool mipmapped) {
+        Release();
+        width = std::max(w, 1);
+        height = std::max(h, 1);
+        levels = 1;
+        if (mipmapped)
+            while ((width >> levels) > 0 && (height >> levels) > 0 && levels < 8) ++levels;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        for (int l = 0; l < levels; ++l)
+            glTexImage2D(GL_TEXTURE_2D, l, kHdrFormat, std::max(width >> l, 1), std::max(height >> l, 1), 0, GL_RGBA,
+                         GL_HALF_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        if (withDepth) {
+            glGenTextures(1, &depth);
+            glBindTexture(GL_TEXTURE_2D, depth);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                         nullptr);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+        }
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+};
+
+// The multisampled image the world is drawn into before it is resolved.
+struct MsaaTarget {
+    GLuint fbo = 0;
+    GLuint color = 0;
+    GLuint depth = 0;
+    int samples = 1;
+
+    void Release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        *this = {};
+    }
+
+    bool Make(int w, int h, int wanted) {
+        Release();
+        GLint maxSamples = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples = std::clamp(wanted, 1, std::max(1, static_cast<int>(maxSamples)));
+        if (samples <= 1) return true;
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kHdrFormat, w, h);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        if (!ok) {
+            Log::Warning("multisampling x", samples, " is not available; drawing without it");
+            Release();
+        }
+        return ok;
+    }
+};
+
+struct DrawItem {
+    Renderer* renderer;
+    const Material* material;
+    float distance;
+    int firstIndex = 0;  // billboards: range in the frame's stream
+    int indexCount = 0;
+};
+
+Mat3 NormalMatrix(const Mat4& m) { return glm::transpose(glm::inverse(Mat3(m))); }
+
+}  // namespace
+
+struct RenderSystem::Impl {
+    Window& window;
+    std::filesystem::path shaderFolder;
+    ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader, compositeShader;
+    bool ready = false;
+    bool warnedNoCamera = false;
+
+    MsaaTarget msaa;
+    Target scene;                  // resolved HDR image with depth (mipmapped for depth of field)
+    std::vector<Target> bloom;     // halving chain
+    Target blackBloom;             // 1x1 black when bloom is off
+    int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
+
+    GLuint emptyVao = 0;
+    GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
+    BillboardBatch batch;
+    TexturePtr glow;
+    RenderStats stats;
+    EventToken qualityToken = 0;
+
+    Impl(Window& w, std::filesystem::path folder) : window(w), shaderFolder(std::move(folder)) {}
+
+    bool Init() {
+        gl::SetContextAlive(true);
+        ready = meshShader.Load(shaderFolder, "mesh.vert", "mesh.frag") &&
+                billboardShader.Load(shaderFolder, "billboard.vert", "billboard.frag") &&
+                prefilterShader.Load(shaderFolder, "fullscreen.vert", "bloom_prefilter.frag") &&
+                downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag") &&
+                upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag") &&
+                compositeShader.Load(shaderFolder, "fullscreen.vert", "composite.frag");
+        glGenVertexArrays(1, &emptyVao);
+        glGenVertexArrays(1, &streamVao);
+        glGenBuffers(1, &streamVbo);
+        glGenBuffers(1, &streamIbo);
+        glBindVertexArray(streamVao);
+        glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo);
+        const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, uv)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
+        glBindVertexArray(0);
+        blackBloom.Make(1, 1, false, false);
+        glBindFramebuffer(GL_FRAMEBUFFER, blackBloom.fbo);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glow = gen::RadialGlow(64, 1.6f);
+        qualityToken = QualitySettings::onChange.Subscribe([this](int) { targetQuality = -1; });
+        RestoreState();
+        if (!ready) Log::Error("renderer disabled: its shaders did not build (looked in ", shaderFolder.string(), ")");
+        return ready;
+    }
+
+    ~Impl() {
+        QualitySettings::onChange.Unsubscribe(qualityToken);
+        msaa.Release();
+        scene.Release();
+        for (Target& t : bloom) t.Release();
+        blackBloom.Release();
+        glDeleteVertexArrays(1, &emptyVao);
+        glDeleteVertexArrays(1, &streamVao);
+        glDeleteBuffers(1, &streamVbo);
+        glDeleteBuffers(1, &streamIbo);
+        glow.reset();
+    }
+
+    void EnsureTargets(int w, int h, bool antiAliasing) {
+        const QualityLevel& q = QualitySettings::Current();
+        const int samples = antiAliasing ? q.msaaSamples : 1;
+        if (w == targetWidth && h == targetHeight && samples == targetSamples &&
+            targetQuality == QualitySettings::GetQualityLevel())
+            return;
+        targetWidth = w;
+        targetHeight = h;
+        targetSamples = samples;
+        targetQuality = QualitySettings::GetQualityLevel();
+        if (!scene.Make(w, h, true, true)) Log::Error("the HDR scene image could not be made (", w, " x ", h, ")");
+        msaa.Make(w, h, samples);
+        for (Target& t : bloom) t.Release();
+        bloom.clear();
+        int bw = w / std::max(q.bloomDownscale, 1), bh = h / std::max(q.bloomDownscale, 1);
+        for (int i = 0; i < q.bloomLevels && bw >= 4 && bh >= 4; ++i) {
+            bloom.emplace_back();
+            bloom.back().Make(bw, bh, false, false);
+            bw /= 2;
+            bh /= 2;
+        }
+    }
+
+    static void RestoreState() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(0);
+        glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+
+    void BindTexture(int unit, const TexturePtr& texture) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, texture ? texture->GlHandle() : Texture2D::White()->GlHandle());
+    }
+
+    void ApplyBlend(const Material& m, bool transparent) {
+        if (!transparent) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        } else {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+            if (m.AdditiveBlend()) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        if (m.doubleSided) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+    }
+
+    void DrawMesh(MeshRenderer& r, const Material& m, bool transparent) {
+        if (!r.mesh) return;
+        ApplyBlend(m, transparent);
+        const Mat4& model = r.transform().LocalToWorldMatrix();
+        meshShader.Set("uModel", model);
+        meshShader.Set("uNormalMatrix", NormalMatrix(model));
+        meshShader.Set("uColor", m.color());
+        meshShader.Set("uRimColor", m.GetColor("_RimColor"));
+        meshShader.Set("uWhiteOut", m.GetColor("_WhiteOut"));
+        meshShader.Set("uEmission", m.GetColor("_EmissionColor"));
+        meshShader.Set("uLit", m.shading == ShadingModel::Lit ? 1 : 0);
+        meshShader.Set("uMainTexST", m.mainTextureScaleOffset);
+        BindTexture(0, m.mainTexture());
+        const int count = r.mesh->BindForDraw();
+        if (count > 0) glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        ++stats.meshes;
+    }
+
+    void UseMeshShader(const Mat4& viewProjection, const Vec3& cameraPos) {
+        meshShader.Use();
+        meshShader.Set("uViewProjection", viewProjection);
+        meshShader.Set("uMainTex", 0);
+        meshShader.Set("uCameraPos", cameraPos);
+        const Light* light = Light::Main();
+        if (light) {
+            meshShader.Set("uLightDir", light->Direction());
+            meshShader.Set("uLightColor", Vec3(light->color) * light->intensity);
+            meshShader.Set("uAmbient", Vec3(light->ambient));
+        } else {
+            meshShader.Set("uLightDir", Vec3{0.3f, -0.5f, 0.8f});
+            meshShader.Set("uLightColor", Vec3{0.0f});
+            meshShader.Set("uAmbient", Vec3{1.0f});
+        }
+    }
+
+    void DrawBillboard(const DrawItem& item, const Mat4& viewProjection) {
+        const Material& m = *item.material;
+        ApplyBlend(m, true);
+        glDisable(GL_CULL_FACE);
+        billboardShader.Use();
+        billboardShader.Set("uViewProjection", viewProjection);
+        billboardShader.Set("uMainTex", 0);
+        billboardShader.Set("uColor", m.color());
+        billboardShader.Set("uEmission", m.GetColor("_EmissionColor"));
+        const float boost = m.GetFloat("_Intensity");
+        billboardShader.Set("uIntensity", boost > 0.0f ? boost : 1.0f);
+        TexturePtr texture = m.mainTexture();
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer); sprite && sprite->sprite) texture = sprite->sprite;
+        if (!texture && (dynamic_cast<ParticleSystem*>(item.renderer) || dynamic_cast<SpriteRenderer*>(item.renderer)))
+            texture = glow;
+        BindTexture(0, texture);
+        glBindVertexArray(streamVao);
+        glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t)));
+        ++stats.drawCalls;
+    }
+
+    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h) {
+        const Mat4 viewProjection = camera.ViewProjectionMatrix();
+        const Transform& ct = camera.transform();
+        const Vec3 cameraPos = ct.Position();
+        const Vec3 forward = ct.Forward();
+        const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right()};
+
+        std::vector<DrawItem> opaque, transparent;
+        batch.Clear();
+        for (Renderer* r : Renderer::All()) {
+            if (&r->scene() != &sceneRef || !r->visible || !r->IsActiveAndEnabled()) continue;
+            const Material* m = r->SharedMaterial().get();
+            const float distance = glm::dot(r->Bounds().center - cameraPos, forward);
+            if (auto* billboard = dynamic_cast<BillboardRenderer*>(r)) {
+                const auto first = batch.indices.size();
+                billboard->AppendGeometry(view, batch);
+                const auto count = batch.indices.size() - first;
+                if (count == 0) continue;
+                if (auto* ps = dynamic_cast<ParticleSystem*>(r)) stats.particles += ps->ParticleCount();
+                ++stats.billboards;
+                transparent.push_back({r, m, distance, static_cast<int>(first), static_cast<int>(count)});
+            } else if (m->Transparent()) {
+                transparent.push_back({r, m, distance});
+            } else {
+                opaque.push_back({r, m, distance});
+            }
+        }
+
+        const GLuint drawFbo = msaa.fbo ? msaa.fbo : scene.fbo;
+        glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+        glViewport(0, 0, w, h);
+        const Color clear = App::Current() ? App::Current()->clearColor : Color{0, 0, 0, 1};
+        glClearColor(clear.r, clear.g, clear.b, 1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);  // the world frame is left-handed: outward faces wind clockwise on screen
+
+        // Opaque: grouped by material, nearest first within a material.
+        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            return a.material != b.material ? a.material < b.material : a.distance < b.distance;
+        });
+        UseMeshShader(viewProjection, cameraPos);
+        for (const DrawItem& item : opaque) DrawMesh(static_cast<MeshRenderer&>(*item.renderer), *item.material, false);
+
+        // Transparent: by queue and sorting order, then farthest first.
+        std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
+            if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+            return a.distance > b.distance;
+        });
+        if (!batch.vertices.empty()) {
+            glBindVertexArray(streamVao);
+            glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BillboardVertex)),
+                         batch.vertices.data(), GL_STREAM_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+                         batch.indices.data(), GL_STREAM_DRAW);
+        }
+        bool meshShaderBound = true;
+        for (const DrawItem& item : transparent) {
+            if (item.indexCount > 0) {
+                DrawBillboard(item, viewProjection);
+                meshShaderBound = false;
+            } else {
+                if (!meshShaderBound) UseMeshShader(viewProjection, cameraPos);
+                meshShaderBound = true;
+                DrawMesh(static_cast<MeshRenderer&>(*item.renderer), *item.material, true);
+            }
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+
+        if (msaa.fbo) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.fbo);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+
+    void FullscreenPass(ShaderProgram& program, const Target& into, GLuint source, int sourceW, int sourceH) {
+        glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
+        glViewport(0, 0, into.width, into.height);
+        program.Use();
+        program.Set("uSource", 0);
+        program.Set("uTexel", Vec2{1.0f / static_cast<float>(sourceW), 1.0f / static_cast<float>(sourceH)});
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, source);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
+    GLuint Bloom(const PostProcessVolume* volume) {
+        if (!volume || volume->bloomIntensity <= 0.0f || bloom.empty()) return blackBloom.color;
+        glBindVertexArray(emptyVao);
+        glDisable(GL_BLEND);
+        prefilterShader.Use();
+        prefilterShader.Set("uThreshold", std::max(volume->bloomThreshold, 0.0f));
+        FullscreenPass(prefilterShader, bloom[0], scene.color, scene.width, scene.height);
+        for (std::size_t i = 1; i < bloom.size(); ++i)
+            FullscreenPass(downShader, bloom[i], bloom[i - 1].color, bloom[i - 1].width, bloom[i - 1].height);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        for (std::size_t i = bloom.size() - 1; i > 0; --i)
+            FullscreenPass(upShader, bloom[i - 1], bloom[i].color, bloom[i].width, bloom[i].height);
+        glDisable(GL_BLEND);
+        return bloom[0].color;
+    }
+
+    void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, int w, int h) {
+        const bool dof = volume && volume->depthOfField && volume->blurStrength > 0.0f;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, scene.color);
+        if (dof) glGenerateMipmap(GL_TEXTURE_2D);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+        glDisable(GL_BLEND);
+        glBindVertexArray(emptyVao);
+        compositeShader.Use();
+        compositeShader.Set("uScene", 0);
+        compositeShader.Set("uDepth", 1);
+        compositeShader.Set("uBloom", 2);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, scene.depth);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, bloomTexture);
+        compositeShader.Set("uBloomIntensity", volume ? std::max(volume->bloomIntensity, 0.0f) : 0.0f);
+        compositeShader.Set("uAberration", volume ? Clamp(volume->chromaticAberration, 0.0f, 1.0f) : 0.0f);
+        compositeShader.Set("uDof", dof ? 1 : 0);
+        compositeShader.Set("uFocusDistance", volume ? volume->focusDistance : 10.0f);
+        compositeShader.Set("uBlurStrength", volume ? volume->blurStrength : 0.0f);
+        compositeShader.Set("uMaxLod", static_cast<float>(std::min(scene.levels - 1, 5)));
+        compositeShader.Set("uClip", Vec2{camera.nearClipPlane, camera.farClipPlane});
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+    }
+
+    void Render(Scene& sceneRef) {
+        stats = {};
+        if (!ready) return;
+        Camera* camera = Camera::Main();
+        if (!camera) {
+            if (!warnedNoCamera) Log::Warning("no camera in the scene; nothing drawn");
+            warnedNoCamera = true;
+            return;
+        }
+        warnedNoCamera = false;
+        const int w = window.PixelWidth(), h = window.PixelHeight();
+        if (w < 1 || h < 1) return;
+        EnsureTargets(w, h, camera->antiAliasing);
+        DrawWorld(sceneRef, *camera, w, h);
+        const PostProcessVolume* volume = PostProcessVolume::Active();
+        const GLuint bloomTexture = Bloom(volume);
+        Composite(*camera, volume, bloomTexture, w, h);
+        RestoreState();
+    }
+};
+
+RenderSystem::RenderSystem(Window& window, std::filesystem::path shaderFolder)
+    : impl_(std::make_unique<Impl>(window, std::move(shaderFolder))) {
+    impl_->Init();
+    Screen::Observe(window.PixelWidth(), window.PixelHeight());
+}
+
+RenderSystem::~RenderSystem() {
+    impl_.reset();
+    gl::SetContextAlive(false);
+}
+
+bool RenderSystem::Ready() const { return impl_->ready; }
+const RenderStats& RenderSystem::LastStats() const { return impl_->stats; }
+
+void RenderSystem::BeginFrame(Scene&) { Screen::Observe(impl_->window.PixelWidth(), impl_->window.PixelHeight()); }
+
+void RenderSystem::Render(Scene& scene) { impl_->Render(scene); }
+
+NullRenderSystem::NullRenderSystem(int width, int height) { Screen::Observe(width, height); }
+
+void AddRenderer(App& app) {
+    if (app.Headless() || !app.window()) {
+        app.AddSubsystem<NullRenderSystem>(app.options().width, app.options().height);
+        return;
+    }
+    app.AddSubsystem<RenderSystem>(*app.window(), app.AssetsFolder() / "shaders");
+}
+
+}  // namespace engine

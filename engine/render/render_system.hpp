@@ -1,0 +1,58 @@
+#pragma once
+// The world renderer. Each frame it draws what the main camera sees into an HDR image
+// (multisampled by the quality level and the camera's anti-aliasing switch): opaque
+// meshes front to back, then transparent meshes, sprites, lines, trails and particles
+// back to front. The screen effects of the active PostProcessVolume (bloom, chromatic
+// aberration, depth of field) and a tone curve then write the final image into the
+// window's back buffer.
+//
+// It leaves GL as the user interface expects to find it: the default framebuffer bound
+// with the final image in it, the viewport covering the window, depth test, depth
+// writes' effect and face culling off, alpha blending on (SRC_ALPHA, ONE_MINUS_SRC_ALPHA),
+// no program, vertex array or buffer bound, texture unit 0 active with no texture bound.
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/subsystem.hpp"
+
+namespace engine {
+
+class App;
+class Window;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshes = 0;
+    int billboards = 0;
+    int particles = 0;
+};
+
+class RenderSystem : public Subsystem {
+public:
+    // `shaderFolder` holds the GLSL files (assets/shaders).
+    RenderSystem(Window& window, std::filesystem::path shaderFolder);
+    ~RenderSystem() override;
+
+    // False when the shaders could not be built (logged); the window then stays clear.
+    bool Ready() const;
+    const RenderStats& LastStats() const;
+
+    void BeginFrame(Scene& scene) override;
+    void Render(Scene& scene) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// For --headless: tracks nothing on the GPU and makes no GL calls. The virtual screen
+// keeps the command line's size.
+class NullRenderSystem : public Subsystem {
+public:
+    NullRenderSystem(int width, int height);
+};
+
+// Adds the renderer that fits the app: the null one when headless.
+void AddRenderer(App& app);
+
+}  // namespace engine
