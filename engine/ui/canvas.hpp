@@ -1,0 +1,54 @@
+#pragma once
+// A screen canvas: the root of a user-interface tree drawn over the world. Its rectangle
+// is the screen measured in canvas units, scaled from a 1280 x 720 reference so a layout
+// looks the same at every resolution. Canvases draw in ascending sortingOrder (equal
+// orders in the order they were enabled), each in hierarchy order: later siblings on top.
+// A canvas below another canvas is an ordinary element of that canvas.
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    enum class ScaleMode {
+        // Fit the whole reference inside the screen: match the width on screens narrower
+        // than the reference's aspect, the height on wider ones.
+        Expand,
+        // Blend between matching the width (0) and the height (1) by matchWidthOrHeight.
+        MatchWidthOrHeight,
+    };
+
+    int sortingOrder = 0;
+    Vec2 referenceResolution{1280.0f, 720.0f};
+    ScaleMode scaleMode = ScaleMode::Expand;
+    float matchWidthOrHeight = 0.5f;
+
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+    // The canvas in canvas units.
+    Vec2 Size() const;
+    // The screen in pixels: the window's drawable size, or the virtual screen when headless.
+    static Vec2 ScreenSize();
+    bool IsRootCanvas() const;
+    RectTransform& rectTransform() const;
+
+    // Root canvases, in drawing order.
+    static std::vector<Canvas*> SortedRootCanvases();
+
+    // Puts the canvas's transform over the screen (pixels per unit as its scale).
+    void PlaceOnScreen() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Canvas*> enabled_;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/ui/event_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/static_reset.hpp"
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/selectable.hpp"
+#include "engine/ui/ui_graphics.hpp"
+
+namespace engine {
+namespace {
+
+std::vector<PointerHandler*> HandlersOn(const GameObject& object) {
+    std::vector<PointerHandler*> out;
+    for (const auto& c : object.Components())
+        if (c->IsActiveAndEnabled() && !object.DestroyPending())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get())) out.push_back(h);
+    return out;
+}
+
+GameObject* HandlerObject(const Graphic& hit) {
+    for (const Transform* t = &hit.transform(); t; t = t->Parent())
+        if (!HandlersOn(t->gameObject()).empty()) return &t->gameObject();
+    return nullptr;
+}
+
+template <typename F>
+void Send(GameObject* object, F call) {
+    if (!object) return;
+    for (PointerHandler* h : HandlersOn(*object)) call(*h);
+}
+
+Selectable* SelectableOn(GameObject* object) { return object ? object->GetComponent<Selectable>() : nullptr; }
+
+bool DirectionHeld(MoveDirection d) {
+    constexpr float kStick = 0.5f;
+    switch (d) {
+    case MoveDirection::Left:
+        return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::PadDpadLeft) || Input::GetPadAxis(PadAxis::LeftX) < -kStick;
+    case MoveDirection::Right:
+        return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::PadDpadRight) || Input::GetPadAxis(PadAxis::LeftX) > kStick;
+    case MoveDirection::Up:
+        return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::PadDpadUp) || Input::GetPadAxis(PadAxis::LeftY) > kStick;
+    case MoveDirection::Down:
+        return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::PadDpadDown) || Input::GetPadAxis(PadAxis::LeftY) < -kStick;
+    }
+    return false;
+}
+
+bool DirectionPressed(MoveDirection d) {
+    switch (d) {
+    case MoveDirection::Left: return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PadDpadLeft);
+    case MoveDirection::Right: return Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::PadDpadRight);
+    case MoveDirection::Up: return Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::PadDpadUp);
+    case MoveDirection::Down: return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::PadDpadDown);
+    }
+    return false;
+}
+
+constexpr MoveDirection kDirections[] = {MoveDirection::Left, MoveDirection::Up, MoveDirection::Right, MoveDirection::Down};
+
+}  // namespace
+
+void EventSystem::OnEnable() { current_ = this; }
+
+void EventSystem::OnDisable() {
+    if (current_ == this) current_ = nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) { Select(object, focusVisible_); }
+
+void EventSystem::Select(GameObject* object, bool byKeys) {
+    GameObject* old = selected_.Get();
+    focusVisible_ = byKeys && object;
+    if (old == object) return;
+    selected_ = object;
+    if (Selectable* s = SelectableOn(old)) s->OnDeselect();
+    if (Selectable* s = SelectableOn(object)) s->OnSelect();
+}
+
+GameObject* EventSystem::RaycastHandler(Vec2 screenPoint) {
+    const Graphic* hit = RaycastTopGraphic(CollectAllGraphics(), screenPoint);
+    return hit ? HandlerObject(*hit) : nullptr;
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+    const auto graphics = CollectAllGraphics();
+    if (Input::TouchCount() > 0) {
+        for (const Touch& t : Input::Touches())
+            if (RaycastTopGraphic(graphics, t.position)) return true;
+        return false;
+    }
+    return RaycastTopGraphic(graphics, Input::MousePosition()) != nullptr;
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(int id) {
+    for (auto& p : pointers_)
+        if (p.id == id) return p;
+    pointers_.push_back(Pointer{});
+    pointers_.back().id = id;
+    return pointers_.back();
+}
+
+void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, bool up) {
+    PointerEventData e;
+    e.pointerId = p.id;
+    e.position = position;
+    e.delta = p.seen ? position - p.position : Vec2{0.0f};
+    e.pressPosition = p.pressPosition;
+    p.seen = true;
+
+    const Graphic* hit = RaycastTopGraphic(graphics, position);
+    GameObject* target = hit ? HandlerObject(*hit) : nullptr;
+    if (p.hovered.Get() != target) {
+        Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
+        p.hovered = target;
+        Send(target, [&](PointerHandler& h) { h.OnPointerEnter(e); });
+    }
+    if (down) {
+        p.pressPosition = e.pressPosition = position;
+        p.pressed = target;
+        Send(target, [&](PointerHandler& h) { h.OnPointerDown(e); });
+        // The focus follows presses: a selectable takes it, anything else clears it.
+        Selectable* s = SelectableOn(target);
+        Select(s && s->IsInteractable() ? target : nullptr, false);
+    } else if (p.pressed && e.delta != Vec2{0.0f}) {
+        Send(p.pressed.Get(), [&](PointerHandler& h) { h.OnDrag(e); });
+    }
+    if (up) {
+        GameObject* pressed = p.pressed.Get();
+        p.pressed.Reset();
+        Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+        if (pressed && pressed == target) Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
+    }
+    p.position = position;
+}
+
+void EventSystem::Update() {
+    const auto graphics = CollectAllGraphics();
+    const auto& touches = Input::Touches();
+    if (!touches.empty()) {
+        // Fingers drive the pointers; the mouse SDL makes from them would count twice.
+        for (const Touch& t : touches) {
+            const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            Pointer& p = PointerFor(t.fingerId);
+            ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, ended);
+            if (ended) {
+                PointerEventData e;
+                e.pointerId = t.fingerId;
+                e.position = t.position;
+                Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
+                p.hovered.Reset();
+                p.seen = false;
+            }
+        }
+        std::erase_if(pointers_, [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
+    } else {
+        ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(), Input::GetMouseButtonDown(kMouseLeft),
+                       Input::GetMouseButtonUp(kMouseLeft));
+    }
+    ProcessNavigation();
+}
+
+void EventSystem::ProcessNavigation() {
+    int pressed = -1, held = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (pressed < 0 && DirectionPressed(kDirections[i])) pressed = i;
+        if (held < 0 && DirectionHeld(kDirections[i])) held = i;
+    }
+    const double now = Time::unscaledTime;
+    int move = -1;
+    if (pressed >= 0) {
+        move = pressed;
+        heldDirection_ = pressed;
+        nextRepeat_ = now + repeatDelay;
+    } else if (held < 0) {
+        heldDirection_ = -1;
+    } else if (held != heldDirection_) {
+        move = held;
+        heldDirection_ = held;
+        nextRepeat_ = now + repeatDelay;
+    } else if (now + 1e-9 >= nextRepeat_) {
+        move = held;
+        nextRepeat_ = now + repeatRate;
+    }
+
+    Selectable* current = SelectableOn(selected_.Get());
+    if (current && !current->IsInteractable()) current = nullptr;
+    if (move >= 0) {
+        const MoveDirection d = kDirections[move];
+        if (!current) {
+            GameObject* first = firstSelectedGameObject.Get();
+            Selectable* s = SelectableOn(first);
+            if (!s || !s->IsInteractable()) {
+                s = nullptr;
+                for (Selectable* c : Selectable::AllSelectables())
+                    if (c->IsInteractable()) {
+                        s = c;
+                        break;
+                    }
+            }
+            if (s) Select(&s->gameObject(), true);
+        } else if (current->OnMove(d)) {
+            focusVisible_ = true;
+        } else if (Selectable* next = current->FindSelectable(d)) {
+            Select(&next->gameObject(), true);
+        } else {
+            focusVisible_ = true;
+        }
+        current = SelectableOn(selected_.Get());
+    }
+    if (current && Input::GetButtonDown("Submit") && current->IsInteractable()) {
+        focusVisible_ = true;
+        current->OnSubmit();
+    }
+    if (current && Input::GetButtonDown("Cancel")) current->OnCancel();
+}
+
+}  // namespace engine

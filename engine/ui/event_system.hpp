@@ -1,0 +1,71 @@
+#pragma once
+// Routes the player's input to the interface once per frame (in its Update):
+// - pointers (the mouse, or every touch while fingers are on the screen) are hit-tested
+//   from the top; they enter, leave, press, drag, release and click widgets;
+// - one selected object has the focus; arrows, the d-pad and the left stick move it to
+//   the nearest selectable in that direction (repeating while held), "Submit" (Enter,
+//   pad A) presses it and "Cancel" (Escape, back, pad B) is passed to it.
+#include <vector>
+
+#include "engine/core/static_reset.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
+#include "engine/ui/pointer_events.hpp"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+struct GraphicEntry;
+
+class EventSystem : public Component {
+public:
+    // The enabled event system (the most recently enabled one).
+    static EventSystem* Current() { return current_; }
+
+    GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+    void SetSelectedGameObject(GameObject* object);
+    // Selected first when a direction is pressed with nothing selected.
+    Ref<GameObject> firstSelectedGameObject;
+    // The focus was last moved by keys or a pad, so it should be shown.
+    bool FocusVisible() const { return focusVisible_ && selected_; }
+
+    // Whether a pointer is over a graphic that catches it (so a game can ignore taps on
+    // the interface).
+    bool IsPointerOverGameObject() const;
+    // The object whose pointer handlers a hit at a screen point reaches; null when none.
+    static GameObject* RaycastHandler(Vec2 screenPoint);
+
+    float repeatDelay = 0.5f;  // seconds before a held direction repeats
+    float repeatRate = 0.1f;   // seconds between repeats
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Pointer {
+        int id = PointerEventData::kMouse;
+        Ref<GameObject> hovered;
+        Ref<GameObject> pressed;
+        Vec2 position{0.0f};
+        Vec2 pressPosition{0.0f};
+        bool seen = false;
+    };
+
+    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, bool up);
+    void ProcessNavigation();
+    Pointer& PointerFor(int id);
+    void Select(GameObject* object, bool byKeys);
+
+    std::vector<Pointer> pointers_;
+    Ref<GameObject> selected_;
+    bool focusVisible_ = false;
+    int heldDirection_ = -1;
+    double nextRepeat_ = 0.0;
+
+    static inline EventSystem* current_ = nullptr;
+    static inline bool resetRegistered_ = StaticReset::Add([] { current_ = nullptr; });
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// Draws the interface after the world: world-space text with the main camera, then the
+// screen canvases in sorting order. Add it after the renderer. In a window it also keeps
+// engine::Screen at the window's pixel size, which the canvases scale to.
+#include <memory>
+
+#include "engine/platform/subsystem.hpp"
+#include "engine/ui/draw_list.hpp"
+
+namespace engine {
+
+class UiRenderer;
+
+class UiSubsystem : public Subsystem {
+public:
+    UiSubsystem();
+    ~UiSubsystem() override;
+    UiSubsystem(const UiSubsystem&) = delete;
+    UiSubsystem& operator=(const UiSubsystem&) = delete;
+
+    void BeginFrame(Scene& scene) override;
+    void Render(Scene& scene) override;
+
+private:
+    std::unique_ptr<UiRenderer> renderer_;
+    bool failed_ = false;
+    UiDrawList list_;
+};
+
+}  // namespace engine
