@@ -1,0 +1,84 @@
+#pragma once
+// Sound through OpenAL Soft. Voices borrow a device channel (an AL source) while they play
+// and hand it back once finished, so thousands of short-lived sound objects never exhaust
+// the device. When the device has no channel or buffer left, the voice plays on silently
+// with a VoiceClock so the game still sees it playing for its length.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/voice_clock.hpp"
+
+// OpenAL's own handle types, declared here as its header declares them.
+struct ALCdevice_struct;
+struct ALCcontext_struct;
+
+namespace engine {
+
+class OpenAlBackend final : public AudioBackend {
+public:
+    // The named output device, or the system's default when the name is empty. Null with
+    // `error` filled in when there is none to open.
+    static std::unique_ptr<OpenAlBackend> Open(const std::string& deviceName, std::string& error);
+    ~OpenAlBackend() override;
+    OpenAlBackend(const OpenAlBackend&) = delete;
+    OpenAlBackend& operator=(const OpenAlBackend&) = delete;
+
+    std::string Name() const override { return "OpenAL (" + deviceName_ + ")"; }
+    bool Silent() const override { return false; }
+
+    VoiceId CreateVoice() override;
+    void DestroyVoice(VoiceId voice) override;
+    void SetClip(VoiceId voice, ClipPtr clip) override;
+    void SetGain(VoiceId voice, float gain) override;
+    void SetPitch(VoiceId voice, float pitch) override;
+    void SetLoop(VoiceId voice, bool loop) override;
+    void Play(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    bool IsPaused(VoiceId voice) const override;
+    double Position(VoiceId voice) const override;
+    void SetPosition(VoiceId voice, double seconds) override;
+    void SetListenerGain(float gain) override;
+    void Update() override;
+    std::size_t DeviceChannelsInUse() const override;
+
+private:
+    struct Voice {
+        ClipPtr clip;
+        float gain = 1.0f;
+        float pitch = 1.0f;
+        bool loop = false;
+        unsigned source = 0;   // the borrowed AL source, 0 when none
+        bool virtualPlay = false;  // playing without a device channel
+        VoiceClock clock;
+    };
+    struct Buffer {
+        std::weak_ptr<const AudioClip> clip;
+        unsigned id = 0;
+    };
+
+    OpenAlBackend(ALCdevice_struct* device, ALCcontext_struct* context, std::string deviceName);
+    Voice* Find(VoiceId voice);
+    const Voice* Find(VoiceId voice) const;
+    unsigned AcquireSource();
+    void ReleaseSource(Voice& v);
+    unsigned BufferFor(const ClipPtr& clip);
+    void PlayVirtually(Voice& v);
+
+    ALCdevice_struct* device_;
+    ALCcontext_struct* context_;
+    std::string deviceName_;
+    std::unordered_map<VoiceId, Voice> voices_;
+    std::unordered_map<const AudioClip*, Buffer> buffers_;
+    std::vector<unsigned> freeSources_;
+    std::size_t sourcesMade_ = 0;
+    bool sourcesExhausted_ = false;
+    VoiceId next_ = 1;
+};
+
+}  // namespace engine
