@@ -45,6 +45,8 @@ public:
     virtual void Update() {}
     // Device channels held by voices right now (0 for the silent backend).
     virtual std::size_t DeviceChannelsInUse() const { return 0; }
+    // True once the device has gone away (unplugged headphones, a stopped sound server).
+    virtual bool Lost() const { return false; }
 };
 
 }  // namespace engine

@@ -28,6 +28,15 @@ AudioSystem::AudioSystem(AudioConfig config) {
         }
     }
     if (!backend_) backend_ = std::make_shared<NullAudioBackend>();
+    BecomeCurrent();
+}
+
+AudioSystem::AudioSystem(std::shared_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_shared<NullAudioBackend>();
+    BecomeCurrent();
+}
+
+void AudioSystem::BecomeCurrent() {
     backend_->SetListenerGain(AudioListener::Volume());
     previous_ = current_;
     current_ = this;
@@ -58,7 +67,15 @@ AudioSystem& AudioSystem::Current() {
     return *fallback;
 }
 
-void AudioSystem::LateFrame(Scene&) { backend_->Update(); }
+void AudioSystem::LateFrame(Scene&) {
+    backend_->Update();
+    if (!backend_->Lost()) return;
+    // Sources hold the old backend weakly: they fall quiet now and pick up the silent one
+    // on their next Play, so the game carries on with its timings intact.
+    Log::Warning("audio: ", backend_->Name(), " was lost; the game plays on without sound");
+    backend_ = std::make_shared<NullAudioBackend>();
+    backend_->SetListenerGain(AudioListener::Volume());
+}
 
 void AudioListener::SetVolume(float volume) {
     volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;

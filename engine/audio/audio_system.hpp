@@ -23,6 +23,8 @@ struct AudioConfig {
 class AudioSystem final : public Subsystem {
 public:
     explicit AudioSystem(AudioConfig config = AudioConfig::FromApp());
+    // Plays through the given backend (a platform's own output, or a test's).
+    explicit AudioSystem(std::shared_ptr<AudioBackend> backend);
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -39,6 +41,8 @@ public:
     void LateFrame(Scene&) override;
 
 private:
+    void BecomeCurrent();
+
     std::shared_ptr<AudioBackend> backend_;
     AudioSystem* previous_ = nullptr;
     static inline AudioSystem* current_ = nullptr;

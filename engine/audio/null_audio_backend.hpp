@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class NullAudioBackend final : public AudioBackend {
+class NullAudioBackend : public AudioBackend {
 public:
     std::string Name() const override { return "silent"; }
     bool Silent() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ namespace {
 
 // OpenAL Soft offers 256 channels by default; leave some for other programs' mixers.
 constexpr std::size_t kMaxSources = 224;
+// Device copies of clips this big (music) are dropped while no voice plays them, so the
+// soundtrack is not held twice in memory; uploading one again on a track change is cheap.
+constexpr std::size_t kIdleBufferBytes = 4u << 20;
 
 double Now() { return Time::unscaledTime; }
 
@@ -36,7 +40,9 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const std::string& deviceName
 }
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context, std::string deviceName)
-    : device_(device), context_(context), deviceName_(std::move(deviceName)) {}
+    : device_(device), context_(context), deviceName_(std::move(deviceName)) {
+    canDetectLoss_ = alcIsExtensionPresent(device_, "ALC_EXT_disconnect") == ALC_TRUE;
+}
 
 OpenAlBackend::~OpenAlBackend() {
     for (auto& [id, v] : voices_) ReleaseSource(v);
@@ -259,7 +265,12 @@ void OpenAlBackend::Update() {
         if (state == AL_STOPPED) ReleaseSource(v);
     }
     for (auto it = buffers_.begin(); it != buffers_.end();) {
-        if (it->second.clip.expired()) {
+        const auto clip = it->second.clip.lock();
+        const bool idleAndBig = clip && clip->Samples().size() * sizeof(std::int16_t) >= kIdleBufferBytes &&
+                                std::none_of(voices_.begin(), voices_.end(), [&](const auto& e) {
+                                    return e.second.source != 0 && e.second.clip == clip;
+                                });
+        if (!clip || idleAndBig) {
             alDeleteBuffers(1, &it->second.id);
             it = buffers_.erase(it);
         } else {
@@ -271,6 +282,13 @@ void OpenAlBackend::Update() {
 std::size_t OpenAlBackend::DeviceChannelsInUse() const {
     return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(),
                                                   [](const auto& e) { return e.second.source != 0; }));
+}
+
+bool OpenAlBackend::Lost() const {
+    if (!canDetectLoss_) return false;
+    ALCint connected = ALC_TRUE;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &connected);
+    return connected == ALC_FALSE;
 }
 
 }  // namespace engine

@@ -46,6 +46,9 @@ public:
     void SetListenerGain(float gain) override;
     void Update() override;
     std::size_t DeviceChannelsInUse() const override;
+    bool Lost() const override;
+    // Device buffers held for clips right now.
+    std::size_t BuffersHeld() const { return buffers_.size(); }
 
 private:
     struct Voice {
@@ -78,6 +81,7 @@ private:
     std::vector<unsigned> freeSources_;
     std::size_t sourcesMade_ = 0;
     bool sourcesExhausted_ = false;
+    bool canDetectLoss_ = false;
     VoiceId next_ = 1;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // Time effects run over a whole mix: a feedback echo and a small stereo reverb (parallel
 // damped combs into all-passes, the classic Schroeder arrangement).
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine::synth {
@@ -12,7 +14,8 @@ public:
     float Read() const { return buffer_[index_]; }
     void Write(float v) {
         buffer_[index_] = v;
-        index_ = (index_ + 1) % buffer_.size();
+        // A compare, not a modulo: the reverb runs two dozen of these per sample.
+        if (++index_ == buffer_.size()) index_ = 0;
     }
 
 private:
