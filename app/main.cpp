@@ -8,6 +8,8 @@
 #include "engine/render/frame_benchmark.hpp"
 #include "engine/render/gallery.hpp"
 #include "engine/render/render_system.hpp"
+#include "engine/ui/ui_demo.hpp"
+#include "engine/ui/ui_subsystem.hpp"
 #include "game/scene/scenes.hpp"
 
 int main(int argc, char** argv) {
@@ -30,9 +32,14 @@ int main(int argc, char** argv) {
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;
     engine::AddRenderer(app);
+    engine::AddInterface(app);
     game::RegisterScenes(app);
     engine::RegisterGallery(app);
-    app.LoadScene(options.gallery ? engine::kGallerySceneIndex : game::kMainScene);
+    engine::RegisterUiDemo(app);
+    int firstScene = game::kMainScene;
+    if (options.gallery) firstScene = engine::kGallerySceneIndex;
+    else if (options.uiDemo) firstScene = engine::kUiDemoSceneIndex;
+    app.LoadScene(firstScene);
     if (options.benchFrames) return engine::RunFrameBenchmark(app, *options.benchFrames);
     return app.Run();
 }

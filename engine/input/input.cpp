@@ -275,6 +275,14 @@ const AxisSettings* Input::FindAxis(std::string_view name) {
 
 void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
 
+Vec2 Input::QueuedMousePosition() {
+    const State& s = S();
+    using Kind = InputEvent::Kind;
+    for (auto it = s.queue.rbegin(); it != s.queue.rend(); ++it)
+        if (it->kind == Kind::MouseMove || it->kind == Kind::MouseDown || it->kind == Kind::MouseUp) return it->position;
+    return s.mouse;
+}
+
 void Input::NewFrame(float deltaTime) {
     State& s = S();
     if (s.axes.empty()) s.axes = StandardAxes();

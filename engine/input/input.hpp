@@ -93,6 +93,8 @@ public:
 
     // --- feeding, by the input subsystem and by ScriptedInput -------------------------
     static void Queue(const InputEvent& event);
+    // Where the mouse will be once the queued events are applied.
+    static Vec2 QueuedMousePosition();
     // Applies the queued events; `deltaTime` (real seconds) moves the smoothed axes.
     static void NewFrame(float deltaTime);
     // Nothing held, nothing queued, the standard axes and buttons.

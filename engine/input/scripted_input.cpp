@@ -14,7 +14,7 @@ void Mouse(InputEvent::Kind kind, int button) {
     InputEvent e;
     e.kind = kind;
     e.button = button;
-    e.position = Input::MousePosition();
+    e.position = Input::QueuedMousePosition();
     Input::Queue(e);
 }
 

@@ -58,10 +58,19 @@ void Canvas::PlaceOnScreen() const {
 
 void Canvas::Awake() { rectTransform(); }
 
-void Canvas::OnEnable() {
-    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
+void Canvas::Relayout() const {
+    if (!IsRootCanvas()) return;
+    for (const RectTransform* rt : gameObject().GetComponentsInChildren<RectTransform>(true)) rt->Sync();
 }
 
-void Canvas::OnDisable() { std::erase(enabled_, this); }
+void Canvas::OnEnable() {
+    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
+    resizeToken_ = Screen::onResize.Subscribe([this](int, int) { Relayout(); });
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabled_, this);
+    Screen::onResize.Unsubscribe(resizeToken_);
+}
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // A canvas below another canvas is an ordinary element of that canvas.
 #include <vector>
 
+#include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
@@ -43,12 +44,17 @@ public:
     // Puts the canvas's transform over the screen (pixels per unit as its scale).
     void PlaceOnScreen() const;
 
+    // Brings the layout of the whole tree up to date, parents first (done on every
+    // change of the screen's size, so positions read straight after it are current).
+    void Relayout() const;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     static inline std::vector<Canvas*> enabled_;
+    EventToken resizeToken_ = 0;
 };
 
 }  // namespace engine

@@ -174,7 +174,9 @@ void EventSystem::ProcessNavigation() {
     int move = -1;
     if (pressed >= 0) {
         move = pressed;
-        heldDirection_ = pressed;
+        // A tap released within the frame is not a hold: a stick pushed the same way
+        // next frame is a new move, not a repeat.
+        heldDirection_ = DirectionHeld(kDirections[pressed]) ? pressed : -1;
         nextRepeat_ = now + repeatDelay;
     } else if (held < 0) {
         heldDirection_ = -1;

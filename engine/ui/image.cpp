@@ -50,7 +50,7 @@ void Image::Populate(UiDrawList& out, const UiDrawContext& context) const {
     }
 
     if (shape == ImageShape::Icon) {
-        Font* font = Font::Default();
+        Font* font = Font::Default(true);
         if (!font) return;
         const float scale = std::max(context.pixelScale, 1e-3f);
         const int px = std::max(4, static_cast<int>(std::lround(std::min(r.width, r.height) * 0.8f * scale)));
@@ -88,8 +88,11 @@ void Image::Populate(UiDrawList& out, const UiDrawContext& context) const {
         return;
     }
 
-    Vec2 half = r.Size() * 0.5f;
-    const Vec2 center = r.Center();
+    // A filled rounded rectangle shrinks to the shown part, so a bar keeps its rounded
+    // ends at every fill; circles and rings are cut instead.
+    const bool shrink = shape == ImageShape::RoundedRectangle;
+    Vec2 half = (shrink ? shown.Size() : r.Size()) * 0.5f;
+    const Vec2 center = shrink ? shown.Center() : r.Center();
     float radius = std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
     float outline = outlineWidth;
     engine::Rect area = shown;

@@ -48,7 +48,9 @@ public:
     Vec2 shadowOffset{0.0f, -3.0f};
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.35f};
 
-    // Horizontal fill: the share of the width shown, from fillOrigin.
+    // Horizontal fill: the share of the width shown, from fillOrigin. Rectangles,
+    // textures, circles and rings are cut at the fill's edge; a rounded rectangle shrinks
+    // to the filled part so bars keep their rounded ends.
     bool filled = false;
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/input/input_subsystem.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -52,6 +53,11 @@ void UiSubsystem::Render(Scene&) {
         BuildCanvasDrawList(*canvas, list_);
         renderer_->Draw(list_, screen, false);
     }
+}
+
+void AddInterface(App& app) {
+    app.AddSubsystem<InputSubsystem>();
+    app.AddSubsystem<UiSubsystem>();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class App;
 class UiRenderer;
 
 class UiSubsystem : public Subsystem {
@@ -26,5 +27,9 @@ private:
     bool failed_ = false;
     UiDrawList list_;
 };
+
+// Adds what the interface needs to the app: input from SDL (keys, mouse, touches, pads),
+// then the interface drawing. Call after the world renderer so the interface draws on top.
+void AddInterface(App& app);
 
 }  // namespace engine
