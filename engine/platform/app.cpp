@@ -221,6 +221,7 @@ int App::Run() {
             break;
         }
     }
+    onQuit.Invoke();
     if (options_.headless) {
         std::printf("%s\n", Summary().dump().c_str());
         std::fflush(stdout);

@@ -81,6 +81,9 @@ public:
 
     // The colour the window is cleared to before the subsystems draw.
     Color clearColor{0.02f, 0.03f, 0.07f, 1.0f};
+    // Raised once when Run ends (window closed, quit, signal, or the --frames/--seconds
+    // limit), before the summary: the last moment to save.
+    Event<> onQuit;
     // Handlers add their fields to the JSON summary a headless run prints on exit.
     Event<nlohmann::json&> onSummary;
     nlohmann::json Summary();

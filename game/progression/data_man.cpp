@@ -1,0 +1,143 @@
+#include "game/progression/data_man.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/app.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/transform.hpp"
+#include "game/core/balance_vars.hpp"
+#include "game/progression/enemies_man.hpp"
+#include "game/progression/google_manager.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/progression/save_file.hpp"
+#include "game/shell/cam_shake.hpp"
+#include "game/shops/reactor_upgrade_man.hpp"
+
+namespace game {
+
+OtherData& DataMan::Data() { return instance ? instance->otherData : detached_; }
+
+void DataMan::Awake() { instance = this; }
+
+void DataMan::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DataMan::OnEnable() {
+    // Closing the window, a termination signal or the end of a timed run saves first, so
+    // quitting never loses the progress made since the last save.
+    if (auto* app = engine::App::Current())
+        quitToken_ = app->onQuit.Subscribe([this] {
+            if (loaded_) Save("Closing Game");
+        });
+}
+
+void DataMan::OnDisable() {
+    if (auto* app = engine::App::Current(); app && quitToken_) app->onQuit.Unsubscribe(quitToken_);
+    quitToken_ = 0;
+}
+
+std::filesystem::path DataMan::SaveFolder() const {
+    if (!folder.empty()) return folder;
+    if (auto* app = engine::App::Current()) return app->DataFolder();
+    return {};
+}
+
+bool DataMan::HasSave() const { return SaveFile(SaveFolder()).Exists(); }
+
+SaveData DataMan::BuildSaveData() const {
+    SaveData d = stored_;
+    d.planetData = planetData;
+    d.otherData = otherData;
+    if (CamShake::instance) d.camShakeAcive = CamShake::instance->camShakeAcive;
+    if (EnemiesMan::instance) d.HoldNextLevel = EnemiesMan::instance->HoldNextLevel();
+    d.highscore = GoogleManager::highscore;
+    return d;
+}
+
+void DataMan::Save(std::string_view reason) {
+    engine::Log::Info("saving - ", reason);
+    otherData.lastPlayed = engine::Time::Now();
+    const SaveData data = BuildSaveData();
+    if (SaveFile(SaveFolder()).Write(data)) stored_ = data;
+}
+
+void DataMan::Load() {
+    const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
+    SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh);
+    loadNotice = result.notice;
+    if (result.source != SaveFile::Source::None)
+        ApplyLoaded(result.data);
+    else
+        StartFresh(fresh);
+    RebuildManagers();
+    loaded_ = true;
+}
+
+void DataMan::ApplyLoaded(const SaveData& data) {
+    stored_ = data;
+    planetData = data.planetData;
+    otherData = data.otherData;
+    if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
+    if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
+    GoogleManager::highscore = data.highscore;
+    if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
+}
+
+void DataMan::StartFresh(const SaveData& fresh) {
+    stored_ = fresh;
+    planetData = fresh.planetData;
+    otherData = fresh.otherData;
+    Init(MegaInt(0));
+    if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
+    if (CamShake::instance) CamShake::instance->camShakeAcive = true;
+    if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(true);
+}
+
+void DataMan::RebuildManagers() {
+    if (LevelMan::instance) LevelMan::instance->RefreshCounters();
+}
+
+void DataMan::Init(MegaInt m) {
+    otherData.currentLevel = 0;
+    otherData.lastPlayed = engine::Time::Now();
+    otherData.money = m;
+    otherData.damagePerTick = MegaInt(0);
+    otherData.citizensAwait = MegaInt(0);
+    planetData.structureLevels.assign(static_cast<std::size_t>(std::max(0, freshSettings.structureKinds)), 0);
+    otherData.shipUpgradeLevels.assign(4, 0);
+    otherData.reactorLevels.assign(3, 0);
+    otherData.lastHealth = MegaInt(10000000000.0f);
+    otherData.precentDamMult = BalanceVars::enmBoss_DamMultMax;
+    if (LevelMan::instance) LevelMan::instance->RefreshCounters();
+}
+
+void DataMan::NextPlanet() {
+    Init(MegaInt(planetData.planetLevel * 600));
+    std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
+    if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
+    if (LevelMan::BulletHolder) {
+        for (engine::Transform* child : LevelMan::BulletHolder->Children())
+            scene().Destroy(child->gameObject());
+    }
+    Save("New Planet");
+}
+
+bool DataMan::ClearDataActual() {
+    SaveFile file(SaveFolder());
+    if (!file.Exists()) return false;
+    file.Delete();
+    engine::Log::Info("clearing data");
+    loaded_ = false;  // quitting must not write the save straight back
+    if (auto* app = engine::App::Current()) app->Quit();
+    return true;
+}
+
+void DataMan::SetCurrentBossLevel(int level) {
+    otherData.currentBossLevel = level;
+    otherData.precentDamMult = BalanceVars::enmBoss_DamMultMax;
+    engine::Log::Info("Maxing boss dmg");
+}
+
+}  // namespace game
