@@ -30,6 +30,17 @@ public:
     void OnCancel() override {
         if (owner) owner->Hide();
     }
+    // The focus stays inside the open list: up and down walk its items.
+    bool OnMove(MoveDirection d) override {
+        const int step = d == MoveDirection::Up ? -1 : d == MoveDirection::Down ? 1 : 0;
+        const Transform* list = transform().Parent();
+        EventSystem* es = EventSystem::Current();
+        if (step == 0 || !list || !es) return true;
+        const auto& items = list->Children();
+        const int next = std::clamp(index + step, 0, static_cast<int>(items.size()) - 1);
+        es->SetSelectedGameObject(&items[static_cast<std::size_t>(next)]->gameObject());
+        return true;
+    }
 };
 
 // Catches clicks everywhere behind the open list and closes it.

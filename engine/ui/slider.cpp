@@ -20,7 +20,7 @@ float Slider::Clamped(float v) const {
     }
     const float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
     v = Clamp(v, lo, hi);
-    if (wholeNumbers_) v = std::round(v);
+    if (wholeNumbers_) v = std::nearbyint(v);  // halves to the even number
     return v;
 }
 
