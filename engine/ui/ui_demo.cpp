@@ -386,7 +386,7 @@ DemoFader& AddNoticeCard(GameObject& canvas, DemoStatus& status) {
     Ref<DemoFader> self = &fader;
     close.onClick.Subscribe([self, report] {
         if (self) self->shown = false;
-        if (report) report->Report("Notice dismissed; the bell on the top bar brings it back");
+        if (report) report->Report("Notice hidden: the bolt on the top bar brings it back");
     });
     return fader;
 }
@@ -438,7 +438,7 @@ void AddOverlay(Scene& scene, DemoStatus& status, DemoFader& notice) {
         const char* message;
     };
     const IconButton buttons[] = {
-        {"Pause", icons::kPause, "Paused (the showcase keeps running)"},
+        {"Menu", icons::kMenu, "The menu button was pressed"},
         {"Settings", icons::kGear, "Settings are on the left"},
         {"Notice", icons::kBolt, "Notice card shown"},
     };
