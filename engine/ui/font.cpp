@@ -125,22 +125,30 @@ std::unique_ptr<Font> Font::Open(const std::string& path) {
     return font;
 }
 
+std::unique_ptr<Font> Font::Find(const std::string& family, bool bold, std::string& error) {
+    const char* weight = bold ? ":weight=bold" : ":weight=regular";
+    std::unique_ptr<Font> font = Open(MatchFont(family + weight));
+    if (!font) font = Open(MatchFont(std::string("sans-serif") + weight));
+    if (!font)
+        error = "no font for interface text was found (asked Fontconfig for '" + family +
+                "' and any sans-serif); install the fonts-dejavu-core package";
+    return font;
+}
+
 Font* Font::Default(bool bold) {
     static std::unique_ptr<Font> fonts[2];
     static bool tried[2] = {false, false};
+    static bool errorLogged = false;
     const int i = bold ? 1 : 0;
     if (!tried[i]) {
         tried[i] = true;
-        const char* weight = bold ? ":weight=bold" : ":weight=regular";
-        fonts[i] = Open(MatchFont(Family() + weight));
-        if (!fonts[i]) fonts[i] = Open(MatchFont(std::string("sans-serif") + weight));
-        static bool errorLogged = false;
+        std::string error;
+        fonts[i] = Find(Family(), bold, error);
         if (fonts[i]) {
             Log::Info("interface font: ", fonts[i]->Path());
         } else if (!errorLogged) {
             errorLogged = true;
-            Log::Error("no font for interface text was found (asked Fontconfig for '", Family(),
-                       "' and any sans-serif); install the fonts-dejavu-core package");
+            Log::Error(error);
         }
     }
     return fonts[i].get();

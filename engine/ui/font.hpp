@@ -63,6 +63,9 @@ public:
     static Font* Default(bool bold = false);
     // Overrides the family asked of Fontconfig ("DejaVu Sans" unless set).
     static void SetFamily(std::string family);
+    // Asks Fontconfig for `family` (then any sans-serif) at a weight and opens it. Null
+    // when there is none, with `error` saying what was asked and which package to install.
+    static std::unique_ptr<Font> Find(const std::string& family, bool bold, std::string& error);
     static GlyphAtlas& Atlas();
 
     const GlyphInfo& Glyph(char32_t codepoint, int pixelSize);

@@ -33,9 +33,15 @@ void Text::Populate(UiDrawList& out, const UiDrawContext& context) const {
     // Land glyphs on whole screen pixels so they stay sharp.
     const Vec3 origin = t.TransformPoint(Vec3{0.0f});
     const Vec2 snap = (Vec2{std::round(origin.x), std::round(origin.y)} - Vec2{origin.x, origin.y}) / scale;
+    const Quat rotation = t.Rotation();
+    const bool upright = std::abs(rotation.w) > 0.99999f;
     for (const LaidGlyph& g : layout.glyphs) {
         const engine::Rect local{g.quad.x / scale + snap.x, g.quad.y / scale + snap.y, g.quad.width / scale, g.quad.height / scale};
         UiQuad q = QuadOver(t, local);
+        // On an unrotated canvas the corners are whole pixels already, but for float
+        // error; make them exact so every texel meets one pixel.
+        if (upright)
+            for (Vec3& corner : q.corners) corner = Vec3{std::round(corner.x), std::round(corner.y), corner.z};
         q.uv = {Vec2{g.uvMin.x, g.uvMax.y}, g.uvMin, Vec2{g.uvMax.x, g.uvMin.y}, g.uvMax};
         q.color = c;
         q.mode = UiDrawMode::Glyph;
