@@ -23,6 +23,7 @@
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/offline_payout.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
@@ -66,7 +67,7 @@ void LevelMan::OnDisable() {
 void LevelMan::Start() {
     if (DataMan::instance) {
         DataMan::instance->Load();
-        if (!DataMan::instance->loadNotice.empty()) Say(DataMan::instance->loadNotice, false);
+        if (!DataMan::instance->loadNotice.empty()) Say(Speaker::System, DataMan::instance->loadNotice, false);
     }
     RefreshCounters();
     const auto away = engine::Time::Now() - DataMan::Data().lastPlayed;
@@ -248,7 +249,7 @@ void LevelMan::PayoutTime(std::chrono::duration<double> timeAway, bool message, 
     if (!amount) return;
     if (message) {
         const int g = engine::Random::Range(0, static_cast<int>(offline_payout::kGreetings.size()));
-        Say(offline_payout::WelcomeText(offline_payout::kGreetings[static_cast<std::size_t>(g)], timeAway, *amount),
+        Say(Speaker::Core, offline_payout::WelcomeText(offline_payout::kGreetings[static_cast<std::size_t>(g)], timeAway, *amount),
             false);
     }
     AddMoney(*amount);
@@ -282,35 +283,35 @@ engine::Routine LevelMan::PlanetDeathCroute() {
         const engine::Vec3 n = TovikLibrary::RandomPerlinVec3Balanced(0.0f, timer / 2.5f);
         const engine::Vec3 shakePos = n * (timer / 10.0f + 0.1f);
         if (planet) {
-            planet->SetPosition(shakePos);
-            planet->Rotate(TovikLibrary::RandomPerlinVec3Balanced(0.0f, timer / 1.5f) * (timer + 1.0f));
+            planet->transform().SetPosition(shakePos);
+            planet->transform().Rotate(TovikLibrary::RandomPerlinVec3Balanced(0.0f, timer / 1.5f) * (timer + 1.0f));
         }
-        if (atmosphere) atmosphere->SetPosition(shakePos);
+        if (atmosphere) atmosphere->transform().SetPosition(shakePos);
         if (CamShake::instance) CamShake::instance->MinTrauma(timer / 20.0f + 0.02f);
         co_await engine::NextFrame();
     }
 
     AddTrauma(2.0f);
-    if (fleet) fleet->SetPosition({0.0f, 100.0f, 0.0f});
+    if (fleet) fleet->transform().SetPosition({0.0f, 100.0f, 0.0f});
     if (PostPosMan::instance) {
         PostPosMan::instance->SetDefault(PostPosMan::bloomInt, 3.0f);
         PostPosMan::instance->SetDefault(PostPosMan::cab, 6.0f);
     }
     if (SatelliteMan::instance) SatelliteMan::instance->DestroySatellites();
-    if (planet) planet->SetPosition({0.0f, 20.0f, 0.0f});
-    if (atmosphere) atmosphere->SetPosition({0.0f, 20.0f, 0.0f});
+    if (planet) planet->transform().SetPosition({0.0f, 20.0f, 0.0f});
+    if (atmosphere) atmosphere->transform().SetPosition({0.0f, 20.0f, 0.0f});
     awaitingRespawn = true;
     if (deathParticle) deathParticle->Stop();
     co_await engine::WaitSeconds(2.5f);
 
     if (LevelEndMan::instance) LevelEndMan::instance->LevelFailCheck();
     StartFadeMain(true);
-    Say("Planet destroyed by outside forces.\nTransferring to temporal snapshot", true);
+    Say(Speaker::Core, "Planet destroyed by outside forces.\nTransferring to temporal snapshot", true);
     while (awaitingRespawn) co_await engine::NextFrame();
 
-    if (fleet) fleet->SetPosition(engine::Vec3(0.0f));
-    if (planet) planet->SetPosition(engine::Vec3(0.0f));
-    if (atmosphere) atmosphere->SetPosition(engine::Vec3(0.0f));
+    if (fleet) fleet->transform().SetPosition(engine::Vec3(0.0f));
+    if (planet) planet->transform().SetPosition(engine::Vec3(0.0f));
+    if (atmosphere) atmosphere->transform().SetPosition(engine::Vec3(0.0f));
     if (SatelliteMan::instance) SatelliteMan::instance->RespawnSatellites();
     SetPlanetWhiteout(0.0f, 3.0f);
     PlayEffect(respawnSound, 1.0f);
@@ -343,7 +344,7 @@ void LevelMan::ApplyWhiteout(engine::Color c) {
     if (planetRenderer) planetRenderer->GetMaterial().SetColor("_WhiteOut", c);
     if (!fleet) return;
     // The first child of every ship carries its hull.
-    for (engine::Transform* ship : fleet->Children()) {
+    for (engine::Transform* ship : fleet->transform().Children()) {
         if (ship->Children().empty()) continue;
         if (auto* r = ship->Children().front()->gameObject().GetComponent<engine::Renderer>())
             r->GetMaterial().SetColor("_WhiteOut", c);
@@ -378,13 +379,23 @@ engine::Routine LevelMan::FadeMainCroute(bool in) {
     }
 }
 
-void LevelMan::PlayEffect(const engine::ClipPtr& clip, float pitch) {
-    if (SoundPlayer::Master()) SoundPlayer::Master()->PlaySound(clip, SoundPlayer::effect, pitch, 1.0f);
+void LevelMan::PlayEffect(const std::string& clip, float pitch) {
+    if (SoundPlayer::Master()) SoundPlayer::Master()->PlayNamed(clip, SoundPlayer::effect, pitch, 1.0f);
 }
 
-void LevelMan::Say(std::string_view text, bool withRespawnAction) {
-    engine::Log::Info("Core: ", text);
-    if (withRespawnAction) awaitingRespawn = false;
+void LevelMan::Say(Speaker speaker, std::string_view text, bool withRespawnAction) {
+    TextBoxMan* box = TextBoxMan::instance;
+    if (!box) {
+        // Without a dialogue box there is nobody to dismiss the speech: go on at once.
+        engine::Log::Info(SpeakerName(speaker), ": ", text);
+        if (withRespawnAction) AwaitingRespawnOff();
+        return;
+    }
+    if (withRespawnAction)
+        TextBoxMan::EndSpeechAction.Add([] {
+            if (instance) instance->AwaitingRespawnOff();
+        });
+    box->SingleSpeech(speaker, std::string(text));
 }
 
 }  // namespace game

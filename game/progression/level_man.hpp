@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/audio/audio_clip.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/progression/speech_catalogue.hpp"
 
 namespace engine {
 class CanvasGroup;
@@ -49,16 +49,19 @@ public:
     // --- Scene references (set by the scene's builder).
     engine::Ref<engine::Text> txtMoney, txtCitizens, txtCitizensAwait, txtLevel, txtIncome;
     engine::Ref<UIBar> barHealth;
-    engine::Ref<engine::Transform> planet, atmosphere, fleet;
+    engine::Ref<engine::GameObject> planet, atmosphere, fleet;
     engine::Ref<engine::Renderer> planetRenderer;
     engine::Ref<engine::ParticleSystem> deathParticle;
     engine::Ref<engine::CanvasGroup> mainCG;
     // The pause menu's message line, where refusals are shown.
     engine::Ref<engine::Text> pauseMenuText;
     engine::Gradient planetDeathGradient;
-    engine::ClipPtr planetExplodeSound, winSound, respawnSound;
+    // Sounds, by their name in the game's sound library.
+    std::string planetExplodeSound = "planet_explosion";
+    std::string winSound = "level_won";
+    std::string respawnSound = "respawn";
     // The invulnerability powerup's deflection, played when its shield takes a hit.
-    engine::ClipPtr shieldDeflectSound;
+    std::string shieldDeflectSound = "shield_clang";
 
     // --- State.
     bool inLevel = false;
@@ -124,8 +127,9 @@ private:
     engine::Routine FadeMainCroute(bool in);
     void StartFadeMain(bool in);
     void ApplyWhiteout(engine::Color c);
-    static void PlayEffect(const engine::ClipPtr& clip, float pitch);
-    void Say(std::string_view text, bool withRespawnAction);
+    static void PlayEffect(const std::string& clip, float pitch);
+    // Through the dialogue box; `withRespawnAction` lets the planet return once it closes.
+    void Say(Speaker speaker, std::string_view text, bool withRespawnAction);
     static void AddTrauma(float amount);
 
     MegaInt health_;

@@ -1,13 +1,17 @@
 #pragma once
-// The game's scenes, registered with the engine by index.
+// The game's scenes, registered with the engine by index: the intro leads into the main
+// scene, where the whole game is played.
 namespace engine {
 class App;
-}
+class Scene;
+}  // namespace engine
 
 namespace game {
 
-enum SceneIndex { kMainScene = 0 };
+enum SceneIndex { kIntroScene = 0, kMainScene = 1 };
 
 void RegisterScenes(engine::App& app);
+void BuildIntroScene(engine::Scene& scene);
+void BuildMainScene(engine::Scene& scene);
 
 }  // namespace game

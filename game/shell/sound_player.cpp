@@ -8,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/audio/sound_library.hpp"
 #include "game/progression/data_man.hpp"
 
 namespace game {
@@ -49,6 +50,11 @@ engine::AudioSource* SoundPlayer::PlaySound(const engine::ClipPtr& clip, SoundTy
     ClearSounds();
     sources_.emplace_back(&source);
     return &source;
+}
+
+engine::AudioSource* SoundPlayer::PlayNamed(std::string_view name, SoundTypes type, float pitch, float volMult) {
+    const SoundLibrary* library = SoundLibrary::instance;
+    return library ? PlaySound(library->Clip(name), type, pitch, volMult) : nullptr;
 }
 
 engine::AudioSource* SoundPlayer::PlayRandom(std::span<const engine::ClipPtr> clips, SoundTypes type, float pitch,

@@ -3,6 +3,7 @@
 // a fresh audio source on the player's object, at the player's saved volume for the
 // clip's category times the master volume. Finished sources are removed at the next play.
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
@@ -28,6 +29,9 @@ public:
     // Plays `clip` and returns its new source (null without a clip: a clip still being
     // rendered is skipped silently).
     engine::AudioSource* PlaySound(const engine::ClipPtr& clip, SoundTypes type = general, float pitch = 1.0f,
+                                   float volMult = 1.0f);
+    // The clip of that name in the game's sound library.
+    engine::AudioSource* PlayNamed(std::string_view name, SoundTypes type = general, float pitch = 1.0f,
                                    float volMult = 1.0f);
     engine::AudioSource* PlayRandom(std::span<const engine::ClipPtr> clips, SoundTypes type, float pitch,
                                     float volMult);

@@ -1,0 +1,92 @@
+// The intro: the home planet turning in the dark, the game's name, and a prompt to begin.
+// A click or tap fades to black and opens the main scene; Escape quits. P and B clear the
+// save, with a warning line at the bottom while a save exists.
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/theme.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/progression/load_man.hpp"
+#include "game/scene/fade_overlay.hpp"
+#include "game/scene/scenes.hpp"
+#include "game/scene/space_backdrop.hpp"
+#include "game/shell/load_scene.hpp"
+#include "game/shell/ui_bar.hpp"
+
+namespace game {
+
+namespace {
+
+using engine::UiFactory;
+using engine::Vec2;
+
+void BuildTitle(engine::GameObject& canvas) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::Text& title = UiFactory::CreateText(canvas, "Title", "HALCYRA", 96.0f, engine::TextAnchor::MiddleCenter);
+    title.bold = true;
+    title.color = theme.text;
+    UiFactory::Place(title.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -110.0f}, Vec2{900.0f, 120.0f});
+    engine::Text& tagline = UiFactory::CreateText(canvas, "Tagline", "Defend the home world. Build its defences. Launch the Ark.",
+                                                  24.0f, engine::TextAnchor::MiddleCenter);
+    tagline.color = theme.textDim;
+    UiFactory::Place(tagline.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -222.0f}, Vec2{900.0f, 40.0f});
+}
+
+LoadScene& BuildPrompt(engine::GameObject& canvas) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::GameObject& holder = UiFactory::CreateElement(canvas, "Start");
+    UiFactory::Place(holder, Vec2{0.5f, 0.0f}, Vec2{0.0f, 84.0f}, Vec2{520.0f, 120.0f});
+    auto& loader = holder.AddComponent<LoadScene>();
+
+    engine::GameObject& message = UiFactory::CreateElement(holder, "Message");
+    UiFactory::Stretch(message);
+    auto& messageGroup = message.AddComponent<engine::CanvasGroup>();
+    engine::Button& start = UiFactory::CreateButton(message, "Begin", "Begin", engine::ButtonStyle::Primary);
+    UiFactory::Place(start.gameObject(), Vec2{0.5f, 0.5f}, Vec2{0.0f, 18.0f}, Vec2{240.0f, 56.0f});
+    start.onClick.Subscribe([&loader] { loader.BtnLoad(); });
+    engine::Text& hint = UiFactory::CreateText(message, "Hint", "or click anywhere", 16.0f, engine::TextAnchor::MiddleCenter);
+    hint.color = theme.textDim;
+    UiFactory::Place(hint.gameObject(), Vec2{0.5f, 0.5f}, Vec2{0.0f, -34.0f}, Vec2{400.0f, 24.0f});
+
+    engine::GameObject& barHolder = UiFactory::CreateElement(holder, "Loading");
+    UiFactory::Place(barHolder, Vec2{0.5f, 0.5f}, Vec2{0.0f, 0.0f}, Vec2{420.0f, 14.0f});
+    auto& barGroup = barHolder.AddComponent<engine::CanvasGroup>();
+    UIBar& bar = BuildUIBar(barHolder, "Bar", theme.accent);
+    UiFactory::Stretch(bar.gameObject());
+
+    loader.cgMessage = &messageGroup;
+    loader.cgBar = &barGroup;
+    loader.barFill = bar.fill;
+    return loader;
+}
+
+void BuildClearWarning(engine::Scene& scene, engine::GameObject& canvas) {
+    engine::Text& warning = UiFactory::CreateText(canvas, "Warning", "", 16.0f, engine::TextAnchor::MiddleCenter);
+    warning.color = engine::Color{1.0f, 0.62f, 0.5f, 0.7f};
+    UiFactory::Place(warning.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 40.0f}, Vec2{900.0f, 50.0f});
+    auto& load = scene.CreateObject("LoadMan").AddComponent<LoadMan>();
+    load.warningText = &warning;
+}
+
+}  // namespace
+
+void BuildIntroScene(engine::Scene& scene) {
+    BuildCameraRig(scene);
+    BuildSun(scene);
+    BuildScreenEffects(scene);
+    BuildStarfield(scene, 7);
+    BuildHomePlanet(scene);
+
+    UiFactory::CreateEventSystem(scene);
+    engine::Canvas& ui = UiFactory::CreateCanvas(scene, "IntroCanvas", 0);
+    BuildTitle(ui.gameObject());
+    BuildPrompt(ui.gameObject());
+    BuildClearWarning(scene, ui.gameObject());
+
+    BuildFadeOverlay(scene, false);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The pieces every scene of the game shares: the camera rig looking at the planet from
+// (0, 0, −18) along +Z, the sun, the screen effects, the star field and the home planet
+// with its rim light and atmosphere.
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
+namespace game {
+
+inline constexpr float kHomePlanetRadius = 3.0f;
+
+// "CamRig" / "CamHold" (at (0, 0, −18)) / "CamShake" / "Main Camera".
+engine::Camera& BuildCameraRig(engine::Scene& scene);
+void BuildSun(engine::Scene& scene);
+// The screen-effects volume with its fades ("Screen Effects").
+void BuildScreenEffects(engine::Scene& scene);
+void BuildStarfield(engine::Scene& scene, unsigned seed);
+
+struct HomePlanet {
+    engine::GameObject& planet;
+    engine::GameObject& atmosphere;
+    engine::MeshRenderer& renderer;
+};
+// "Planet" (with its "Clouds") and "Atmosphere" at the centre.
+HomePlanet BuildHomePlanet(engine::Scene& scene);
+
+}  // namespace game
