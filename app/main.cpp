@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
 
     engine::AppOptions options = parsed.options;
     // A benchmark run ends after its frames, so --screenshot catches the last one.
-    if (options.benchFrames) options.frames = options.benchFrames;
+    if (options.benchFrames) options.frames = engine::FrameBenchmarkLength(*options.benchFrames);
     engine::App app(options);
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;

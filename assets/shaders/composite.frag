@@ -27,30 +27,35 @@ vec3 SceneAt(vec2 uv, float lod) {
 vec3 Tone(vec3 c) {
     // Identity up to 0.8, then a smooth shoulder towards 1 so glows do not clip harshly.
     vec3 over = max(c - 0.8, 0.0);
-    return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+    return min(c, 0.8) + 0.2 * over / (over + 0.2);
 }
 
 void main() {
     float lod = 0.0;
     if (uDof != 0) {
-        float depth = LinearDepth(texture(uDepth, vUv).r);
+        float depth = LinearDepth(texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);
         float coc = abs(depth - uFocusDistance) / max(depth, 1e-3) * uBlurStrength * 8.0;
         lod = clamp(coc, 0.0, uMaxLod);
     }
     vec3 color;
+    if (lod > 0.0) {
+        color = SceneAt(vUv, lod);
+    } else {
+        // In focus the image maps pixel for pixel: read it without filtering.
+        color = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+    }
     if (uAberration > 0.0) {
+        // Red and blue drift apart towards the edges; green stays put.
         vec2 offset = (vUv - 0.5) * uAberration * 0.02;
         color.r = SceneAt(vUv - offset, lod).r;
-        color.g = SceneAt(vUv, lod).g;
         color.b = SceneAt(vUv + offset, lod).b;
-    } else {
-        color = SceneAt(vUv, lod);
     }
     color += texture(uBloom, vUv).rgb * uBloomIntensity;
     color = Tone(color);
     vec2 centred = vUv - 0.5;
     color *= 1.0 - dot(centred, centred) * 0.35;
-    float noise = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453);
+    // Interleaved gradient noise: a cheap, even dither against banding in dark skies.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     color += (noise - 0.5) / 255.0;
     fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }

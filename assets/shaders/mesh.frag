@@ -30,8 +30,15 @@ void main() {
         float diffuse = clamp(ndl * 0.8 + 0.2, 0.0, 1.0);
         diffuse *= diffuse;
         vec3 halfway = normalize(toLight + toEye);
-        float spec = pow(max(dot(n, halfway), 0.0), 32.0) * 0.25 * step(0.0, ndl);
-        float fresnel = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0);
+        // Powers by repeated products: pow() costs far more on software renderers.
+        float spec = max(dot(n, halfway), 0.0);
+        spec *= spec;
+        spec *= spec;
+        spec *= spec;
+        spec *= spec;
+        spec *= spec * 0.25 * step(0.0, ndl);  // exponent 32
+        float facing = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+        float fresnel = facing * facing * facing;
         color = albedo.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * spec;
         color += uRimColor.rgb * uRimColor.a * fresnel * 1.6;
     }

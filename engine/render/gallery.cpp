@@ -169,6 +169,23 @@ void AddGeneratorRing(Scene& scene) {
         r.SetSharedMaterial(m);
         o.AddComponent<GallerySpin>().degreesPerSecond = Vec3{12.0f, 30.0f, 0.0f};
     }
+
+    // The sphere is a small gas giant: banded rings that hold their tilt while it turns.
+    if (GameObject* giant = scene.Find("Sphere")) {
+        GameObject& rings = scene.CreateObject("Rings");
+        rings.transform().SetPosition(giant->transform().Position());
+        rings.transform().SetLocalEulerAngles(Vec3{-62.0f, 0.0f, 18.0f});
+        auto& r = rings.AddComponent<MeshRenderer>();
+        r.mesh = gen::Ring(0.95f, 1.45f, 96);
+        auto m = LitMaterial("Rings",
+                             gen::StripeTexture(128, 17,
+                                                {Color{0.95f, 0.78f, 0.52f, 1}, Color{0.62f, 0.42f, 0.28f, 1},
+                                                 Color{0.98f, 0.9f, 0.72f, 1}, Color{0.45f, 0.3f, 0.22f, 1}},
+                                                3, 90.0f),
+                             Color{1.0f, 1.0f, 1.0f, 0.8f});
+        m->doubleSided = true;
+        r.SetSharedMaterial(m);
+    }
 }
 
 void AddAsteroidBelt(Scene& scene, int count) {
@@ -274,7 +291,7 @@ void AddParticles(Scene& scene) {
     plume.transform().SetLocalPosition(Vec3{0, 0, -0.9f});
     plume.transform().SetLocalRotation(LookRotation(kBack));
     auto& exhaust = plume.AddComponent<ParticleSystem>();
-    exhaust.rateOverTime = 1100.0f;
+    exhaust.rateOverTime = 1500.0f;
     exhaust.startLifetime = FloatRange{0.5f, 0.9f};
     exhaust.startSpeed = FloatRange{2.0f, 3.5f};
     exhaust.startSize = FloatRange{0.08f, 0.2f};
@@ -285,16 +302,16 @@ void AddParticles(Scene& scene) {
     exhaust.colorOverLifetimeEnabled = true;
     exhaust.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{0.5f, 0.3f, 1.0f, 1}, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
     exhaust.endSizeMultiplier = 0.2f;
-    exhaust.maxParticles = 1400;
+    exhaust.maxParticles = 2000;
     exhaust.SetSharedMaterial(GlowMaterial("Plume", Color{1.0f}, 0.55f));
 
     // Repeating bursts of sparks, as a ship blowing up.
     GameObject& blast = scene.CreateObject("Explosion");
     blast.transform().SetPosition(Vec3{-5.2f, -3.6f, -1.0f});
     auto& sparks = blast.AddComponent<ParticleSystem>();
-    sparks.duration = 1.6f;
+    sparks.duration = 1.4f;
     sparks.rateOverTime = 0.0f;
-    sparks.bursts = {ParticleBurst{0.0f, 650, 750, 1, 1.0f}, ParticleBurst{0.25f, 350, 400, 1, 1.0f}};
+    sparks.bursts = {ParticleBurst{0.0f, 700, 800, 1, 1.0f}, ParticleBurst{0.2f, 200, 225, 2, 0.15f}};
     sparks.shape = ParticleSystem::ShapeType::Sphere;
     sparks.shapeRadius = 0.15f;
     sparks.startLifetime = FloatRange{0.9f, 1.6f};
@@ -315,6 +332,7 @@ void AddParticles(Scene& scene) {
 }  // namespace
 
 void BuildGallery(Scene& scene) {
+
     GameObject& cameraObject = scene.CreateObject(kGalleryCamera);
     cameraObject.tag = "MainCamera";
     cameraObject.transform().SetPosition(Vec3{0.0f, 0.0f, -18.0f});

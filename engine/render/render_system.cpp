@@ -57,7 +57,8 @@ struct Target {
             glTexImage2D(GL_TEXTURE_2D, l, kHdrFormat, std::max(width >> l, 1), std::max(height >> l, 1), 0, GL_RGBA,
                          GL_HALF_FLOAT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        // Smaller levels are only made (and filtered from) when a pass asks for them.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -124,9 +125,21 @@ struct DrawItem {
     float distance;
     int firstIndex = 0;  // billboards: range in the frame's stream
     int indexCount = 0;
+    int firstInstance = 0;  // meshes: range in the frame's instance stream
+    int instanceCount = 0;
 };
 
-Mat3 NormalMatrix(const Mat4& m) { return glm::transpose(glm::inverse(Mat3(m))); }
+// What each copy of a mesh brings to the instanced draw (vertex locations 4 to 10).
+struct MeshInstance {
+    Mat4 model;
+    Mat3 normalMatrix;
+};
+
+Vec2 TexelOf(const Target& t) { return Vec2{1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height)}; }
+
+bool DepthOfFieldOn(const PostProcessVolume* v) { return v && v->depthOfField && v->blurStrength > 0.0f; }
+
+const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer*>(item.renderer)->mesh.get(); }
 
 }  // namespace
 
@@ -145,6 +158,8 @@ struct RenderSystem::Impl {
 
     GLuint emptyVao = 0;
     GLuint streamVao = 0, streamVbo = 0, streamIbo = 0;
+    GLuint instanceVbo = 0;
+    std::vector<MeshInstance> instances;
     BillboardBatch batch;
     TexturePtr glow;
     RenderStats stats;
@@ -164,6 +179,7 @@ struct RenderSystem::Impl {
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamVbo);
         glGenBuffers(1, &streamIbo);
+        glGenBuffers(1, &instanceVbo);
         glBindVertexArray(streamVao);
         glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo);
@@ -196,6 +212,7 @@ struct RenderSystem::Impl {
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamVbo);
         glDeleteBuffers(1, &streamIbo);
+        glDeleteBuffers(1, &instanceVbo);
         glow.reset();
     }
 
@@ -260,12 +277,36 @@ struct RenderSystem::Impl {
         else glEnable(GL_CULL_FACE);
     }
 
-    void DrawMesh(MeshRenderer& r, const Material& m, bool transparent) {
-        if (!r.mesh) return;
-        ApplyBlend(m, transparent);
+    // Adds the renderer's matrices to the frame's instance stream.
+    void AddInstance(const Renderer& r) {
         const Mat4& model = r.transform().LocalToWorldMatrix();
-        meshShader.Set("uModel", model);
-        meshShader.Set("uNormalMatrix", NormalMatrix(model));
+        instances.push_back({model, glm::transpose(glm::inverse(Mat3(model)))});
+    }
+
+    // Points the instance attributes of the bound vertex array at `first` in the stream.
+    void BindInstances(int first) const {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+        const std::uintptr_t base = static_cast<std::uintptr_t>(first) * sizeof(MeshInstance);
+        for (GLuint c = 0; c < 4; ++c) {
+            glEnableVertexAttribArray(4 + c);
+            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vec4)));
+            glVertexAttribDivisor(4 + c, 1);
+        }
+        for (GLuint c = 0; c < 3; ++c) {
+            glEnableVertexAttribArray(8 + c);
+            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + offsetof(MeshInstance, normalMatrix) + c * sizeof(Vec3)));
+            glVertexAttribDivisor(8 + c, 1);
+        }
+    }
+
+    void DrawMesh(const DrawItem& item, bool transparent) {
+        const auto& r = static_cast<const MeshRenderer&>(*item.renderer);
+        if (!r.mesh || item.instanceCount == 0) return;
+        const Material& m = *item.material;
+        ApplyBlend(m, transparent);
         meshShader.Set("uColor", m.color());
         meshShader.Set("uRimColor", m.GetColor("_RimColor"));
         meshShader.Set("uWhiteOut", m.GetColor("_WhiteOut"));
@@ -274,9 +315,39 @@ struct RenderSystem::Impl {
         meshShader.Set("uMainTexST", m.mainTextureScaleOffset);
         BindTexture(0, m.mainTexture());
         const int count = r.mesh->BindForDraw();
-        if (count > 0) glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        if (count <= 0) return;
+        BindInstances(item.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, item.instanceCount);
         ++stats.drawCalls;
-        ++stats.meshes;
+        stats.meshes += item.instanceCount;
+    }
+
+    // Opaque items become one instanced draw per run of the same material and mesh; every
+    // transparent mesh is drawn alone, in its sorted place. Fills the instance stream.
+    std::vector<DrawItem> BatchMeshes(const std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+        instances.clear();
+        std::vector<DrawItem> batches;
+        for (const DrawItem& item : opaque) {
+            if (!MeshOf(item)) continue;
+            if (!batches.empty() && batches.back().material == item.material && MeshOf(batches.back()) == MeshOf(item)) {
+                ++batches.back().instanceCount;
+            } else {
+                batches.push_back(item);
+                batches.back().firstInstance = static_cast<int>(instances.size());
+                batches.back().instanceCount = 1;
+            }
+            AddInstance(*item.renderer);
+        }
+        for (DrawItem& item : transparent) {
+            if (item.indexCount > 0 || !MeshOf(item)) continue;
+            item.firstInstance = static_cast<int>(instances.size());
+            item.instanceCount = 1;
+            AddInstance(*item.renderer);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                     instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
+        return batches;
     }
 
     void UseMeshShader(const Mat4& viewProjection, const Vec3& cameraPos) {
@@ -318,7 +389,8 @@ struct RenderSystem::Impl {
         ++stats.drawCalls;
     }
 
-    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h) {
+    // `needDepth`: the screen effects read the depth of the image (depth of field).
+    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h, bool needDepth) {
         const Mat4 viewProjection = camera.ViewProjectionMatrix();
         const Transform& ct = camera.transform();
         const Vec3 cameraPos = ct.Position();
@@ -357,12 +429,12 @@ struct RenderSystem::Impl {
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);  // the world frame is left-handed: outward faces wind clockwise on screen
 
-        // Opaque: grouped by material, nearest first within a material.
+        // Opaque: grouped by material and mesh, nearest first within a group.
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-            return a.material != b.material ? a.material < b.material : a.distance < b.distance;
+            if (a.material != b.material) return a.material < b.material;
+            if (MeshOf(a) != MeshOf(b)) return MeshOf(a) < MeshOf(b);
+            return a.distance < b.distance;
         });
-        UseMeshShader(viewProjection, cameraPos);
-        for (const DrawItem& item : opaque) DrawMesh(static_cast<MeshRenderer&>(*item.renderer), *item.material, false);
 
         // Transparent: by queue and sorting order, then farthest first.
         std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -370,6 +442,10 @@ struct RenderSystem::Impl {
             if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
             return a.distance > b.distance;
         });
+        const std::vector<DrawItem> opaqueBatches = BatchMeshes(opaque, transparent);
+        UseMeshShader(viewProjection, cameraPos);
+        for (const DrawItem& item : opaqueBatches) DrawMesh(item, false);
+
         if (!batch.vertices.empty()) {
             glBindVertexArray(streamVao);
             glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
@@ -386,7 +462,7 @@ struct RenderSystem::Impl {
             } else {
                 if (!meshShaderBound) UseMeshShader(viewProjection, cameraPos);
                 meshShaderBound = true;
-                DrawMesh(static_cast<MeshRenderer&>(*item.renderer), *item.material, true);
+                DrawMesh(item, true);
             }
         }
         glDepthMask(GL_TRUE);
@@ -399,16 +475,17 @@ struct RenderSystem::Impl {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.fbo);
             glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            if (needDepth) glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         }
     }
 
-    void FullscreenPass(ShaderProgram& program, const Target& into, GLuint source, int sourceW, int sourceH) {
+    // `texel` is the source's texel size times how far apart the shader's taps should be.
+    void FullscreenPass(ShaderProgram& program, const Target& into, GLuint source, Vec2 texel) {
         glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
         glViewport(0, 0, into.width, into.height);
         program.Use();
         program.Set("uSource", 0);
-        program.Set("uTexel", Vec2{1.0f / static_cast<float>(sourceW), 1.0f / static_cast<float>(sourceH)});
+        program.Set("uTexel", texel);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -421,22 +498,28 @@ struct RenderSystem::Impl {
         glDisable(GL_BLEND);
         prefilterShader.Use();
         prefilterShader.Set("uThreshold", std::max(volume->bloomThreshold, 0.0f));
-        FullscreenPass(prefilterShader, bloom[0], scene.color, scene.width, scene.height);
-        for (std::size_t i = 1; i < bloom.size(); ++i)
-            FullscreenPass(downShader, bloom[i], bloom[i - 1].color, bloom[i - 1].width, bloom[i - 1].height);
+        // The four prefilter taps spread so that together they cover every scene pixel under
+        // a bloom pixel (a bright spark must not flicker in and out between frames).
+        const float spread = std::max(1.0f, static_cast<float>(scene.width) / static_cast<float>(bloom[0].width) * 0.5f);
+        FullscreenPass(prefilterShader, bloom[0], scene.color, TexelOf(scene) * spread);
+        for (std::size_t i = 1; i < bloom.size(); ++i) FullscreenPass(downShader, bloom[i], bloom[i - 1].color, TexelOf(bloom[i - 1]));
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE);
-        for (std::size_t i = bloom.size() - 1; i > 0; --i)
-            FullscreenPass(upShader, bloom[i - 1], bloom[i].color, bloom[i].width, bloom[i].height);
+        for (std::size_t i = bloom.size() - 1; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
         glDisable(GL_BLEND);
         return bloom[0].color;
     }
 
     void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, int w, int h) {
-        const bool dof = volume && volume->depthOfField && volume->blurStrength > 0.0f;
+        const bool dof = DepthOfFieldOn(volume);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, scene.color);
-        if (dof) glGenerateMipmap(GL_TEXTURE_2D);
+        // Depth of field blurs by reading smaller levels of the image; without it only the
+        // full-size level is made, and read unfiltered.
+        if (dof) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, w, h);
         glDisable(GL_BLEND);
@@ -458,6 +541,10 @@ struct RenderSystem::Impl {
         compositeShader.Set("uClip", Vec2{camera.nearClipPlane, camera.farClipPlane});
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
+        if (dof) {
+            glActiveTexture(GL_TEXTURE0);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        }
     }
 
     void Render(Scene& sceneRef) {
@@ -473,8 +560,8 @@ struct RenderSystem::Impl {
         const int w = window.PixelWidth(), h = window.PixelHeight();
         if (w < 1 || h < 1) return;
         EnsureTargets(w, h, camera->antiAliasing);
-        DrawWorld(sceneRef, *camera, w, h);
         const PostProcessVolume* volume = PostProcessVolume::Active();
+        DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
         const GLuint bloomTexture = Bloom(volume);
         Composite(*camera, volume, bloomTexture, w, h);
         RestoreState();
@@ -484,7 +571,7 @@ struct RenderSystem::Impl {
 RenderSystem::RenderSystem(Window& window, std::filesystem::path shaderFolder)
     : impl_(std::make_unique<Impl>(window, std::move(shaderFolder))) {
     impl_->Init();
-    Screen::Observe(window.PixelWidth(), window.PixelHeight());
+    Screen::ObserveWindow();
 }
 
 RenderSystem::~RenderSystem() {
@@ -495,7 +582,7 @@ RenderSystem::~RenderSystem() {
 bool RenderSystem::Ready() const { return impl_->ready; }
 const RenderStats& RenderSystem::LastStats() const { return impl_->stats; }
 
-void RenderSystem::BeginFrame(Scene&) { Screen::Observe(impl_->window.PixelWidth(), impl_->window.PixelHeight()); }
+void RenderSystem::BeginFrame(Scene&) { Screen::ObserveWindow(); }
 
 void RenderSystem::Render(Scene& scene) { impl_->Render(scene); }
 

@@ -47,6 +47,14 @@ void ApplyMode(SDL_Window* window, FullScreenMode mode, int width, int height) {
     }
 }
 
+FullScreenMode ModeOf(SDL_Window* window) {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP) return FullScreenMode::FullScreenWindow;
+    if (flags & SDL_WINDOW_FULLSCREEN) return FullScreenMode::ExclusiveFullScreen;
+    if (flags & SDL_WINDOW_MAXIMIZED) return FullScreenMode::MaximizedWindow;
+    return FullScreenMode::Windowed;
+}
+
 bool ValidMode(FullScreenMode mode) {
     const int m = static_cast<int>(mode);
     return m >= 0 && m <= 3;
@@ -83,6 +91,15 @@ void Screen::SetMode(FullScreenMode mode) {
     int w = width_, h = height_;
     if (SDL_Window* window = CurrentWindow()) SDL_GetWindowSize(window, &w, &h);
     SetResolution(w, h, mode);
+}
+
+void Screen::ObserveWindow() {
+    SDL_Window* window = CurrentWindow();
+    if (!window) return;
+    mode_ = ModeOf(window);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    Observe(w, h);
 }
 
 void Screen::Observe(int width, int height) {

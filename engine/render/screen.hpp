@@ -36,6 +36,10 @@ public:
     // The renderer (or a headless test) reports the size it observed; raises onResize
     // when it changed.
     static void Observe(int width, int height);
+    // Reads the window's drawable size and display mode as they are now (the player may
+    // have resized, maximised or restored it by hand). The renderer calls it every frame;
+    // without a window nothing changes.
+    static void ObserveWindow();
 
 private:
     static inline int width_ = 1280;

@@ -98,7 +98,7 @@ TEST_F(CameraTest, MainPrefersTheTaggedEnabledCamera) {
 TEST_F(CameraTest, ScreenChangesAreAnnouncedAndBadSizesRefused) {
     Camera& cam = MakeCamera({0, 0, -18}, {0, 0, 0}, 60);
     int calls = 0, lastW = 0, lastH = 0;
-    Screen::onResize.Subscribe([&](int w, int h) {
+    const engine::EventToken token = Screen::onResize.Subscribe([&](int w, int h) {
         ++calls;
         lastW = w;
         lastH = h;
@@ -124,6 +124,8 @@ TEST_F(CameraTest, ScreenChangesAreAnnouncedAndBadSizesRefused) {
     Screen::SetMode(engine::FullScreenMode::MaximizedWindow);
     EXPECT_FALSE(Screen::FullScreen());
     EXPECT_EQ(Screen::Width(), 1920);
+    // The handler's counters die with this test; later tests must not reach them.
+    Screen::onResize.Unsubscribe(token);
 }
 
 }  // namespace
