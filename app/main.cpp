@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/platform/options.hpp"
@@ -10,6 +11,8 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui_demo.hpp"
 #include "engine/ui/ui_subsystem.hpp"
+#include "game/audio/sound_export.hpp"
+#include "game/audio/sound_library.hpp"
 #include "game/scene/scenes.hpp"
 
 int main(int argc, char** argv) {
@@ -25,6 +28,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The game's sounds render on a worker while the game starts; the first frame never waits.
+    game::SoundLibrary sounds;
+    if (!parsed.options.exportSounds.empty())
+        return game::ExportSounds(sounds, parsed.options.exportSounds) ==
+                       static_cast<int>(sounds.Count())
+                   ? 0
+                   : 1;
+    sounds.StartRendering();
+
     engine::AppOptions options = parsed.options;
     // A benchmark run ends after its frames, so --screenshot catches the last one.
     if (options.benchFrames) options.frames = engine::FrameBenchmarkLength(*options.benchFrames);
@@ -32,6 +44,7 @@ int main(int argc, char** argv) {
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;
     engine::AddRenderer(app);
+    app.AddSubsystem<engine::AudioSystem>();  // silent when headless or without a device
     engine::AddInterface(app);
     game::RegisterScenes(app);
     engine::RegisterGallery(app);

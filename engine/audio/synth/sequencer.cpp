@@ -39,11 +39,12 @@ struct NoteEvent {
     float velocity;
 };
 
-std::vector<std::string> Tokens(const std::string& text) {
+// Words of a line or chord list; a bar line '|' separates words even without spaces.
+std::vector<std::string> Tokens(std::string text) {
+    std::replace(text.begin(), text.end(), '|', ' ');
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string t; in >> t;)
-        if (t != "|") out.push_back(t);
+    for (std::string t; in >> t;) out.push_back(t);
     return out;
 }
 
@@ -285,6 +286,8 @@ std::vector<float> RenderSong(const Song& song, int sampleRate, std::stop_token 
     }
     if (stop.stop_requested()) return {};
     for (std::size_t i = 0; i < frames; ++i) {
+        // A whole track's effects take a while: leave promptly when the game quits.
+        if (i % 65536 == 0 && stop.stop_requested()) return {};
         float l = 0.0f, r = 0.0f;
         reverb.Process(reverbBus[i], l, r);
         out[2 * i] += l + echoL.Process(echoBus[i]);

@@ -176,6 +176,15 @@ TEST(Sequencer, BadNotationIsReportedAndRested) {
     EXPECT_TRUE(engine::Log::Contains("section 5, which does not exist"));
 }
 
+TEST(Sequencer, BarLinesSeparateNotesWithOrWithoutSpaces) {
+    Song spaced = LoopSong();
+    Song joined = LoopSong();
+    joined.sections[0].lines[0] = "A4*4 C5*4 E5*8|D5*8 C5*8|E5*16|G5*12 B5*4";
+    engine::Log::Clear();
+    EXPECT_EQ(RenderSong(spaced), RenderSong(joined));
+    EXPECT_TRUE(engine::Log::Lines().empty());
+}
+
 TEST(Sequencer, ASongWithoutBarsIsReportedAndEmpty) {
     engine::Log::Clear();
     Song song = LoopSong();

@@ -1,0 +1,19 @@
+#pragma once
+// The game's sound effects as synthesiser presets, by the names game code plays them by.
+#include <vector>
+
+#include "engine/audio/synth/sound_preset.hpp"
+
+namespace game::audio {
+
+// Guns of the fleet, the structures and the enemies; hits, explosions and debris.
+std::vector<engine::synth::SoundPreset> CombatEffects();
+// Loot, powerups, the bosses' special moves, the planet, satellites and the story.
+std::vector<engine::synth::SoundPreset> WorldEffects();
+// Menus, shops, cargo and the dialogue box.
+std::vector<engine::synth::SoundPreset> InterfaceEffects();
+
+// All of the above, in that order.
+std::vector<engine::synth::SoundPreset> AllEffects();
+
+}  // namespace game::audio

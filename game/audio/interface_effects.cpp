@@ -1,0 +1,63 @@
+// Menus, shops, cargo and the dialogue box: soft, short and tuned to one another (the
+// success chime rises a fifth, the failure falls a third), so they never tire the ear.
+#include "game/audio/effect_presets.hpp"
+#include "game/audio/tone_builder.hpp"
+
+namespace game::audio {
+
+std::vector<engine::synth::SoundPreset> InterfaceEffects() {
+    return {
+        Effect("ui_select",
+               {Sine(1200).Shape(0.001f, 0.04f, 0.0f, 0.01f, 0.05f, 3),
+                Triangle(2400).Shape(0.001f, 0.02f, 0.0f, 0.01f, 0.03f, 3).Gain(0.2f)},
+               0.32f),
+        Effect("ui_success",
+               {Sine(784).Fm(2, 1.2f).Steps({0, 7}, 0.08f).Shape(0.002f, 0.15f, 0.5f, 0.16f, 0.3f),
+                Triangle(392).Steps({0, 7}, 0.08f).Shape(0.002f, 0.15f, 0.4f, 0.16f, 0.25f)
+                    .Gain(0.3f)},
+               0.42f),
+        // Building a new structure: a rising arpeggio on a solid thunk.
+        Effect("ui_success_build",
+               {Sine(523.3f).Fm(2, 1).Steps({0, 4, 7, 12}, 0.07f)
+                    .Shape(0.002f, 0.15f, 0.5f, 0.3f, 0.3f),
+                Sine(130).To(60, 0.12f).Shape(0.001f, 0.08f, 0.0f, 0.12f, 0.05f).Gain(0.7f)},
+               0.48f, 0.0f, Echo(0.09f, 0.25f, 0.2f)),
+        Effect("ui_fail",
+               {Square(311).Pulse(0.3f).Steps({0, -4}, 0.09f).LowPass(1500)
+                    .Shape(0.002f, 0.1f, 0.6f, 0.18f, 0.1f)},
+               0.32f),
+        Effect("ui_slider_click",
+               {Sine(2600).Shape(0.0005f, 0.01f, 0.0f, 0.003f, 0.015f, 3),
+                Noise(44100).HighPass(6000).Shape(0.0005f, 0.005f, 0.0f, 0.002f, 0.01f)
+                    .Gain(0.3f)},
+               0.28f),
+        Effect("dialogue_open",
+               {Noise(30000).BandPass(600, 2400, 1.5f).Shape(0.05f, 0.1f, 0.5f, 0.15f, 0.15f)
+                    .Gain(0.4f),
+                Sine(660).To(990, 0.1f).At(0.05f).Fm(2, 0.8f)
+                    .Shape(0.005f, 0.15f, 0.3f, 0.1f, 0.3f)},
+               0.4f),
+        Effect("dialogue_next",
+               {Triangle(880).To(1100, 0.03f).Shape(0.002f, 0.03f, 0.3f, 0.03f, 0.06f)},
+               0.3f),
+        Effect("cargo_full",
+               {Square(233).Pulse(0.4f).LowPass(1800).Shape(0.002f, 0.05f, 0.7f, 0.1f, 0.03f),
+                Square(196).Pulse(0.4f).LowPass(1800).At(0.14f)
+                    .Shape(0.002f, 0.05f, 0.7f, 0.18f, 0.06f)},
+               0.42f),
+        Effect("cargo_sell",
+               {Sine(1046.5f).Fm(3, 1.5f).Steps({0, 4, 7, 12}, 0.05f)
+                    .Shape(0.001f, 0.2f, 0.3f, 0.2f, 0.25f),
+                Noise(44100).HighPass(5000).Shape(0.001f, 0.01f, 0.0f, 0.005f, 0.02f).Gain(0.4f)},
+               0.45f),
+        Effect("cargo_no_sell",
+               {Triangle(300).To(200, 0.08f).LowPass(900).Shape(0.002f, 0.06f, 0.3f, 0.08f, 0.1f)},
+               0.38f),
+        Effect("slot_select",
+               {Sine(1800).Shape(0.001f, 0.02f, 0.0f, 0.005f, 0.03f, 3),
+                Square(900).Shape(0.001f, 0.02f, 0.0f, 0.005f, 0.02f, 3).LowPass(3000).Gain(0.2f)},
+               0.32f),
+    };
+}
+
+}  // namespace game::audio

@@ -1,0 +1,170 @@
+#include "game/audio/sound_library.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/audio/synth/sequencer.hpp"
+#include "engine/core/log.hpp"
+#include "game/audio/effect_presets.hpp"
+#include "game/audio/music_tracks.hpp"
+
+namespace game {
+namespace {
+
+// "Ark of Embers" -> "music_ark_of_embers".
+std::string TrackClipName(const std::string& title) {
+    std::string name = "music_";
+    bool gap = false;
+    for (const unsigned char c : title) {
+        if (std::isalnum(c)) {
+            if (gap && name.back() != '_') name += '_';
+            name += static_cast<char>(std::tolower(c));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return name;
+}
+
+}  // namespace
+
+SoundLibrary::SoundLibrary() {
+    for (engine::synth::SoundPreset& preset : audio::AllEffects()) {
+        effectNames_.push_back(preset.name);
+        Entry entry;
+        entry.name = preset.name;
+        entry.render = [p = std::move(preset)](std::stop_token) {
+            return engine::synth::RenderPresetClip(p);
+        };
+        entries_.push_back(std::move(entry));
+    }
+    for (engine::synth::Song& song : audio::MusicSongs()) {
+        MusicTrackInfo info{song.title, song.artist, TrackClipName(song.title),
+                            engine::synth::SongLength(song)};
+        Entry entry;
+        entry.name = info.clipName;
+        entry.render = [s = std::move(song)](std::stop_token stop) {
+            return engine::synth::RenderSongClip(s, engine::synth::kSampleRate, stop);
+        };
+        tracks_.push_back(std::move(info));
+        entries_.push_back(std::move(entry));
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!byName_.emplace(entries_[i].name, i).second)
+            engine::Log::Error("sound library: two sounds are named '", entries_[i].name,
+                               "'; the second is unreachable");
+    }
+    if (!instance) instance = this;
+}
+
+SoundLibrary::~SoundLibrary() {
+    if (worker_.joinable()) {
+        worker_.request_stop();
+        worker_.join();
+    }
+    if (instance == this) instance = nullptr;
+}
+
+void SoundLibrary::StartRendering() {
+    if (worker_.joinable()) return;
+    worker_ = std::jthread([this](std::stop_token stop) { RenderPending(stop); });
+}
+
+bool SoundLibrary::RenderPending(std::stop_token stop) {
+    for (;;) {
+        std::size_t index = 0;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+                return e.state == State::Waiting;
+            });
+            if (it == entries_.end()) return true;
+            it->state = State::Rendering;
+            index = static_cast<std::size_t>(it - entries_.begin());
+        }
+        // Entries are never added or removed after construction, so the function can run
+        // without the lock; only the state and the clip are shared.
+        engine::ClipPtr clip = entries_[index].render(stop);
+        std::lock_guard lock(mutex_);
+        Entry& entry = entries_[index];
+        if (!clip && stop.stop_requested()) {  // left half-way: whoever renders next redoes it
+            entry.state = State::Waiting;
+            allReady_.notify_all();
+            return false;
+        }
+        entry.clip = std::move(clip);
+        entry.state = State::Ready;
+        allReady_.notify_all();
+    }
+}
+
+void SoundLibrary::RenderAll() {
+    for (;;) {
+        RenderPending({});
+        // Wait for what the worker has in hand; if it was stopped, take its entry over.
+        std::unique_lock lock(mutex_);
+        allReady_.wait(lock, [this] {
+            return std::none_of(entries_.begin(), entries_.end(),
+                                [](const Entry& e) { return e.state == State::Rendering; });
+        });
+        if (std::all_of(entries_.begin(), entries_.end(),
+                        [](const Entry& e) { return e.state == State::Ready; }))
+            return;
+    }
+}
+
+bool SoundLibrary::AllRendered() const { return ReadyCount() == entries_.size(); }
+
+std::size_t SoundLibrary::ReadyCount() const {
+    std::lock_guard lock(mutex_);
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == State::Ready; }));
+}
+
+const SoundLibrary::Entry* SoundLibrary::Find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &entries_[it->second];
+}
+
+engine::ClipPtr SoundLibrary::Clip(std::string_view name) const {
+    const Entry* entry = Find(name);
+    std::lock_guard lock(mutex_);
+    if (!entry) {
+        if (reportedUnknown_.emplace(name).second)
+            engine::Log::Warning("sound library: no sound named '", name, "'");
+        return nullptr;
+    }
+    return entry->clip;
+}
+
+bool SoundLibrary::Has(std::string_view name) const { return Find(name) != nullptr; }
+
+bool SoundLibrary::IsReady(std::string_view name) const {
+    const Entry* entry = Find(name);
+    std::lock_guard lock(mutex_);
+    return entry && entry->state == State::Ready;
+}
+
+engine::ClipPtr SoundLibrary::TrackClip(std::size_t index) const {
+    if (index >= tracks_.size()) return nullptr;
+    return Clip(tracks_[index].clipName);
+}
+
+std::vector<std::string> SoundLibrary::AllNames() const {
+    std::vector<std::string> names;
+    names.reserve(entries_.size());
+    for (const Entry& e : entries_) names.push_back(e.name);
+    return names;
+}
+
+engine::ClipPtr SoundRef::Get() const {
+    if (name_.empty() || !SoundLibrary::instance) return nullptr;
+    return SoundLibrary::instance->Clip(name_);
+}
+
+bool SoundRef::Ready() const {
+    return !name_.empty() && SoundLibrary::instance && SoundLibrary::instance->IsReady(name_);
+}
+
+}  // namespace game
