@@ -12,6 +12,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/music_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game {
@@ -53,6 +54,7 @@ SaveData DataMan::BuildSaveData() const {
     if (CamShake::instance) d.camShakeAcive = CamShake::instance->camShakeAcive;
     if (EnemiesMan::instance) d.HoldNextLevel = EnemiesMan::instance->HoldNextLevel();
     d.highscore = GoogleManager::highscore;
+    if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
     return d;
 }
 
@@ -97,6 +99,11 @@ void DataMan::StartFresh(const SaveData& fresh) {
 
 void DataMan::RebuildManagers() {
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
+    if (MusicPlayer* music = MusicPlayer::instance) {
+        music->SetTrackStates(stored_.trackStates);
+        music->SetMusicVol();
+        music->SetCurrentPlayState(otherData.currentPlayState);
+    }
 }
 
 void DataMan::Init(MegaInt m) {

@@ -14,6 +14,7 @@
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/load_scene.hpp"
+#include "game/shell/music_player.hpp"
 #include "game/shell/ui_bar.hpp"
 
 namespace game {
@@ -87,6 +88,7 @@ void BuildIntroScene(engine::Scene& scene) {
     BuildClearWarning(scene, ui.gameObject());
 
     BuildFadeOverlay(scene, false);
+    EnsureMusicPlayer(scene);
 }
 
 }  // namespace game

@@ -18,9 +18,11 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_builder.hpp"
+#include "game/progression/text_box_man.hpp"
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/music_player.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
@@ -121,7 +123,17 @@ void BuildMainScene(engine::Scene& scene) {
     TemporaryMessage& message = BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
     UiFactory::Place(message.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -150.0f}, Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
-    BuildTextBox(dialogueCanvas.gameObject());
+    TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
+    box.sounds.startSound = [] {
+        if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed("dialogue_open", SoundPlayer::general);
+    };
+    box.sounds.nextSound = [] {
+        if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed("dialogue_next", SoundPlayer::general);
+    };
+    box.setMusicVol = [](float mult) {
+        if (MusicPlayer* music = MusicPlayer::instance) music->SetMusicVol(mult);
+    };
+    EnsureMusicPlayer(scene);
 
     engine::GameObject& game = scene.CreateObject("Game");
     game.AddComponent<DataMan>();

@@ -1,12 +1,21 @@
 #include "game/scene/scenes.hpp"
 
 #include "engine/platform/app.hpp"
+#include "game/progression/data_man.hpp"
 
 namespace game {
 
 void RegisterScenes(engine::App& app) {
     app.RegisterScene(kIntroScene, "Intro", BuildIntroScene);
     app.RegisterScene(kMainScene, "Main", BuildMainScene);
+    // A run without a window reports where the game stands.
+    app.onSummary.Subscribe([](nlohmann::json& summary) {
+        if (!DataMan::instance) return;
+        const OtherData& o = DataMan::instance->otherData;
+        summary["level"] = o.currentLevel;
+        summary["money"] = o.money.ToString();
+        summary["planet"] = DataMan::instance->planetData.planetLevel;
+    });
 }
 
 }  // namespace game
