@@ -136,7 +136,8 @@ void BuildMainScene(engine::Scene& scene) {
     EnsureMusicPlayer(scene);
 
     engine::GameObject& game = scene.CreateObject("Game");
-    game.AddComponent<DataMan>();
+    auto& data = game.AddComponent<DataMan>();
+    data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<EnemiesMan>();
     game.AddComponent<LevelEndMan>();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/scene/game_object.hpp"
@@ -16,6 +17,7 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game::testing {
@@ -43,12 +45,14 @@ protected:
         o.dataDir = folder_.string();
         app_ = std::make_unique<engine::App>(o);
         ASSERT_TRUE(app_->Init());
+        app_->AddSubsystem<engine::AudioSystem>();
         app_->RegisterScene(0, "Spine", [this, extra](engine::Scene& s) {
             auto& root = s.CreateObject("Game");
             auto& data = root.AddComponent<DataMan>();
             data.folder = folder_;
             root.AddComponent<ReactorUpgradeMan>();
             root.AddComponent<EnemiesMan>();
+            root.AddComponent<SoundPlayer>();
             s.CreateObject("Rig").AddComponent<CamShake>();
             if (extra) extra(s);
             root.AddComponent<LevelMan>();
