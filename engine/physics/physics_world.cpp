@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <chrono>
-#include <cstdio>
 
 #include "engine/core/log.hpp"
 #include "engine/core/static_reset.hpp"
@@ -33,6 +31,14 @@ Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 btTransform Pose(Vec3 position, const Quat& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// The pose of a collider that sits at its body's origin, up to rounding.
+bool AtOrigin(const btTransform& local) {
+    constexpr btScalar kTolerance = 1e-5f;
+    if (local.getOrigin().length2() > kTolerance * kTolerance) return false;
+    const btQuaternion q = local.getRotation();
+    return std::abs(q.w()) > 1.0f - kTolerance;
 }
 
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -149,7 +155,12 @@ PhysicsWorld::PhysicsWorld()
       placeholder_(std::make_unique<btSphereShape>(0.01f)) {
     (void)kResetRegistered;
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
     world_.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    world_.setForceUpdateAllAabbs(false);
+    // Fast movers leave their broadphase boxes every step; finding all new pairs in one pass
+    // of the tree after the updates costs less than a search per moved collider.
+    broadphase_.m_deferedcollide = true;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -202,8 +213,9 @@ void PhysicsWorld::Add(Collider& collider) {
     p.object = std::make_unique<btCollisionObject>();
     p.object->setUserIndex(slot);
     p.object->setUserIndex2(kProxy);
-    p.object->forceActivationState(DISABLE_DEACTIVATION);
+    p.object->forceActivationState(ISLAND_SLEEPING);  // see PairDispatcher
     collider.slot_ = slot;
+    p.parent = collider.transform().Parent();
     p.body = ResolveBody(collider);
     if (p.body >= 0) {
         Body& b = bodies_[static_cast<std::size_t>(p.body)];
@@ -352,6 +364,11 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
     Proxy& p = proxies_[static_cast<std::size_t>(slot)];
     Collider& c = *p.collider;
     const Transform& t = c.transform();
+    // Moved under another object: it may belong to another body now.
+    if (t.Parent() != p.parent) {
+        p.parent = t.Parent();
+        Attach(slot, ResolveBody(c));
+    }
 
     int layer = c.gameObject().layer;
     if (!LayerMatrix::Valid(layer)) {
@@ -377,7 +394,9 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
         }
         dims = FallbackDims(c.Kind());
     }
+    bool reshaped = false;
     if (!p.shape || p.swept || dims != p.dims) {
+        reshaped = true;
         if (!p.shape || !Resize(*p.shape, c.Kind(), dims)) {
             std::unique_ptr<btCollisionShape> fresh = MakeShape(c.Kind(), dims);
             p.object->setCollisionShape(fresh.get());
@@ -406,6 +425,7 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
                 SetBoxHalf(static_cast<btBoxShape&>(*p.shape), p.dims + local * 0.5f);
                 placed = (p.position + p.stepPosition) * 0.5f;
                 p.swept = true;
+                reshaped = true;
             }
         }
     }
@@ -413,10 +433,14 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
         p.stepPosition = p.position;
         p.hasStepPosition = true;
     }
-    p.object->setWorldTransform(Pose(placed, p.rotation));
+    const btTransform pose = Pose(placed, p.rotation);
+    const bool moved = reshaped || !(pose == p.object->getWorldTransform());
+    p.object->setWorldTransform(pose);
     if (reinsert) {
         Withdraw(p);
         Insert(p);
+    } else if (moved) {
+        world_.updateSingleAabb(p.object.get());
     }
 }
 
@@ -492,11 +516,17 @@ void PhysicsWorld::RebuildBody(int slot) {
     if (b.kinematic) return;
 
     b.solid = compound->getNumChildShapes() > 0;
+    btCollisionShape* shape = placeholder_.get();
+    if (b.solid) {
+        // One collider at the body's own origin (loot, debris) needs no compound around it.
+        const bool single = compound->getNumChildShapes() == 1 &&
+                            AtOrigin(compound->getChildTransform(0));
+        shape = single ? b.parts.front().get() : compound.get();
+    }
     b.compound = std::move(compound);
     b.mass = rb.SafeMass();
-    btRigidBody::btRigidBodyConstructionInfo info(
-        b.mass, nullptr, b.solid ? static_cast<btCollisionShape*>(b.compound.get()) : placeholder_.get(),
-        ToBt(rb.unitInertia_ * b.mass));
+    btRigidBody::btRigidBodyConstructionInfo info(b.mass, nullptr, shape,
+                                                  ToBt(rb.unitInertia_ * b.mass));
     b.dynamic = std::make_unique<btRigidBody>(info);
     btRigidBody& body = *b.dynamic;
     body.setWorldTransform(bodyPose);
@@ -520,7 +550,7 @@ void PhysicsWorld::RebuildBody(int slot) {
 
 void PhysicsWorld::Sync() {
     SyncAll(false);
-    world_.updateAabbs();
+    unsettled_ = false;  // everything stands where its object is now
 }
 
 void PhysicsWorld::SyncAll(bool sweep) {
@@ -612,13 +642,23 @@ std::vector<ColliderPair> PhysicsWorld::CollectPairs() {
 }
 
 void PhysicsWorld::Settle() {
-    // Queries between steps see colliders where their objects are, unstretched.
+    // A step leaves fast boxes stretched over their path and the colliders of dynamic bodies
+    // where the bodies were before they moved. Most steps are never queried, so the first
+    // query after a step puts them back where the step left their objects.
+    if (!unsettled_) return;
+    unsettled_ = false;
     for (std::size_t i = 0; i < proxies_.size(); ++i) {
         Proxy& p = proxies_[i];
         if (!p.collider) continue;
-        const bool moved = p.body >= 0 && bodies_[static_cast<std::size_t>(p.body)].dynamic;
-        if (!p.swept && !moved) continue;
-        SyncProxy(static_cast<int>(i), false);
+        if (p.body >= 0 && bodies_[static_cast<std::size_t>(p.body)].dynamic) {
+            SyncProxy(static_cast<int>(i), false);
+        } else if (p.swept) {
+            SetBoxHalf(static_cast<btBoxShape&>(*p.shape), p.dims);
+            p.object->setWorldTransform(Pose(p.position, p.rotation));
+            p.swept = false;
+        } else {
+            continue;
+        }
         world_.updateSingleAabb(p.object.get());
     }
 }
@@ -630,26 +670,14 @@ void PhysicsWorld::Step(float dt) {
     }
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     stepping_ = true;
-    using C = std::chrono::steady_clock;
-    static double acc[8] = {}; static int n = 0;
-    auto t0 = C::now();
     SyncAll(true);
-    auto t1 = C::now();
     PrepareBodies(dt);
     world_.stepSimulation(dt, 0, dt);
-    auto t2 = C::now();
     WriteBack();
     std::vector<ColliderPair> enters;
     std::vector<ColliderPair> exits;
     pairs_.Update(CollectPairs(), enters, exits);
-    auto t3 = C::now();
-    Settle();
-    auto t4 = C::now();
-    acc[0] += std::chrono::duration<double, std::micro>(t1 - t0).count();
-    acc[1] += std::chrono::duration<double, std::micro>(t2 - t1).count();
-    acc[2] += std::chrono::duration<double, std::micro>(t3 - t2).count();
-    acc[3] += std::chrono::duration<double, std::micro>(t4 - t3).count();
-    if (++n % 100 == 0) fprintf(stderr, "sync %.0f step %.0f collect %.0f settle %.0f manifolds %d pairs %d\n", acc[0]/n, acc[1]/n, acc[2]/n, acc[3]/n, dispatcher_.getNumManifolds(), world_.getPairCache()->getNumOverlappingPairs());
+    unsettled_ = true;
     // Callbacks go in collider creation order, whatever slots the colliders got.
     const auto byCreation = [this](const ColliderPair& x, const ColliderPair& y) {
         return CreationOrder(x) < CreationOrder(y);
@@ -703,6 +731,7 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other, bool enter) {
 // --- queries -------------------------------------------------------------------------------
 
 std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, LayerMask mask) {
+    Settle();
     struct Found final : btCollisionWorld::ContactResultCallback {
         const PhysicsWorld& world;
         const btCollisionObject& probe;
@@ -775,6 +804,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     const float length = glm::length(direction);
     if (length <= 0.0f || maxDistance <= 0.0f || proxies_.size() == freeProxies_.size())
         return std::nullopt;
+    Settle();
     const Vec3 dir = direction / length;
     // Bullet measures hits as fractions of the ray; an endless ray ends where the world does.
     btVector3 worldLo;

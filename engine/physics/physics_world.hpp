@@ -1,8 +1,9 @@
 #pragma once
 // The Bullet side of engine/physics (used by its own sources only). Every enabled
 // collider has a proxy: a collision object that follows it and serves trigger contacts
-// and queries. Every dynamic rigid body also has a Bullet rigid body whose compound shape
-// holds its solid colliders; that one does the pushing.
+// and queries. Every dynamic rigid body also has a Bullet rigid body whose shape is made of
+// its solid colliders (a compound unless it is one collider at the body's origin); that one
+// does the pushing.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/box_overlap.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/layer_matrix.hpp"
 #include "engine/physics/physics.hpp"
@@ -67,6 +69,7 @@ private:
         Vec3 position{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vec3 stepPosition{0.0f};  // where the last step saw it; sweeps start there
+        const Transform* parent = nullptr;  // its object's parent when its body was looked up
     };
     struct Body {
         Rigidbody* rigidbody = nullptr;  // null while the slot is free
@@ -109,8 +112,20 @@ private:
 
     std::vector<Collider*> Overlap(btCollisionObject& probe, LayerMask mask);
 
+    // Collider proxies are asleep as far as Bullet knows, so that a step does not refresh the
+    // bounds of every one of them; SyncProxy refreshes those that moved. Pairs are tested
+    // whatever their activity: the pair filter has already chosen them.
+    class PairDispatcher final : public btCollisionDispatcher {
+    public:
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject*, const btCollisionObject*) override {
+            return true;
+        }
+    };
+
     btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    BoxPairCreateFunc boxPairs_{kProxy};
+    PairDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
@@ -124,6 +139,7 @@ private:
     TriggerPairs pairs_;
     std::uint64_t layersVersion_ = 0;
     bool stepping_ = false;
+    bool unsettled_ = false;  // a step ran and no query has settled it yet, see Settle
 };
 
 }  // namespace engine

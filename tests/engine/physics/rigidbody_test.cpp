@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/platform/app.hpp"
 #include "physics_fixture.hpp"
@@ -39,33 +40,47 @@ TEST_F(PhysicsTest, ImpulseOfTwoOnMassOneGivesVelocityTwoThenDragDecaysIt) {
 
 struct ForceCase {
     const char* name;
+    bool torque;  // AddTorque instead of AddForce
     ForceMode mode;
     float mass;
     float push;
-    float velocityAfterStep;
+    float speedAfterStep;  // along y, or the spin about y
+
+    friend void PrintTo(const ForceCase& c, std::ostream* os) {
+        *os << (c.torque ? "torque " : "force ") << c.push << " on mass " << c.mass << " gives "
+            << c.speedAfterStep;
+    }
 };
 
 class ForceModes : public PhysicsTest, public testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceModes, VelocityAfterOneStep) {
+TEST_P(ForceModes, SpeedAfterOneStep) {
     const ForceCase& c = GetParam();
     engine::GameObject& o = Object("Body");
-    Box(o);
+    Box(o);  // a unit cube: inertia mass / 6 about each axis
     auto& body = Body(o, false);
     body.mass = c.mass;
-    body.AddForce({0, c.push, 0}, c.mode);
+    body.angularDrag = 0.0f;
+    if (c.torque) body.AddTorque({0, c.push, 0}, c.mode);
+    else body.AddForce({0, c.push, 0}, c.mode);
+    const auto speed = [&] { return c.torque ? body.angularVelocity.y : body.velocity.y; };
     Step();
-    EXPECT_NEAR(body.velocity.y, c.velocityAfterStep, 1e-5f);
+    EXPECT_NEAR(speed(), c.speedAfterStep, 1e-5f);
     Step();
-    EXPECT_NEAR(body.velocity.y, c.velocityAfterStep, 1e-5f) << "a force lasts one step";
+    EXPECT_NEAR(speed(), c.speedAfterStep, 1e-5f) << "a force lasts one step";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ForceModes,
-    testing::Values(ForceCase{"Force", ForceMode::Force, 2.0f, 10.0f, 10.0f / 2.0f * kStep},
-                    ForceCase{"Acceleration", ForceMode::Acceleration, 2.0f, 10.0f, 10.0f * kStep},
-                    ForceCase{"Impulse", ForceMode::Impulse, 4.0f, 2.0f, 0.5f},
-                    ForceCase{"VelocityChange", ForceMode::VelocityChange, 4.0f, 3.0f, 3.0f}),
+    testing::Values(
+        ForceCase{"Force", false, ForceMode::Force, 2.0f, 10.0f, 10.0f / 2.0f * kStep},
+        ForceCase{"Acceleration", false, ForceMode::Acceleration, 2.0f, 10.0f, 10.0f * kStep},
+        ForceCase{"Impulse", false, ForceMode::Impulse, 4.0f, 2.0f, 0.5f},
+        ForceCase{"VelocityChange", false, ForceMode::VelocityChange, 4.0f, 3.0f, 3.0f},
+        ForceCase{"TorqueForce", true, ForceMode::Force, 2.0f, 1.0f, 1.0f / (2.0f / 6) * kStep},
+        ForceCase{"TorqueAcceleration", true, ForceMode::Acceleration, 2.0f, 10.0f, 10.0f * kStep},
+        ForceCase{"TorqueImpulse", true, ForceMode::Impulse, 4.0f, 0.5f, 0.5f / (4.0f / 6)},
+        ForceCase{"TorqueVelocityChange", true, ForceMode::VelocityChange, 4.0f, 3.0f, 3.0f}),
     [](const testing::TestParamInfo<ForceCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsTest, TorqueImpulseSpinsByTheInertiaOfTheColliders) {
@@ -156,6 +171,37 @@ TEST_F(PhysicsTest, DynamicBodyRestsOnASolidColliderWhenTheirLayersMeet) {
     EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.05f);
     EXPECT_LT(debris.transform().Position().y, 0.0f) << "debris falls through layer 12";
 }
+
+// A body's box may sit off its object's origin (a fitted hull); it rests on that box.
+struct RestCase {
+    const char* name;
+    Vec3 center;
+    float restingY;
+
+    friend void PrintTo(const RestCase& c, std::ostream* os) {
+        *os << "box centred at (" << c.center.x << ", " << c.center.y << ", " << c.center.z
+            << ") rests with its object at y " << c.restingY;
+    }
+};
+
+class Resting : public PhysicsTest, public testing::WithParamInterface<RestCase> {};
+
+TEST_P(Resting, CrateSettlesOnTheGround) {
+    const RestCase& c = GetParam();
+    Box(Object("Ground", {0, -0.5f, 0}), {4, 1, 4});
+    engine::GameObject& crate = Object("Crate", {0, 2, 0});
+    Box(crate).center = c.center;
+    Body(crate, false).useGravity = true;
+    Step(150);
+    EXPECT_NEAR(crate.transform().Position().y, c.restingY, 0.05f);
+    EXPECT_NEAR(crate.transform().Position().x, 0.0f, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Centres, Resting,
+                         testing::Values(RestCase{"AtItsOrigin", {0, 0, 0}, 0.5f},
+                                         RestCase{"Above", {0, 1, 0}, -0.5f},
+                                         RestCase{"Below", {0, -1, 0}, 1.5f}),
+                         [](const testing::TestParamInfo<RestCase>& info) { return info.param.name; });
 
 TEST_F(PhysicsTest, BadMassIsReportedAndReplaced) {
     engine::Log::Clear();

@@ -2,6 +2,8 @@
 // colliders leave or handlers change the scene.
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 #include "physics_fixture.hpp"
 
 namespace physics_test {
@@ -12,6 +14,15 @@ using testing::ElementsAre;
 
 enum class BodyKind { None, Kinematic, Dynamic };
 
+const char* NameOf(BodyKind kind) {
+    switch (kind) {
+        case BodyKind::None: return "no body";
+        case BodyKind::Kinematic: return "kinematic";
+        case BodyKind::Dynamic: return "dynamic";
+    }
+    return "?";
+}
+
 struct PairCase {
     const char* name;
     bool aTrigger;
@@ -20,6 +31,12 @@ struct PairCase {
     BodyKind bBody;
     bool layersMeet;
     int expected;  // enters (and later exits) on each side
+
+    friend void PrintTo(const PairCase& c, std::ostream* os) {
+        *os << (c.aTrigger ? "trigger" : "solid") << " box (" << NameOf(c.aBody) << ") and "
+            << (c.bTrigger ? "trigger" : "solid") << " sphere (" << NameOf(c.bBody) << "), layers "
+            << (c.layersMeet ? "meet" : "apart") << ", " << c.expected << " enter";
+    }
 };
 
 class TriggerPairs : public PhysicsTest, public testing::WithParamInterface<PairCase> {};
@@ -40,8 +57,9 @@ TEST_P(TriggerPairs, EnterAndExitCounts) {
     Step();
     EXPECT_EQ(ra.enters, c.expected);
     EXPECT_EQ(rb.enters, c.expected);
-    Step();
+    Step(4);
     EXPECT_EQ(ra.enters, c.expected) << "a lasting overlap enters once";
+    EXPECT_EQ(ra.exits, 0) << "and does not leave while it lasts";
 
     b.transform().SetPosition({5, 0, 0});
     Step();
@@ -97,6 +115,10 @@ struct LeaveCase {
     const char* name;
     void (*leave)(engine::GameObject& ball, engine::Collider& collider);
     void (*comeBack)(engine::GameObject& ball, engine::Collider& collider);  // null: gone for good
+
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) {
+        *os << c.name << (c.comeBack ? ", then back" : ", for good");
+    }
 };
 
 class LeavingTheSet : public PhysicsTest, public testing::WithParamInterface<LeaveCase> {};
@@ -202,29 +224,107 @@ TEST_F(PhysicsTest, BodyRemovedHandsCollidersBackToTheirTransforms) {
 }
 
 // A bullet-sized cube flying 0.3 units a step through a hull thinner than its gap between
-// two steps still hits; one placed across the hull in a single jump does not.
-TEST_F(PhysicsTest, FastSmallTriggerCannotSkipAThinBox) {
+// two steps still hits, whichever way the hull is turned and the bullet flies.
+struct FlightCase {
+    const char* name;
+    Vec3 hullSize;
+    Vec3 hullEuler;  // degrees
+    Vec3 heading;    // unit direction of flight
+
+    friend void PrintTo(const FlightCase& c, std::ostream* os) {
+        *os << "hull " << c.hullSize.x << "x" << c.hullSize.y << "x" << c.hullSize.z << " turned ("
+            << c.hullEuler.x << ", " << c.hullEuler.y << ", " << c.hullEuler.z << "), flight ("
+            << c.heading.x << ", " << c.heading.y << ", " << c.heading.z << ")";
+    }
+};
+
+class FastMovers : public PhysicsTest, public testing::WithParamInterface<FlightCase> {};
+
+TEST_P(FastMovers, SmallTriggerCrossingAThinHullInOneStepHitsItOnce) {
+    const FlightCase& c = GetParam();
     engine::GameObject& hull = Object("Hull", {}, 9);
-    Box(hull, {0.05f, 1.0f, 1.0f}, true);
+    hull.transform().SetEulerAngles(c.hullEuler);
+    Box(hull, c.hullSize, true);
     Body(hull, true);
     auto& hullLog = hull.AddComponent<Recorder>();
-    engine::GameObject& bullet = Object("Bullet", {-0.15f, 0, 0}, 8);
+    // Its steps straddle the hull: 0.15 before it, then 0.15 past it, then further on.
+    engine::GameObject& bullet = Object("Bullet", c.heading * -0.15f, 8);
+    Box(bullet, Vec3(0.2f), true);
+    Body(bullet, true);
+    bullet.transform().SetForward(c.heading);
+    Step();
+    ASSERT_EQ(hullLog.enters, 0);
+    bullet.transform().SetPosition(c.heading * 0.15f);
+    Step();
+    EXPECT_EQ(hullLog.enters, 1);
+    bullet.transform().SetPosition(c.heading * 0.45f);
+    Step();
+    EXPECT_EQ(hullLog.exits, 1);
+    EXPECT_EQ(hullLog.enters, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, FastMovers,
+    testing::Values(FlightCase{"AcrossX", {0.05f, 1, 1}, {0, 0, 0}, {1, 0, 0}},
+                    FlightCase{"AcrossY", {1, 0.05f, 1}, {0, 0, 0}, {0, 1, 0}},
+                    FlightCase{"TurnedHullDiagonalFlight", {0.05f, 1, 1}, {0, 0, 45},
+                               {0.70710678f, 0.70710678f, 0}},
+                    FlightCase{"SlantedThroughATurnedHull", {0.04f, 2, 1}, {0, 0, 30},
+                               {0.8660254f, 0.5f, 0}}),
+    [](const testing::TestParamInfo<FlightCase>& info) { return info.param.name; });
+
+TEST_F(PhysicsTest, AJumpLongerThanAFlightIsAPlacementNotASweep) {
+    engine::GameObject& hull = Object("Hull", {}, 9);
+    Box(hull, {0.05f, 1.0f, 1.0f}, true);
+    auto& hullLog = hull.AddComponent<Recorder>();
+    engine::GameObject& bullet = Object("Bullet", {-2, 0, 0}, 8);
     Box(bullet, Vec3(0.2f), true);
     Body(bullet, true);
     Step();
-    ASSERT_EQ(hullLog.enters, 0);
-    bullet.transform().SetPosition({0.15f, 0, 0});
+    bullet.transform().SetPosition({2.0f, 0, 0});  // taken from its pool and fired elsewhere
     Step();
-    EXPECT_EQ(hullLog.enters, 1);
-    bullet.transform().SetPosition({0.45f, 0, 0});
-    Step();
-    EXPECT_EQ(hullLog.exits, 1);
+    EXPECT_EQ(hullLog.enters, 0);
+}
 
-    bullet.transform().SetPosition({-2.0f, 0, 0});
+TEST_F(PhysicsTest, QueriesAfterAStepSeeAFastBoxWhereItIsNotAlongItsPath) {
+    engine::GameObject& bullet = Object("Bullet", {0, 0, 0}, 8);
+    auto& box = Box(bullet, Vec3(0.2f), true);
+    Body(bullet, true);
     Step();
-    bullet.transform().SetPosition({2.0f, 0, 0});
+    bullet.transform().SetPosition({0.3f, 0, 0});
+    Step();  // the step stretched it back over x in [-0.1, 0.4]
+    EXPECT_THAT(engine::Physics::OverlapSphere({0, 0, 0}, 0.05f), testing::IsEmpty());
+    EXPECT_THAT(engine::Physics::OverlapSphere({0.3f, 0, 0}, 0.05f), ElementsAre(&box));
+    engine::GameObject& hull = Object("Hull", {0.45f, 0, 0}, 9);
+    Box(hull, {0.05f, 1, 1}, true);
+    auto& hullLog = hull.AddComponent<Recorder>();
+    bullet.transform().SetPosition({0.6f, 0, 0});
     Step();
-    EXPECT_EQ(hullLog.enters, 1) << "a jump of 4 units is a placement";
+    EXPECT_EQ(hullLog.enters, 1) << "a query in between does not lose the next sweep";
+}
+
+// Moving a collider's object under another object hands it to that object's body.
+TEST_F(PhysicsTest, ReparentedColliderJoinsItsNewAncestorsBody) {
+    engine::GameObject& ship = Object("Ship");
+    auto& shipBody = Body(ship, true);
+    auto& shipLog = ship.AddComponent<Recorder>();
+    engine::GameObject& part = Object("Part", {5, 0, 0});
+    auto& partBox = Box(part, Vec3(1.0f), true);
+    engine::GameObject& shot = Object("Shot", {20, 0, 0});
+    Sphere(shot, 0.2f);
+    Step();
+    EXPECT_EQ(partBox.AttachedRigidbody(), nullptr);
+
+    part.transform().SetParent(&ship.transform());
+    shot.transform().SetPosition({0, 0, 0});
+    part.transform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(partBox.AttachedRigidbody(), &shipBody);
+    EXPECT_THAT(shipLog.calls, ElementsAre("enter Shot")) << "the body's object hears of it";
+
+    part.transform().SetParent(nullptr);  // knocked off as debris
+    Step();
+    EXPECT_EQ(partBox.AttachedRigidbody(), nullptr);
 }
 
 TEST_F(PhysicsTest, ChangingTheLayerMatrixRefiltersLivePairs) {
