@@ -129,7 +129,7 @@ unsigned UiRenderer::AtlasTexture() {
     return atlas_;
 }
 
-void UiRenderer::Draw(const UiDrawList& list, const Mat4& matrix, bool depthTest) {
+void UiRenderer::Draw(const UiDrawList& list, const Mat4& matrix) {
     if (!program_ || list.Vertices().empty()) return;
     const GLboolean hadDepth = glIsEnabled(GL_DEPTH_TEST);
     const GLboolean hadBlend = glIsEnabled(GL_BLEND);
@@ -137,12 +137,7 @@ void UiRenderer::Draw(const UiDrawList& list, const Mat4& matrix, bool depthTest
     GLboolean depthMask = GL_TRUE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
 
-    if (depthTest) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-    }
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

@@ -21,9 +21,9 @@ public:
     bool Init(const std::filesystem::path& shaderFolder);
     const std::string& Error() const { return error_; }
 
-    // `matrix` maps vertex positions to clip space; with `depthTest` the quads hide
-    // behind what the world drew (without writing depth themselves).
-    void Draw(const UiDrawList& list, const Mat4& matrix, bool depthTest);
+    // `matrix` maps vertex positions to clip space. Quads blend over what is there, in
+    // list order, without depth.
+    void Draw(const UiDrawList& list, const Mat4& matrix);
 
 private:
     unsigned AtlasTexture();

@@ -44,14 +44,14 @@ void UiSubsystem::Render(Scene&) {
         list_.Clear();
         for (const WorldText* t : WorldText::All())
             if (t->IsActiveAndEnabled()) t->Populate(list_, *camera);
-        renderer_->Draw(list_, camera->ViewProjectionMatrix(), true);
+        renderer_->Draw(list_, camera->ViewProjectionMatrix());
     }
 
     const Mat4 screen = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1000.0f, 1000.0f);
     for (Canvas* canvas : Canvas::SortedRootCanvases()) {
         list_.Clear();
         BuildCanvasDrawList(*canvas, list_);
-        renderer_->Draw(list_, screen, false);
+        renderer_->Draw(list_, screen);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Text placed in the world (labels over planets and ships), facing along the object's
-// -Z so a default-oriented label reads correctly from the main camera. Drawn after the
-// world with its depth, so it hides behind nearer things.
+// -Z so a default-oriented label reads correctly from the main camera. Drawn over the
+// finished world image (which keeps no depth after its screen effects), under the screen
+// canvases, so a label always stays readable.
 #include <string>
 
 #include "engine/scene/component.hpp"

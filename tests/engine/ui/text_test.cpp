@@ -44,8 +44,9 @@ Rect Bounds(const engine::TextLayoutResult& r) {
 TEST(Font, DejaVuSansIsTheInterfaceFontWhenInstalled) {
     engine::Font* font = engine::Font::Default();
     ASSERT_NE(font, nullptr);
-    if (std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+    if (std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) {
         EXPECT_NE(font->Path().find("DejaVuSans"), std::string::npos) << font->Path();
+    }
     const engine::GlyphInfo& a = font->Glyph(U'A', 24);
     EXPECT_GT(a.width, 8);
     EXPECT_GT(a.advance, 10.0f);
@@ -94,8 +95,9 @@ TEST(TextLayout, LineBreaksAndWrapping) {
         settings.wrap = c.wrap;
         const auto r = engine::LayoutText(DefaultFont(), c.text, Rect{0, 0, c.width, 400}, settings);
         EXPECT_EQ(r.lineWidths.size(), c.lines);
-        if (c.wrap)
+        if (c.wrap) {
             for (float w : r.lineWidths) EXPECT_LE(w, c.width);
+        }
     }
 }
 
@@ -115,12 +117,12 @@ TEST(TextLayout, NineWayAlignmentInTheBox) {
         settings.alignment = c.anchor;
         const Rect b = Bounds(engine::LayoutText(DefaultFont(), "Halcyra", box, settings));
         const float tolerance = 4.0f;  // side bearings and the descender's depth
-        if (c.column == 0) EXPECT_NEAR(b.x, 0.0f, tolerance);
-        if (c.column == 1) EXPECT_NEAR(b.Center().x, 200.0f, tolerance);
-        if (c.column == 2) EXPECT_NEAR(b.x + b.width, 400.0f, tolerance);
-        if (c.row == 0) EXPECT_NEAR(b.y + b.height, 200.0f, 8.0f);
-        if (c.row == 1) EXPECT_NEAR(b.Center().y, 100.0f, 8.0f);
-        if (c.row == 2) EXPECT_NEAR(b.y, 0.0f, 8.0f);
+        if (c.column == 0) { EXPECT_NEAR(b.x, 0.0f, tolerance); }
+        if (c.column == 1) { EXPECT_NEAR(b.Center().x, 200.0f, tolerance); }
+        if (c.column == 2) { EXPECT_NEAR(b.x + b.width, 400.0f, tolerance); }
+        if (c.row == 0) { EXPECT_NEAR(b.y + b.height, 200.0f, 8.0f); }
+        if (c.row == 1) { EXPECT_NEAR(b.Center().y, 100.0f, 8.0f); }
+        if (c.row == 2) { EXPECT_NEAR(b.y, 0.0f, 8.0f); }
         EXPECT_GE(b.y, -1.0f);
         EXPECT_LE(b.y + b.height, 201.0f);
     }

@@ -55,7 +55,7 @@ TEST_F(Widgets, SliderRaisesAChangeOnlyWhenTheValueDiffers) {
             s.SetValue(step.set);
             EXPECT_FLOAT_EQ(s.Value(), step.value) << "set " << step.set;
             EXPECT_EQ(raised.size() - before, step.raised ? 1u : 0u) << "set " << step.set;
-            if (step.raised && !raised.empty()) EXPECT_FLOAT_EQ(raised.back(), step.value);
+            if (step.raised && !raised.empty()) { EXPECT_FLOAT_EQ(raised.back(), step.value); }
         }
         raised.clear();
         s.SetValueWithoutNotify(c.whole ? 7.0f : 7.5f);
