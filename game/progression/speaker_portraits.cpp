@@ -23,6 +23,8 @@ const std::array<SpeakerLook, kSpeakerCount> kLooks{{
     {"Vivoz Reborn", Color{1.0f, 0.3f, 0.36f, 1.0f}},
 }};
 
+constexpr float kZoom = 0.84f;
+
 // --- Soft shapes: signed distances in portrait units (the portrait spans -1..1, y up).
 
 float Circle(Vec2 p, Vec2 c, float r) {
@@ -316,9 +318,10 @@ engine::TexturePtr PaintPortrait(Speaker speaker, int size) {
     const float aa = 1.5f / static_cast<float>(size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            Pixel px{Vec2{(static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f,
-                          1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f},
-                     aa};
+            const Vec2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f,
+                          1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * 2.0f};
+            // Drawn a little closer than the shapes are laid out, so the face fills the frame.
+            Pixel px{uv * kZoom, aa * kZoom};
             switch (speaker) {
                 case Speaker::Core:
                     PaintCore(px);
@@ -348,7 +351,7 @@ engine::TexturePtr PaintPortrait(Speaker speaker, int size) {
             const Vec3 rgb = glm::clamp(
                 px.rgb * (1.0f - 0.35f * std::clamp((glm::length(px.p) - 0.8f) * 5.0f, 0.0f, 1.0f)),
                 Vec3{0.0f}, Vec3{1.0f});
-            texture->SetPixel(x, y, Color{rgb, px.Cover(d)});
+            texture->SetPixel(x, y, Color{rgb, std::clamp(0.5f - d / aa, 0.0f, 1.0f)});
         }
     return texture;
 }
