@@ -1,0 +1,172 @@
+// Screen effects and quality levels drawn in a real window (Xvfb under scripts/test): each
+// effect changes the image, settings that should do nothing leave it alone, and
+// multisampling softens edges exactly at the levels that have it.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <functional>
+
+#include "engine/platform/app.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/post_process_volume.hpp"
+#include "engine/render/quality.hpp"
+#include "engine/render/render_system.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::PostProcessVolume;
+using engine::Vec3;
+
+// Keeps the finished image of every frame, read before the buffers are swapped.
+class FrameCapture : public engine::Subsystem {
+public:
+    explicit FrameCapture(engine::Window& window) : window_(window) {}
+    void Render(engine::Scene&) override {
+        pixels = window_.ReadPixels(width, height);
+        glError = glGetError();
+    }
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    GLenum glError = GL_NO_ERROR;
+
+private:
+    engine::Window& window_;
+};
+
+// A light grey ball off the centre of a black sky, ten units in front of the camera. It
+// stays below 1 so the edge samples that multisampling averages stay apart from full
+// coverage after the tone curve.
+class ScreenEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppOptions o;
+        o.windowed = true;
+        o.assetsDir = HALCYRA_ASSETS_DIR;
+        o.width = 640;
+        o.height = 360;
+        app = std::make_unique<engine::App>(o);
+        if (!app->Init()) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
+        engine::AddRenderer(*app);
+        ASSERT_TRUE(app->GetSubsystem<engine::RenderSystem>()->Ready()) << "shaders did not build";
+        capture = &app->AddSubsystem<FrameCapture>(*app->window());
+        app->clearColor = Color{0, 0, 0, 1};
+        engine::QualitySettings::SetQualityLevel(0);
+
+        engine::Scene& scene = app->scene();
+        engine::GameObject& cam = scene.CreateObject("Camera");
+        cam.transform().SetPosition(Vec3{0, 0, -10});
+        camera = &cam.AddComponent<engine::Camera>();
+        camera->farClipPlane = 100.0f;
+
+        engine::GameObject& ball = scene.CreateObject("Ball");
+        ball.transform().SetPosition(Vec3{2.5f, 0.5f, 0});
+        auto& r = ball.AddComponent<engine::MeshRenderer>();
+        r.mesh = engine::gen::Sphere(1.0f, 48, 24);
+        auto m = std::make_shared<engine::Material>("Grey", engine::ShadingModel::Unlit);
+        m->SetColor(Color{0.75f, 0.75f, 0.75f, 1});
+        r.SetSharedMaterial(m);
+
+        volume = &scene.CreateObject("Effects").AddComponent<PostProcessVolume>();
+        TurnEffectsOff();
+    }
+    // The reference image: a volume with every effect at rest.
+    void TurnEffectsOff() {
+        volume->gameObject().SetActive(true);
+        volume->bloomIntensity = 0.0f;
+        volume->bloomThreshold = 1.0f;
+        volume->chromaticAberration = 0.0f;
+        volume->depthOfField = false;
+        volume->focusDistance = 10.0f;
+    }
+    void TearDown() override { engine::QualitySettings::SetQualityLevel(3); }
+
+    std::vector<std::uint8_t> Draw() {
+        app->Frame(1.0f / 60.0f);
+        EXPECT_EQ(capture->glError, static_cast<GLenum>(GL_NO_ERROR));
+        return capture->pixels;
+    }
+
+    static long Difference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        long sum = 0;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) sum += std::abs(int(a[i]) - int(b[i]));
+        return sum;
+    }
+
+    // Pixels that are neither sky nor ball (about 190): the softened rim of the ball.
+    static int PartlyCovered(const std::vector<std::uint8_t>& px) {
+        int n = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            if (px[i + 1] > 40 && px[i + 1] < 170) ++n;
+        return n;
+    }
+
+    std::unique_ptr<engine::App> app;
+    FrameCapture* capture = nullptr;
+    engine::Camera* camera = nullptr;
+    PostProcessVolume* volume = nullptr;
+};
+
+TEST_F(ScreenEffectsTest, EachEffectChangesTheImageAndInertSettingsDoNot) {
+    struct Case {
+        const char* name;
+        std::function<void(PostProcessVolume&)> set;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"bloom", [](PostProcessVolume& v) { v.bloomIntensity = 1.0f; v.bloomThreshold = 0.5f; }, true},
+        {"bloom with nothing above its threshold",
+         [](PostProcessVolume& v) { v.bloomIntensity = 1.0f; v.bloomThreshold = 50.0f; }, false},
+        {"chromatic aberration", [](PostProcessVolume& v) { v.chromaticAberration = 1.0f; }, true},
+        {"depth of field focused short of the ball",
+         [](PostProcessVolume& v) { v.depthOfField = true; v.focusDistance = 2.0f; }, true},
+        {"depth of field switched off with a focus set", [](PostProcessVolume& v) { v.focusDistance = 2.0f; }, false},
+        {"every effect on a switched-off volume",
+         [](PostProcessVolume& v) {
+             v.bloomIntensity = 2.0f;
+             v.bloomThreshold = 0.5f;
+             v.chromaticAberration = 1.0f;
+             v.depthOfField = true;
+             v.focusDistance = 2.0f;
+             v.gameObject().SetActive(false);
+         },
+         false},
+    };
+    const auto reference = Draw();
+    ASSERT_FALSE(reference.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set(*volume);
+        const long diff = Difference(Draw(), reference);
+        if (c.changes) EXPECT_GT(diff, 20000);
+        else EXPECT_EQ(diff, 0);
+        TurnEffectsOff();
+        EXPECT_EQ(Difference(Draw(), reference), 0) << "back to the reference";
+    }
+}
+
+TEST_F(ScreenEffectsTest, MultisamplingFollowsTheQualityLevelAndTheCameraSwitch) {
+    for (int level = 0; level < static_cast<int>(engine::QualitySettings::Levels().size()); ++level) {
+        engine::QualitySettings::SetQualityLevel(level);
+        const engine::QualityLevel& q = engine::QualitySettings::Current();
+        SCOPED_TRACE(q.name);
+        camera->antiAliasing = false;
+        const int hard = PartlyCovered(Draw());
+        camera->antiAliasing = true;
+        const auto image = Draw();
+        const int soft = PartlyCovered(image);
+        if (q.msaaSamples > 1) EXPECT_GT(soft, hard + 40) << "the rim is softened";
+        else EXPECT_EQ(soft, hard) << "no multisampling at this level";
+        // The ball is drawn at every level (the targets were re-made): its centre is grey.
+        const int w = capture->width, h = capture->height;
+        const std::size_t centre = (static_cast<std::size_t>(h / 2 - h / 24) * w + w / 2 + w / 8) * 4;
+        ASSERT_LT(centre, image.size());
+        EXPECT_NEAR(image[centre + 1], 191, 8);
+    }
+}
+
+}  // namespace
