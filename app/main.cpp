@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     game::RegisterScenes(app);
     engine::RegisterGallery(app);
     engine::RegisterUiDemo(app);
-    int firstScene = game::kMainScene;
+    // The intro waits for a click, so runs without a player go straight into the game.
+    int firstScene = options.headless || options.autoplay ? game::kMainScene : game::kIntroScene;
     if (options.gallery) firstScene = engine::kGallerySceneIndex;
     else if (options.uiDemo) firstScene = engine::kUiDemoSceneIndex;
     app.LoadScene(firstScene);
