@@ -1,11 +1,8 @@
 #pragma once
 // TovikLibrary: small helpers shared by the whole game. No state of its own;
 // the random helpers draw from the engine's one shared generator, the noise helpers read
-// the game time.
-//
-// The sound helpers (Play) arrive with the audio work and the user-interface anchor
-// helpers (AnchorToCorner, CornerToAnchor, AnchorToCanvas) with the interface work: they
-// act on types those own.
+// the game time. The anchor helpers (AnchorToCorner, CornerToAnchor, AnchorToCanvas) and
+// the sound helpers (Play) live with the types they act on and are taken over here.
 #include <chrono>
 #include <concepts>
 #include <cstdint>
@@ -15,6 +12,8 @@
 #include <string_view>
 
 #include "engine/core/math.hpp"
+#include "game/core/tovik_anchors.hpp"
+#include "game/core/tovik_sounds.hpp"
 
 namespace game {
 
@@ -26,7 +25,7 @@ concept RotatableTransform = requires(T& t, engine::Quat q, engine::Vec3 euler) 
     t.Rotate(euler);
 };
 
-class TovikLibrary {
+class TovikLibrary : public TovikAnchors, public TovikSounds {
 public:
     // --- Random helpers: a uniform float in [a, b] may take both ends; a uniform integer
     // in [a, b) never takes b.
