@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_factory.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/progression/text_box_builder.hpp"
+#include "game/progression/text_box_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "spine_fixture.hpp"
 
@@ -152,6 +156,25 @@ TEST_F(LevelManTest, DeathRestoresTheSnapshotAndSoftensPercentageHits) {
     }
     EXPECT_EQ(fails, 4);
     EXPECT_TRUE(engine::Log::Contains("saving - level lost"));
+}
+
+TEST_F(LevelManTest, ThePlanetReturnsOnlyOnceTheDeathSpeechIsDismissed) {
+    Start([](engine::Scene& s) { BuildTextBox(engine::UiFactory::CreateCanvas(s, "UI").gameObject()); });
+    TextBoxMan& box = *TextBoxMan::instance;
+    level().SetInLevel(true);
+    level().TakeDmg(level().Health() * MegaInt(2), true);
+    Frames(60 * 8);  // the explosion and the pause after it
+    EXPECT_TRUE(box.speechInProgress);
+    EXPECT_EQ(box.currentSpeechText, "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
+    Frames(60 * 30);
+    EXPECT_FALSE(LevelMan::Alive) << "the player has not read the speech yet";
+    EXPECT_TRUE(level().awaitingRespawn);
+
+    box.SetSpeechNext();  // completes the typing
+    box.SetSpeechNext();  // closes the box
+    for (int i = 0; i < 60 * 10 && !LevelMan::Alive; ++i) Frame();
+    EXPECT_TRUE(LevelMan::Alive);
+    EXPECT_FALSE(level().awaitingRespawn);
 }
 
 TEST_F(LevelManTest, HitsDuringTheDeathAreIgnored) {
