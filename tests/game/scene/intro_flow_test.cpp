@@ -1,0 +1,80 @@
+// The way into the game: the intro fades in, a click anywhere fades it out and opens the
+// main scene with a fresh game's counters; Escape on the intro quits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/audio/audio_system.hpp"
+#include "engine/input/scripted_input.hpp"
+#include "engine/platform/app.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_subsystem.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/scene/scenes.hpp"
+
+namespace game::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IntroFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("halcyra-intro-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        engine::AppOptions o;
+        o.headless = true;
+        o.dataDir = folder_.string();
+        o.assetsDir = HALCYRA_ASSETS_DIR;
+        app_ = std::make_unique<engine::App>(o);
+        ASSERT_TRUE(app_->Init());
+        app_->AddSubsystem<engine::AudioSystem>();
+        engine::AddInterface(*app_);
+        RegisterScenes(*app_);
+        app_->LoadScene(kIntroScene);
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(folder_);
+    }
+
+    void Seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) app_->Frame(1.0f / 60.0f);
+    }
+    std::string TextOf(const char* name) const {
+        for (engine::Text* t : app_->scene().FindObjectsOfType<engine::Text>())
+            if (t->gameObject().name == name) return t->text;
+        return "<no " + std::string(name) + ">";
+    }
+
+    fs::path folder_;
+    std::unique_ptr<engine::App> app_;
+};
+
+TEST_F(IntroFlowTest, AClickAnywhereOpensTheGameWithFreshCounters) {
+    Seconds(4.0f);  // the black fades away and the prompt appears
+    ASSERT_EQ(app_->ActiveSceneIndex(), kIntroScene);
+    EXPECT_EQ(TextOf("Title"), "HALCYRA");
+
+    engine::ScriptedInput::Click({200.0f, 600.0f});
+    Seconds(3.0f);
+    ASSERT_EQ(app_->ActiveSceneIndex(), kMainScene);
+    ASSERT_NE(LevelMan::instance, nullptr);
+    EXPECT_EQ(TextOf("Level"), "Level 000");
+    EXPECT_EQ(TextOf("Money"), "$0");
+    EXPECT_FALSE(app_->QuitRequested());
+}
+
+TEST_F(IntroFlowTest, EscapeOnTheIntroQuits) {
+    Seconds(0.5f);
+    engine::ScriptedInput::TapKey(engine::KeyCode::Escape);
+    Seconds(0.2f);
+    EXPECT_TRUE(app_->QuitRequested());
+    EXPECT_EQ(app_->ActiveSceneIndex(), kIntroScene);
+}
+
+}  // namespace
+}  // namespace game::testing
