@@ -42,11 +42,16 @@ fs::path TempPath(const std::string& name) {
 TEST(Program, HeadlessRunPrintsItsSummary) {
     const fs::path data = TempPath("data");
     const ProgramRun run = RunProgram("--headless --frames 600 --data-dir '" + data.string() + "'");
+    const bool saved = fs::exists(data / "savedGame.gd");
     fs::remove_all(data);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto summary = nlohmann::json::parse(run.out.substr(run.out.rfind('{')));
     EXPECT_EQ(summary["frames"], 600);
     EXPECT_NEAR(summary["gameSeconds"].get<double>(), 10.0, 1e-6);
+    EXPECT_EQ(summary["level"], 0);
+    EXPECT_EQ(summary["planet"], 0);
+    EXPECT_TRUE(summary["money"].is_string()) << summary.dump();
+    EXPECT_TRUE(saved) << "the end of the run saves the game";
 }
 
 TEST(Program, HeadlessRunForGameSeconds) {
