@@ -1,6 +1,6 @@
 #pragma once
 // The story checks at the end of a level. The stories arrive with their own work; until
-// then a lost level tells no story and holds nothing.
+// then a level's end tells no story and holds nothing.
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 
@@ -12,6 +12,8 @@ public:
 
     // After the planet's death: the story step for a lost level, if any. None yet.
     void LevelFailCheck() {}
+    // After a won level: whether a story step holds the game between levels. None yet.
+    bool LevelWinCheck(bool /*levelWon*/) { return false; }
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
