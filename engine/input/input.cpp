@@ -170,6 +170,8 @@ void Apply(const InputEvent& e) {
                 s.mouseUp[b] = true;
             }
         s.pad.fill(0.0f);
+        // The fingers' own ends may never come once the window is gone: cancel them.
+        for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
         break;
     }
 }

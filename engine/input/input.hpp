@@ -77,7 +77,8 @@ public:
     static Vec2 MousePosition();
 
     // Fingers on the screen this frame; an ended touch is listed (phase Ended) for the
-    // frame it ended in.
+    // frame it ended in. Losing the focus cancels every finger (phase Canceled, listed
+    // for one frame as well).
     static const std::vector<Touch>& Touches();
     static int TouchCount();
     // Touch `index` of Touches(); an out-of-range index logs and gives a default touch.

@@ -104,7 +104,7 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
     return pointers_.back();
 }
 
-void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, bool up) {
+void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release) {
     PointerEventData e;
     e.pointerId = p.id;
     e.position = position;
@@ -129,11 +129,12 @@ void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Poin
     } else if (p.pressed && e.delta != Vec2{0.0f}) {
         Send(p.pressed.Get(), [&](PointerHandler& h) { h.OnDrag(e); });
     }
-    if (up) {
+    if (release != Release::None) {
         GameObject* pressed = p.pressed.Get();
         p.pressed.Reset();
         Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
-        if (pressed && pressed == target) Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
+        // A cancelled finger lets go of what it held without choosing it.
+        if (release == Release::Up && pressed && pressed == target) Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
     p.position = position;
 }
@@ -144,10 +145,12 @@ void EventSystem::Update() {
     if (!touches.empty()) {
         // Fingers drive the pointers; the mouse SDL makes from them would count twice.
         for (const Touch& t : touches) {
-            const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+            const Release release = t.phase == TouchPhase::Ended      ? Release::Up
+                                    : t.phase == TouchPhase::Canceled ? Release::Cancel
+                                                                      : Release::None;
             Pointer& p = PointerFor(t.fingerId);
-            ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, ended);
-            if (ended) {
+            ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, release);
+            if (release != Release::None) {
                 PointerEventData e;
                 e.pointerId = t.fingerId;
                 e.position = t.position;
@@ -159,7 +162,7 @@ void EventSystem::Update() {
         std::erase_if(pointers_, [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
     } else {
         ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(), Input::GetMouseButtonDown(kMouseLeft),
-                       Input::GetMouseButtonUp(kMouseLeft));
+                       Input::GetMouseButtonUp(kMouseLeft) ? Release::Up : Release::None);
     }
     ProcessNavigation();
 }

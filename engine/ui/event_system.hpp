@@ -53,7 +53,10 @@ private:
         bool seen = false;
     };
 
-    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, bool up);
+    // How a pointer let go this frame: released (a click when over what it pressed) or
+    // cancelled (never a click).
+    enum class Release { None, Up, Cancel };
+    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release);
     void ProcessNavigation();
     Pointer& PointerFor(int id);
     void Select(GameObject* object, bool byKeys);

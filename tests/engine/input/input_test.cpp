@@ -179,6 +179,7 @@ TEST_F(InputTest, LosingFocusReleasesEverythingHeld) {
     ScriptedInput::PressKey(KeyCode::Space);
     ScriptedInput::PressMouse();
     ScriptedInput::SetPadAxis(engine::PadAxis::LeftX, 1.0f);
+    ScriptedInput::TouchBegin(2, Vec2{50.0f, 60.0f});
     Frame();
     ScriptedInput::LoseFocus();
     Frame();
@@ -186,6 +187,13 @@ TEST_F(InputTest, LosingFocusReleasesEverythingHeld) {
     EXPECT_TRUE(Input::GetButtonUp("Fire1"));
     EXPECT_FALSE(Input::GetMouseButton(engine::kMouseLeft));
     EXPECT_FLOAT_EQ(Input::GetPadAxis(engine::PadAxis::LeftX), 0.0f);
+    // A finger held while the window went away is cancelled for one frame, then gone,
+    // even though its own end never arrives.
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    Frame();
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 // SDL's events become input changes in screen pixels with y up.

@@ -220,6 +220,17 @@ TEST_F(ButtonEvents, TouchesPressButtonsFingerByFinger) {
     EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "click"}));
 }
 
+TEST_F(ButtonEvents, AFingerCancelledByLosingFocusLetsGoWithoutAClick) {
+    ScriptedInput::TouchBegin(3, inside);
+    Frame();
+    ScriptedInput::LoseFocus();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up"}));
+    EXPECT_FALSE(button->IsPressed());
+    Frame(2);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 class Navigation : public UiTest {
 protected:
     Navigation() {
