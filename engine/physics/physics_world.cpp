@@ -130,6 +130,17 @@ float RayExit(Vec3 origin, Vec3 dir, Vec3 lo, Vec3 hi) {
     return far >= near ? far : -1.0f;
 }
 
+// Records the objects above `t`, nearest first; true when they differ from those recorded.
+bool NewAncestors(std::vector<const Transform*>& recorded, const Transform& t) {
+    std::size_t depth = 0;
+    const Transform* a = t.Parent();
+    for (; a && depth < recorded.size() && recorded[depth] == a; a = a->Parent()) ++depth;
+    if (!a && depth == recorded.size()) return false;
+    recorded.clear();
+    for (a = t.Parent(); a; a = a->Parent()) recorded.push_back(a);
+    return true;
+}
+
 class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
@@ -215,7 +226,7 @@ void PhysicsWorld::Add(Collider& collider) {
     p.object->setUserIndex2(kProxy);
     p.object->forceActivationState(ISLAND_SLEEPING);  // see PairDispatcher
     collider.slot_ = slot;
-    p.parent = collider.transform().Parent();
+    NewAncestors(p.ancestors, collider.transform());
     p.body = ResolveBody(collider);
     if (p.body >= 0) {
         Body& b = bodies_[static_cast<std::size_t>(p.body)];
@@ -364,11 +375,8 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
     Proxy& p = proxies_[static_cast<std::size_t>(slot)];
     Collider& c = *p.collider;
     const Transform& t = c.transform();
-    // Moved under another object: it may belong to another body now.
-    if (t.Parent() != p.parent) {
-        p.parent = t.Parent();
-        Attach(slot, ResolveBody(c));
-    }
+    // It or an object above it moved under another object: it may belong to another body now.
+    if (NewAncestors(p.ancestors, t)) Attach(slot, ResolveBody(c));
 
     int layer = c.gameObject().layer;
     if (!LayerMatrix::Valid(layer)) {

@@ -69,7 +69,8 @@ private:
         Vec3 position{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vec3 stepPosition{0.0f};  // where the last step saw it; sweeps start there
-        const Transform* parent = nullptr;  // its object's parent when its body was looked up
+        // Its object's parent, grandparent and so on when its body was looked up.
+        std::vector<const Transform*> ancestors;
     };
     struct Body {
         Rigidbody* rigidbody = nullptr;  // null while the slot is free

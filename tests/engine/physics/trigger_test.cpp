@@ -303,29 +303,40 @@ TEST_F(PhysicsTest, QueriesAfterAStepSeeAFastBoxWhereItIsNotAlongItsPath) {
     EXPECT_EQ(hullLog.enters, 1) << "a query in between does not lose the next sweep";
 }
 
-// Moving a collider's object under another object hands it to that object's body.
-TEST_F(PhysicsTest, ReparentedColliderJoinsItsNewAncestorsBody) {
+// Moving a collider's object, or an object above it, under another object hands the collider
+// to that object's body.
+class Reparenting : public PhysicsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(Reparenting, ColliderJoinsItsNewAncestorsBody) {
+    const bool moveTheMount = GetParam();
     engine::GameObject& ship = Object("Ship");
     auto& shipBody = Body(ship, true);
     auto& shipLog = ship.AddComponent<Recorder>();
-    engine::GameObject& part = Object("Part", {5, 0, 0});
+    engine::GameObject& mount = Object("Mount", {5, 0, 0});
+    engine::GameObject& part = mount.CreateChild("Part");
     auto& partBox = Box(part, Vec3(1.0f), true);
+    engine::GameObject& moved = moveTheMount ? mount : part;
     engine::GameObject& shot = Object("Shot", {20, 0, 0});
     Sphere(shot, 0.2f);
     Step();
     EXPECT_EQ(partBox.AttachedRigidbody(), nullptr);
 
-    part.transform().SetParent(&ship.transform());
+    moved.transform().SetParent(&ship.transform());
+    moved.transform().SetLocalPosition({0, 0, 0});
     shot.transform().SetPosition({0, 0, 0});
-    part.transform().SetPosition({0, 0, 0});
     Step();
     EXPECT_EQ(partBox.AttachedRigidbody(), &shipBody);
     EXPECT_THAT(shipLog.calls, ElementsAre("enter Shot")) << "the body's object hears of it";
 
-    part.transform().SetParent(nullptr);  // knocked off as debris
+    moved.transform().SetParent(nullptr);  // knocked off as debris
     Step();
     EXPECT_EQ(partBox.AttachedRigidbody(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moved, Reparenting, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "ObjectAboveIt" : "ItsOwnObject";
+                         });
 
 TEST_F(PhysicsTest, ChangingTheLayerMatrixRefiltersLivePairs) {
     engine::GameObject& a = Object("A", {}, 8);
