@@ -49,13 +49,15 @@ std::vector<SoundPreset> StructureGuns() {
                {Sine(400).To(1600, 0.12f).Fm(2, 2).Shape(0.005f, 0.1f, 0.5f, 0.12f, 0.1f),
                 Triangle(800).To(3200, 0.12f).Shape(0.005f, 0.1f, 0.2f, 0.1f, 0.08f).Gain(0.3f)},
                0.45f, 0.0f, Echo(0.09f, 0.3f, 0.3f)),
-        // A swelling hum under the photon's flight; loops without a click as well.
-        Effect("photon_hum",
-               {Sine(110).Vibrato(6, 0.1f).Shape(0.3f, 0.2f, 0.8f, 1.0f, 0.6f),
-                Saw(220).LowPass(600, 0, 2).Vibrato(6, 0.1f).Shape(0.3f, 0.2f, 0.8f, 1.0f, 0.6f)
-                    .Gain(0.4f),
-                Sine(330.5f).Shape(0.4f, 0.2f, 0.6f, 0.9f, 0.6f).Gain(0.15f)},
-               0.4f),
+        // The hum under the photon's flight, looped until it strikes: a low note with a
+        // slow wobble, its octave, and a twelfth above beating gently against it.
+        Looped(Effect("photon_hum",
+                      {Sine(110).Vibrato(6, 0.1f).Shape(0.3f, 0.2f, 0.8f, 2.0f, 0.1f),
+                       Saw(220).LowPass(600, 0, 2).Vibrato(6, 0.1f)
+                           .Shape(0.3f, 0.2f, 0.8f, 2.0f, 0.1f).Gain(0.4f),
+                       Sine(331).Shape(0.4f, 0.2f, 0.6f, 2.0f, 0.1f).Gain(0.15f)},
+                      0.4f),
+               1.0f),
         // Electric crackle: the pitch jumps about every dozen milliseconds.
         Effect("tesla_shot",
                {Square(900).Steps({0, 12, -5, 7, 15, 2, 10, -3, 14, 5}, 0.012f).HighPass(1500)
@@ -72,6 +74,31 @@ std::vector<SoundPreset> StructureGuns() {
                 Saw(200).To(90, 0.4f).LowPass(900).Shape(0.01f, 0.2f, 0.5f, 0.3f, 0.2f)
                     .Gain(0.3f)},
                0.5f),
+        // The photon bursts into a puff of plasma.
+        Effect("photon_hit",
+               {Sine(1400).To(300, 0.12f).Fm(2, 3).Shape(0.001f, 0.1f, 0.0f, 0.05f, 0.1f, 3),
+                Noise(30000).BandPass(3000, 800, 1.5f).Shape(0.001f, 0.05f, 0.2f, 0.04f, 0.12f, 3)
+                    .Gain(0.5f)},
+               0.45f, 0.0f, Echo(0.07f, 0.25f, 0.25f)),
+        // The ball of lightning earths itself in the hull: a snap and a sputter.
+        Effect("tesla_hit",
+               {Noise(44100).HighPass(3000).Shape(0.001f, 0.03f, 0.1f, 0.02f, 0.1f, 4),
+                Square(1500).Steps({0, 14, -2, 9, 19, 4}, 0.01f).HighPass(1200)
+                    .Shape(0.001f, 0.05f, 0.2f, 0.06f, 0.04f).Gain(0.5f),
+                Sine(180).To(60, 0.08f).Shape(0.001f, 0.05f, 0.0f, 0.06f, 0.04f).Gain(0.6f)},
+               0.4f, 0.4f),
+        // Twenty-five pellets can land at once: a small, quiet tick of metal.
+        Effect("flak_hit",
+               {Noise(26000).BandPass(1800, 600, 1.2f).Shape(0.001f, 0.02f, 0.1f, 0.02f, 0.08f, 3),
+                Sine(900).Fm(1.41f, 3).Shape(0.001f, 0.05f, 0.0f, 0.01f, 0.05f, 3).Gain(0.5f)},
+               0.3f),
+        // The missile's motor once it has found its target, looped under the flight.
+        Looped(Effect("missile_hum",
+                      {Noise(30000).BandPass(900, 0, 1.2f).Shape(0.08f, 0.1f, 0.8f, 1.4f, 0.1f),
+                       Saw(140).Unison(2, 25).LowPass(700).Vibrato(9, 0.15f)
+                           .Shape(0.08f, 0.1f, 0.8f, 1.4f, 0.1f).Gain(0.35f)},
+                      0.35f),
+               1.0f),
         Effect("projectile_hit",
                {Noise(26000).LowPass(3000, 500).Shape(0.001f, 0.04f, 0.2f, 0.03f, 0.15f, 3),
                 Sine(220).To(80, 0.08f).Shape(0.001f, 0.05f, 0.0f, 0.08f, 0.04f).Gain(0.7f)},
@@ -85,12 +112,14 @@ std::vector<SoundPreset> StructureGuns() {
                {Square(2200).To(800, 0.06f).Steps({0, 7, -5, 12}, 0.015f).HighPass(800)
                     .Shape(0.001f, 0.04f, 0.3f, 0.05f, 0.04f)},
                0.35f),
-        // The relay's beam, looped while it fires.
-        Effect("laser_relay_loop",
-               {Saw(220).Unison(4, 18).LowPass(1800, 0, 3).Vibrato(5, 0.15f)
-                    .Shape(0.02f, 0.1f, 0.9f, 2.0f, 0.02f),
-                Sine(880).Vibrato(5, 0.15f).Shape(0.02f, 0.1f, 0.9f, 2.0f, 0.02f).Gain(0.2f)},
-               0.4f),
+        // The relay's beam, looped while it fires (its loudness follows the beam's width).
+        Looped(Effect("laser_relay_loop",
+                      {Saw(220).Unison(4, 18).LowPass(1800, 0, 3).Vibrato(5, 0.15f)
+                           .Shape(0.02f, 0.1f, 0.9f, 2.0f, 0.02f),
+                       Sine(880).Vibrato(5, 0.15f).Shape(0.02f, 0.1f, 0.9f, 2.0f, 0.02f)
+                           .Gain(0.2f)},
+                      0.4f),
+               1.6f),
         Effect("tri_beam_fire",
                {Saw(3000).To(600, 0.1f).Unison(2, 25).LowPass(7000, 2000)
                     .Shape(0.001f, 0.08f, 0.3f, 0.08f, 0.1f),
@@ -125,6 +154,12 @@ std::vector<SoundPreset> EnemyGuns() {
                 Saw(300).To(120, 0.4f).LowPass(1000).Shape(0.01f, 0.2f, 0.4f, 0.25f, 0.15f)
                     .Gain(0.3f)},
                0.45f),
+        // Vivoz's orbs loose slow, wobbling bubbles of energy.
+        Effect("orb_shot",
+               {Sine(260).To(520, 0.15f).Fm(0.5f, 2).Vibrato(12, 0.5f)
+                    .Shape(0.005f, 0.12f, 0.4f, 0.15f, 0.12f),
+                Triangle(130).To(90, 0.2f).Shape(0.005f, 0.1f, 0.3f, 0.15f, 0.1f).Gain(0.4f)},
+               0.4f),
         // An enemy bullet striking the planet's shell: a dull thud.
         Effect("enemy_bullet_hit",
                {Sine(160).To(50, 0.1f).Shape(0.001f, 0.08f, 0.3f, 0.05f, 0.15f),
@@ -186,6 +221,9 @@ std::vector<SoundPreset> HitsAndExplosions() {
         Explosion("explosion_small_1", {0.45f, 3000, 5000, 90, 0.6f, 0.0f}),
         Explosion("explosion_small_2", {0.55f, 3800, 3500, 75, 0.6f, 0.0f}),
         Explosion("explosion_small_3", {0.4f, 2600, 7000, 110, 0.6f, 0.0f}),
+        // Missiles: the structure's against enemies, the enemies' against the planet (deeper).
+        Explosion("missile_hit", {0.35f, 4000, 6000, 120, 0.55f, 0.0f}),
+        Explosion("enemy_missile_hit", {0.45f, 2200, 3000, 70, 0.55f, 0.0f}),
         Explosion("explosion_large_1", {1.6f, 5000, 900, 60, 0.85f, 0.18f}),
         Explosion("explosion_large_2", {1.9f, 6000, 700, 50, 0.85f, 0.22f}),
         // Wreckage tumbling away: a scatter of small metal ticks.

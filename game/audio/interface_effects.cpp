@@ -31,6 +31,32 @@ std::vector<engine::synth::SoundPreset> InterfaceEffects() {
                 Noise(44100).HighPass(6000).Shape(0.0005f, 0.005f, 0.0f, 0.002f, 0.01f)
                     .Gain(0.3f)},
                0.28f),
+        // Closing a menu and going back to the world: the success chime turned downwards.
+        Effect("ui_return",
+               {Sine(880).Fm(2, 0.8f).Steps({0, -5}, 0.06f).Shape(0.002f, 0.1f, 0.3f, 0.1f, 0.15f),
+                Triangle(440).Steps({0, -5}, 0.06f).Shape(0.002f, 0.1f, 0.2f, 0.1f, 0.12f)
+                    .Gain(0.3f)},
+               0.34f),
+        // The collider: a repair swells up warmly, a level given back steps down.
+        Effect("ui_repair",
+               {Sine(440).To(880, 0.3f).Fm(2, 1).Shape(0.02f, 0.2f, 0.5f, 0.3f, 0.3f),
+                Triangle(440).Steps({0, 4, 7, 12}, 0.07f).Shape(0.002f, 0.15f, 0.4f, 0.3f, 0.25f)
+                    .Gain(0.4f)},
+               0.42f, 0.0f, Echo(0.1f, 0.25f, 0.2f)),
+        Effect("ui_level_down",
+               {Square(660).Pulse(0.3f).Steps({0, -3, -7}, 0.06f).LowPass(2000)
+                    .Shape(0.002f, 0.08f, 0.5f, 0.18f, 0.1f)},
+               0.32f),
+        // Tapping the planet opens its menu: a warm rising chime over a soft low note.
+        Effect("planet_main_select",
+               {Triangle(330).Steps({0, 7, 12}, 0.05f).Shape(0.002f, 0.15f, 0.4f, 0.15f, 0.25f),
+                Sine(165).Shape(0.01f, 0.2f, 0.3f, 0.15f, 0.2f).Gain(0.5f)},
+               0.38f),
+        // Choosing one of the planet's structure slots: a glassy tick.
+        Effect("planet_select",
+               {Sine(1320).Fm(1.5f, 1).Shape(0.001f, 0.06f, 0.0f, 0.01f, 0.08f, 3),
+                Sine(660).Shape(0.001f, 0.04f, 0.0f, 0.01f, 0.05f, 3).Gain(0.3f)},
+               0.32f),
         Effect("dialogue_open",
                {Noise(30000).BandPass(600, 2400, 1.5f).Shape(0.05f, 0.1f, 0.5f, 0.15f, 0.15f)
                     .Gain(0.4f),

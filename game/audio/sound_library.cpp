@@ -29,8 +29,11 @@ std::string TrackClipName(const std::string& title) {
 
 }  // namespace
 
-SoundLibrary::SoundLibrary() {
-    for (engine::synth::SoundPreset& preset : audio::AllEffects()) {
+SoundLibrary::SoundLibrary() : SoundLibrary(audio::AllEffects(), audio::MusicSongs()) {}
+
+SoundLibrary::SoundLibrary(std::vector<engine::synth::SoundPreset> effects,
+                           std::vector<engine::synth::Song> songs) {
+    for (engine::synth::SoundPreset& preset : effects) {
         effectNames_.push_back(preset.name);
         Entry entry;
         entry.name = preset.name;
@@ -39,7 +42,7 @@ SoundLibrary::SoundLibrary() {
         };
         entries_.push_back(std::move(entry));
     }
-    for (engine::synth::Song& song : audio::MusicSongs()) {
+    for (engine::synth::Song& song : songs) {
         MusicTrackInfo info{song.title, song.artist, TrackClipName(song.title),
                             engine::synth::SongLength(song)};
         Entry entry;

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/synth/song.hpp"
+#include "engine/audio/synth/sound_preset.hpp"
 
 namespace game {
 
@@ -33,8 +35,12 @@ struct MusicTrackInfo {
 
 class SoundLibrary {
 public:
-    // The catalogue only; nothing is rendered until StartRendering or RenderAll.
+    // The game's own effects and music; nothing is rendered until StartRendering or
+    // RenderAll.
     SoundLibrary();
+    // Any set of effects and songs, rendered in this order (effects first).
+    SoundLibrary(std::vector<engine::synth::SoundPreset> effects,
+                 std::vector<engine::synth::Song> songs);
     // Asks the worker to stop and waits for it (a track in the middle stops promptly).
     ~SoundLibrary();
     SoundLibrary(const SoundLibrary&) = delete;

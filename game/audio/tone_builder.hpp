@@ -129,6 +129,13 @@ inline engine::synth::SoundPreset Effect(std::string name,
     return preset;
 }
 
+// The held part of `preset` as a seamless loop of `seconds`: hums and beams that play on
+// repeat. Its layers must be held (gate) past the swell by the loop and a little more.
+inline engine::synth::SoundPreset Looped(engine::synth::SoundPreset preset, float seconds) {
+    preset.loop = seconds;
+    return preset;
+}
+
 // delay seconds, feedback, mix, damping.
 inline engine::synth::EchoSettings Echo(float delay, float feedback, float mix,
                                         float damping = 0.35f) {

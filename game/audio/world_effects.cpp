@@ -74,6 +74,8 @@ std::vector<float> Crackle(int count, std::uint64_t seed) {
 
 std::vector<SoundPreset> Powerups() {
     return {
+        // The one the planet plays when its shield turns a hit, and three for a random pick.
+        ShieldClang("shield_clang", 200, 1.73f),
         ShieldClang("shield_clang_1", 180, 1.4f),
         ShieldClang("shield_clang_2", 220, 2.3f),
         ShieldClang("shield_clang_3", 150, 3.1f),
@@ -131,6 +133,22 @@ std::vector<SoundPreset> BossMoves() {
                {Triangle(400).To(900, 0.3f).Vibrato(25, 0.8f).Shape(0.01f, 0.1f, 0.7f, 0.3f, 0.2f),
                 Noise(44100).HighPass(3000).Shape(0.01f, 0.1f, 0.3f, 0.2f, 0.1f).Gain(0.2f)},
                0.45f),
+        // Vendetta's drones dive at the planet with a falling whine.
+        Effect("drone_attack",
+               {Saw(1200).To(400, 0.5f).Unison(2, 30).BandPass(2000, 700, 2, 0.5f)
+                    .Shape(0.02f, 0.2f, 0.7f, 0.45f, 0.15f),
+                Noise(30000).BandPass(3000, 1000, 1.5f, 0.5f).Shape(0.05f, 0.2f, 0.5f, 0.4f, 0.15f)
+                    .Gain(0.3f)},
+               0.45f),
+        // Vivoz burning the planet, looped while the attack lasts: a low roar over a hiss.
+        Looped(Effect("vivoz_burn_loop",
+                      {Noise(6000).LowPass(1400, 0, 1.4f).Shape(0.05f, 0.1f, 0.9f, 2.0f, 0.05f),
+                       Saw(55).Unison(3, 30).LowPass(500).Vibrato(6, 0.3f)
+                           .Shape(0.05f, 0.1f, 0.9f, 2.0f, 0.05f).Gain(0.5f),
+                       Noise(30000).BandPass(2500, 0, 2).Shape(0.05f, 0.1f, 0.6f, 2.0f, 0.05f)
+                           .Gain(0.25f)},
+                      0.45f, 0.3f),
+               1.5f),
         Effect("invulnerable_on",
                {Sine(110).To(220, 0.2f).Fm(0.5f, 3).Shape(0.02f, 0.2f, 0.7f, 0.3f, 0.5f),
                 Sine(440).Fm(2, 1).Shape(0.05f, 0.2f, 0.4f, 0.3f, 0.4f).Gain(0.3f)},
@@ -166,6 +184,15 @@ std::vector<SoundPreset> PlanetAndStory() {
                 Sine(55).To(18, 2.5f).Sub(0.5f).Shape(0.002f, 0.3f, 0.8f, 0.3f, 2.5f)},
                1.0f, 0.5f, Echo(0.3f, 0.45f, 0.35f, 0.6f)),
         Respawn(),
+        // The whole field swept clear at once: a rushing swell, then a deep, wide boom.
+        Effect("field_clear_blast",
+               {Noise(30000).BandPass(300, 5000, 1.5f, 0.35f).Shape(0.3f, 0.05f, 0.9f, 0.35f, 0.1f)
+                    .Gain(0.5f),
+                Noise(30000).LowPass(7000, 150, 0.8f, 2.0f).At(0.35f)
+                    .Shape(0.001f, 0.2f, 0.6f, 0.2f, 2.0f, 3),
+                Noise(500).LowPass(700).At(0.35f).Shape(0.01f, 0.3f, 0.7f, 0.3f, 2.2f).Gain(0.8f),
+                Sine(60).To(22, 1.2f).Sub(0.4f).At(0.35f).Shape(0.001f, 0.2f, 0.7f, 0.2f, 1.4f)},
+               0.9f, 0.45f, Echo(0.22f, 0.35f, 0.3f, 0.5f)),
         // G4 C5 E5 G5 and a bell on top.
         Effect("level_won",
                {Square(392).Pulse(0.25f).Steps({0, 5, 9, 12}, 0.11f).LowPass(5000)
@@ -176,7 +203,7 @@ std::vector<SoundPreset> PlanetAndStory() {
                     .Gain(0.5f)},
                0.6f, 0.0f, Echo(0.14f, 0.3f, 0.25f)),
         // The signal before a new wave: a sonar ping that rings out.
-        Effect("beacon",
+        Effect("level_beacon",
                {Sine(880).Fm(2, 1).Shape(0.002f, 0.8f, 0.0f, 0.02f, 0.8f, 3),
                 Sine(440).Shape(0.002f, 0.5f, 0.0f, 0.02f, 0.5f, 3).Gain(0.3f)},
                0.5f, 0.0f, Echo(0.25f, 0.45f, 0.45f)),

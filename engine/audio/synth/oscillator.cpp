@@ -42,6 +42,9 @@ float Oscillator::Next(float increment, float pulseWidth) {
         case Wave::Square: {
             const float width = std::clamp(pulseWidth, 0.05f, 0.95f);
             out = (phase_ < width ? 1.0f : -1.0f) + PolyBlep(phase_, dt) - PolyBlep(Wrap(phase_ + 1.0f - width), dt);
+            // Centred on zero: a narrow pulse would otherwise carry a constant offset into
+            // the mix, which eats headroom and thumps where a note starts and stops.
+            out -= 2.0f * width - 1.0f;
             break;
         }
         case Wave::Noise:

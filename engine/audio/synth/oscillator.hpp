@@ -2,6 +2,7 @@
 // Oscillators. Saw and square are band-limited (polyBLEP) so high notes and fast sweeps
 // do not fizz with aliasing; noise is sample-and-hold at the oscillator's frequency, which
 // gives the gritty low rumble of explosions at low rates and white noise at high ones.
+// Every wave averages zero; a pulse narrower than half reaches past 1 on its short side.
 #include <cstdint>
 
 #include "engine/audio/synth/synth_random.hpp"

@@ -25,9 +25,15 @@ struct SoundPreset {
     float drive = 0.0f;  // saturation over the whole mix
     EchoSettings echo;
     float level = 1.0f;  // peak as a share of kPeakCeiling: quiet clicks, loud explosions
+    // Seconds of a seamless loop (hums and beams played on repeat); 0 for a one-shot. A
+    // loop is cut from the held part of the sound, after every layer has swelled to its
+    // sustain, and its end is crossfaded into its start.
+    float loop = 0.0f;
 };
 
-// Mono samples, normalised to level × kPeakCeiling and trimmed of silence at the end.
+// Mono samples normalised to level × kPeakCeiling: a one-shot trimmed of silence at the
+// end, a loop exactly `loop` seconds long. A loop whose layers are not held long enough
+// is logged and rendered as a one-shot.
 std::vector<float> RenderPreset(const SoundPreset& preset, int sampleRate = kSampleRate);
 ClipPtr RenderPresetClip(const SoundPreset& preset, int sampleRate = kSampleRate);
 

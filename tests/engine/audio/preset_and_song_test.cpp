@@ -81,6 +81,63 @@ TEST(SoundPreset, ASilentPresetIsReportedAndGivesAnEmptyClip) {
     EXPECT_EQ(engine::Log::Count("'nothing' renders silent"), 1u);
 }
 
+// A held chord of two wobbling sines: smooth enough that a seam would stand out, and
+// with no whole number of cycles in a second, so a plain cut would leave one.
+SoundPreset Drone(float loopSeconds) {
+    SoundPreset p;
+    p.name = "drone";
+    for (const float hz : {220.4f, 330.7f}) {
+        Tone t;
+        t.freq = hz;
+        t.vibratoRate = 5.3f;
+        t.vibratoDepth = 0.2f;
+        t.env = {0.1f, 0.1f, 0.8f, 0.1f, 2.0f};
+        t.gate = 2.0f;
+        p.layers.push_back(t);
+    }
+    p.loop = loopSeconds;
+    return p;
+}
+
+float LargestStep(const std::vector<float>& v) {
+    float step = 0.0f;
+    for (std::size_t i = 1; i < v.size(); ++i) step = std::max(step, std::fabs(v[i] - v[i - 1]));
+    return step;
+}
+
+double Rms(const std::vector<float>& v, std::size_t from, std::size_t count) {
+    double power = 0.0;
+    for (std::size_t i = from; i < from + count; ++i) power += static_cast<double>(v[i]) * v[i];
+    return std::sqrt(power / static_cast<double>(count));
+}
+
+TEST(SoundPreset, ALoopIsExactlyItsLengthAndRunsOnWithoutASeam) {
+    const auto a = RenderPreset(Drone(1.0f));
+    ASSERT_EQ(a.size(), static_cast<std::size_t>(kSampleRate));
+    EXPECT_NEAR(Peak(a), kPeakCeiling, 1e-4f);
+    // The last sample runs into the first as any sample into the next.
+    EXPECT_LE(std::fabs(a.back() - a.front()), LargestStep(a));
+    // It starts on a quiet sample, so starting it does not click.
+    EXPECT_LE(std::fabs(a.front()), 0.1f * Peak(a));
+    // Held at one loudness throughout: no fade at the seam, none at the ends.
+    const auto tenth = static_cast<std::size_t>(kSampleRate / 10);
+    const double whole = Rms(a, 0, a.size());
+    for (const std::size_t from : {std::size_t{0}, a.size() / 2, a.size() - tenth}) {
+        EXPECT_GT(Rms(a, from, tenth), 0.6 * whole) << from;
+        EXPECT_LT(Rms(a, from, tenth), 1.5 * whole) << from;
+    }
+    EXPECT_EQ(a, RenderPreset(Drone(1.0f)));
+}
+
+TEST(SoundPreset, ALoopLongerThanTheHeldSoundIsReportedAndPlaysOnce) {
+    engine::Log::Clear();
+    const auto a = RenderPreset(Drone(5.0f));
+    EXPECT_EQ(engine::Log::Count("not held long enough"), 1u);
+    ASSERT_FALSE(a.empty());
+    EXPECT_FLOAT_EQ(a.back(), 0.0f);  // a one-shot, faded out at its end
+    EXPECT_LT(a.size(), static_cast<std::size_t>(5 * kSampleRate));
+}
+
 Lane MakeLane(char id, Role role) {
     Lane lane;
     lane.id = id;

@@ -2,6 +2,7 @@
 // filters, each against values worked out by hand or by the physics of the signal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -91,6 +92,19 @@ TEST(Oscillator, EveryWaveStaysInRangeWithTheExpectedLoudness) {
         for (float s : out) peak = std::max(peak, std::fabs(s));
         EXPECT_LE(peak, 1.1f) << static_cast<int>(c.wave);
         EXPECT_NEAR(Rms(out), c.rms, 0.04f) << static_cast<int>(c.wave);
+    }
+}
+
+TEST(Oscillator, PulsesOfEveryWidthAverageZero) {
+    for (const float width : {0.125f, 0.25f, 0.4f, 0.5f, 0.75f}) {
+        Oscillator osc(Wave::Square, 1);
+        std::vector<float> out;
+        // 100 whole cycles of 441 samples.
+        for (int i = 0; i < 44100; ++i) out.push_back(osc.Next(100.0f / 44100.0f, width));
+        const double mean = std::accumulate(out.begin(), out.end(), 0.0) / static_cast<double>(out.size());
+        EXPECT_NEAR(mean, 0.0, 0.01) << width;
+        const auto [low, high] = std::minmax_element(out.begin(), out.end());
+        EXPECT_NEAR(*high - *low, 2.0f, 0.1f) << width;  // the swing stays that of a full pulse
     }
 }
 

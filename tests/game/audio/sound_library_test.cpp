@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include "engine/audio/synth/sequencer.hpp"
 #include "engine/core/log.hpp"
@@ -28,20 +30,23 @@ TEST(SoundLibrary, HasASoundForEverythingTheGamePlays) {
     const game::SoundLibrary library;
     const char* required[] = {
         "fleet_shot_light", "fleet_shot_twin", "fleet_shot_heavy", "fleet_shot_plasma",
-        "fleet_hit", "machine_gun_shot", "photon_shot", "photon_hum", "tesla_shot", "flak_shot",
-        "missile_launch", "projectile_hit", "hive_launch", "hive_zap", "laser_relay_loop",
+        "fleet_hit", "machine_gun_shot", "projectile_hit", "photon_shot", "photon_hum",
+        "photon_hit", "tesla_shot", "tesla_hit", "flak_shot", "flak_hit", "missile_launch",
+        "missile_hum", "missile_hit", "hive_launch", "hive_zap", "laser_relay_loop",
         "tri_beam_fire", "tri_beam_hit", "enemy_shot", "enemy_gatling_shot",
-        "enemy_shotgun_shot", "enemy_missile_shot", "enemy_bullet_hit", "laser_charge",
-        "laser_fire", "ship_hit_1", "ship_hit_2", "explosion_small_1", "explosion_small_2",
-        "explosion_small_3", "explosion_large_1", "explosion_large_2", "debris", "coin",
-        "mineral", "powerup_pickup", "augment_start", "shield_clang_1", "shield_clang_2",
-        "shield_clang_3", "shield_start", "shield_end", "damage_buff_start", "damage_buff_end",
-        "gamma_bomb", "bolt_charge", "bolt_hit", "teleport", "rod_release", "rod_active",
-        "drone_release", "invulnerable_on", "invulnerable_off", "planet_explosion", "respawn",
-        "level_won", "beacon", "satellite_explosion", "ark_launch_start", "ark_launch_flash",
-        "ui_select", "ui_success", "ui_success_build", "ui_fail", "ui_slider_click",
-        "dialogue_open", "dialogue_next", "cargo_full", "cargo_sell", "cargo_no_sell",
-        "slot_select"};
+        "enemy_shotgun_shot", "enemy_missile_shot", "enemy_bullet_hit", "enemy_missile_hit",
+        "orb_shot", "laser_charge", "laser_fire", "ship_hit_1", "ship_hit_2",
+        "explosion_small_1", "explosion_small_2", "explosion_small_3", "explosion_large_1",
+        "explosion_large_2", "debris", "coin", "mineral", "powerup_pickup", "augment_start",
+        "shield_clang", "shield_clang_1", "shield_clang_2", "shield_clang_3", "shield_start",
+        "shield_end", "damage_buff_start", "damage_buff_end", "gamma_bomb", "bolt_charge",
+        "bolt_hit", "teleport", "rod_release", "rod_active", "drone_release", "drone_attack",
+        "vivoz_burn_loop", "invulnerable_on", "invulnerable_off", "planet_explosion",
+        "respawn", "field_clear_blast", "level_won", "level_beacon", "satellite_explosion",
+        "ark_launch_start", "ark_launch_flash", "ui_select", "ui_success", "ui_success_build",
+        "ui_fail", "ui_slider_click", "ui_return", "ui_repair", "ui_level_down",
+        "planet_main_select", "planet_select", "dialogue_open", "dialogue_next", "cargo_full",
+        "cargo_sell", "cargo_no_sell", "slot_select"};
     for (const char* name : required) EXPECT_TRUE(library.Has(name)) << name;
     EXPECT_GE(library.EffectNames().size(), 30u);
 }
@@ -104,6 +109,63 @@ TEST(SoundLibrary, QuittingWhileTheWorkerRendersStopsItCleanly) {
     SUCCEED();
 }
 
+// A small catalogue of the game's own sounds: a handful of effects and the opening
+// sections of two tracks, quick enough to render in full.
+struct SmallCatalogue {
+    std::vector<engine::synth::SoundPreset> effects;
+    std::vector<engine::synth::Song> songs;
+};
+
+SmallCatalogue Small() {
+    SmallCatalogue c;
+    const auto all = game::audio::AllEffects();
+    c.effects.assign(all.begin(), all.begin() + 8);
+    for (engine::synth::Song song : game::audio::MusicSongs()) {
+        if (c.songs.size() == 2) break;
+        song.arrangement.resize(1);
+        c.songs.push_back(std::move(song));
+    }
+    return c;
+}
+
+void WaitUntilReady(const game::SoundLibrary& library, const std::string& name) {
+    while (!library.IsReady(name)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TEST(SoundLibrary, TheWorkerRendersEveryEffectBeforeAnyMusic) {
+    SmallCatalogue c = Small();
+    game::SoundLibrary library(c.effects, c.songs);
+    ASSERT_EQ(library.Count(), c.effects.size() + c.songs.size());
+    EXPECT_EQ(library.ReadyCount(), 0u);
+    library.StartRendering();
+    WaitUntilReady(library, library.Tracks().front().clipName);
+    for (const auto& effect : c.effects) EXPECT_TRUE(library.IsReady(effect.name)) << effect.name;
+    library.RenderAll();
+    EXPECT_TRUE(library.AllRendered());
+}
+
+TEST(SoundLibrary, RenderingAlongsideTheWorkerGivesEachClipOnceAndTheSame) {
+    SmallCatalogue c = Small();
+    game::SoundLibrary library(c.effects, c.songs);
+    library.StartRendering();
+    library.RenderAll();
+    ASSERT_TRUE(library.AllRendered());
+    for (const auto& effect : c.effects) {
+        const engine::ClipPtr clip = library.Clip(effect.name);
+        ASSERT_TRUE(clip) << effect.name;
+        EXPECT_EQ(clip->Channels(), 1);
+        EXPECT_EQ(clip->Samples(), engine::synth::RenderPresetClip(effect)->Samples())
+            << effect.name;
+    }
+    for (std::size_t i = 0; i < c.songs.size(); ++i) {
+        const engine::ClipPtr clip = library.TrackClip(i);
+        ASSERT_TRUE(clip) << c.songs[i].title;
+        EXPECT_EQ(clip->Channels(), 2);
+        EXPECT_EQ(clip->Frames(), static_cast<std::size_t>(std::llround(
+                                      library.Tracks()[i].seconds * engine::synth::kSampleRate)));
+    }
+}
+
 // Every effect, rendered twice: the same samples, heard at once, neither silent nor clipped.
 class EffectRender : public testing::TestWithParam<engine::synth::SoundPreset> {};
 
@@ -134,6 +196,19 @@ TEST_P(EffectRender, IsDeterministicAudibleAndUnclipped) {
     // A game sound answers its cause at once; even the charge-ups that swell are heard
     // within a tenth of a second.
     EXPECT_LT(static_cast<double>(firstSound) / engine::synth::kSampleRate, 0.1);
+
+    if (preset.loop > 0.0f) {
+        // Hums and beams play on repeat: exactly their loop, no seam, no click on starting.
+        const double loopFrames = preset.loop * engine::synth::kSampleRate;
+        EXPECT_EQ(a.size(), static_cast<std::size_t>(std::lround(loopFrames)));
+        float largestStep = 0.0f;
+        for (std::size_t i = 1; i < a.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(a[i] - a[i - 1]));
+        EXPECT_LE(std::fabs(a.back() - a.front()), largestStep);
+        EXPECT_LE(std::fabs(a.front()), 0.1f * peak);
+    } else {
+        EXPECT_FLOAT_EQ(a.back(), 0.0f);  // faded out: no click at the end
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEffects, EffectRender, testing::ValuesIn(game::audio::AllEffects()),
