@@ -1,7 +1,7 @@
 #include "engine/ui/ui_demo.hpp"
 
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engine/core/time.hpp"
@@ -32,12 +32,18 @@ using F = UiFactory;
 
 const UiTheme& T() { return UiTheme::Default(); }
 
-// Writes the last thing the player did into the status line.
+// Writes the last thing the player did into the status line, whose pill hugs the text.
 class DemoStatus : public Component {
 public:
+    static constexpr float kPadding = 18.0f;
     Ref<Text> line;
+    Ref<RectTransform> pill;
     void Report(const std::string& what) {
-        if (Text* t = line.Get()) t->text = what;
+        Text* t = line.Get();
+        if (!t) return;
+        t->text = what;
+        const float width = std::ceil(t->PreferredSize().x);
+        if (RectTransform* p = pill.Get(); p && width > 0.0f) p->SetSizeDelta(Vec2{width + 2.0f * kPadding, p->SizeDelta().y});
     }
 };
 
@@ -160,13 +166,15 @@ void AddWorld(Scene& scene) {
 void AddSettingsPanel(GameObject& canvas, DemoStatus& status) {
     Ref<DemoStatus> report = &status;
     Image& panel = F::CreatePanel(canvas, "Settings");
-    F::Place(panel.gameObject(), Vec2{0.0f, 0.5f}, Vec2{0.0f, 0.5f}, Vec2{36.0f, -14.0f}, Vec2{440.0f, 560.0f});
+    // Level with the other panels' tops (84 below the screen's top) and the story card's
+    // bottom, clear of the status line under them.
+    F::Place(panel.gameObject(), Vec2{0.0f, 0.5f}, Vec2{0.0f, 0.5f}, Vec2{36.0f, 11.0f}, Vec2{440.0f, 530.0f});
     GameObject& p = panel.gameObject();
 
-    Text& title = Label(Band(p, "Title", 22.0f, 40.0f), "Text", "Settings", T().titleSize, TextAnchor::MiddleLeft, T().text);
+    Text& title = Label(Band(p, "Title", 20.0f, 40.0f), "Text", "Settings", T().titleSize, TextAnchor::MiddleLeft, T().text);
     title.bold = true;
     F::Stretch(title.gameObject());
-    Text& sub = Label(Band(p, "Subtitle", 62.0f, 22.0f), "Text", "Every control, by mouse, keys or game pad",
+    Text& sub = Label(Band(p, "Subtitle", 60.0f, 22.0f), "Text", "Every control, by mouse, keys or game pad",
                       T().smallSize, TextAnchor::MiddleLeft, T().textDim);
     F::Stretch(sub.gameObject());
 
@@ -187,8 +195,9 @@ void AddSettingsPanel(GameObject& canvas, DemoStatus& status) {
     };
     auto percent = [](float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%"; };
     auto whole = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
-    sliderRow("Music", "Music", 100.0f, 0.0f, 1.0f, 0.7f, false, percent);
-    sliderRow("Effects", "Effects", 154.0f, 0.0f, 10.0f, 6.0f, true, whole);
+    constexpr float kFirstRow = 96.0f, kRowStep = 50.0f;
+    sliderRow("Music", "Music", kFirstRow, 0.0f, 1.0f, 0.7f, false, percent);
+    sliderRow("Effects", "Effects", kFirstRow + kRowStep, 0.0f, 10.0f, 6.0f, true, whole);
 
     auto toggleRow = [&](std::string name, std::string label, float y, bool on) {
         GameObject& row = Row(p, name, std::move(label), y);
@@ -202,23 +211,23 @@ void AddSettingsPanel(GameObject& canvas, DemoStatus& status) {
             if (report) report->Report(name + (v ? " switched on" : " switched off"));
         });
     };
-    toggleRow("Autopilot", "Autopilot", 208.0f, true);
-    toggleRow("Vibration", "Vibration", 262.0f, false);
+    toggleRow("Autopilot", "Autopilot", kFirstRow + 2.0f * kRowStep, true);
+    toggleRow("Vibration", "Vibration", kFirstRow + 3.0f * kRowStep, false);
 
     auto dropdownRow = [&](std::string name, std::string label, float y, std::vector<std::string> options, int value) {
         GameObject& row = Row(p, name, std::move(label), y);
         Dropdown& d = F::CreateDropdown(row, "Dropdown", options);
         d.SetValueWithoutNotify(value);
-        F::Place(d.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f}, Vec2{216.0f, T().controlHeight});
+        F::Place(d.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f}, Vec2{216.0f, 40.0f});
         Ref<Dropdown> self = &d;
         d.onValueChanged.Subscribe([self, report, name](int v) {
             if (report && self) report->Report(name + ": " + self->options[static_cast<std::size_t>(v)]);
         });
     };
-    dropdownRow("Controls", "Controls", 316.0f, {"Keyboard", "Point", "Pads", "Joystick"}, 2);
-    dropdownRow("Quality", "Quality", 370.0f, {"Low", "Medium", "High", "Ultra"}, 2);
+    dropdownRow("Controls", "Controls", kFirstRow + 4.0f * kRowStep, {"Keyboard", "Point", "Pads", "Joystick"}, 2);
+    dropdownRow("Quality", "Quality", kFirstRow + 5.0f * kRowStep, {"Low", "Medium", "High", "Ultra"}, 2);
 
-    GameObject& divider = Band(p, "Divider", 432.0f, 1.0f);
+    GameObject& divider = Band(p, "Divider", 406.0f, 1.0f);
     divider.AddComponent<Image>().color = T().panelEdge;
 
     auto buttonPair = [&](std::string name, float y) -> GameObject& {
@@ -229,7 +238,7 @@ void AddSettingsPanel(GameObject& canvas, DemoStatus& status) {
         F::Stretch(b.gameObject(), Vec2{left ? 0.0f : 0.5f, 0.0f}, Vec2{left ? 0.5f : 1.0f, 1.0f},
                    Vec2{left ? 0.0f : 8.0f, 0.0f}, Vec2{left ? -8.0f : 0.0f, 0.0f});
     };
-    GameObject& buttons = buttonPair("Buttons", 448.0f);
+    GameObject& buttons = buttonPair("Buttons", 420.0f);
     Button& buy = F::CreateButton(buttons, "Buy", "Buy  $1.38 K", ButtonStyle::Primary);
     place(buy, true);
     int bought = 0;
@@ -249,7 +258,7 @@ void AddSettingsPanel(GameObject& canvas, DemoStatus& status) {
         if (report) report->Report("Cargo sold");
     });
 
-    GameObject& buttons2 = buttonPair("Buttons2", 500.0f);
+    GameObject& buttons2 = buttonPair("Buttons2", 472.0f);
     Button& locked = F::CreateButton(buttons2, "Locked", "Locked", ButtonStyle::Secondary);
     place(locked, true);
     locked.SetInteractable(false);
@@ -296,7 +305,7 @@ GameObject& AddBar(GameObject& panel, std::string name, std::string label, float
 
 void AddFleetPanel(GameObject& canvas) {
     Image& panel = F::CreatePanel(canvas, "Fleet");
-    F::Place(panel.gameObject(), Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{-36.0f, -84.0f}, Vec2{380.0f, 222.0f});
+    F::Place(panel.gameObject(), Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{-36.0f, -84.0f}, Vec2{380.0f, 262.0f});
     GameObject& p = panel.gameObject();
     GameObject& head = Band(p, "Title", 18.0f, 32.0f, 24.0f);
     Image& icon = F::CreateIcon(head, "Icon", icons::kStar, T().accentWarm);
@@ -308,10 +317,11 @@ void AddFleetPanel(GameObject& canvas) {
     F::Stretch(count.gameObject());
 
     AddBar(p, "Hull", "Hull", 64.0f, T().success, Image::FillOrigin::Left, 0.6f);
-    AddBar(p, "Cargo", "Cargo", 104.0f, T().accentWarm, Image::FillOrigin::Right, 2.4f);
+    AddBar(p, "Shield", "Shield", 104.0f, T().accent, Image::FillOrigin::Left, 4.1f);
+    AddBar(p, "Cargo", "Cargo", 144.0f, T().accentWarm, Image::FillOrigin::Right, 2.4f);
 
     // Shapes and icon glyphs in a row.
-    GameObject& shapes = Band(p, "Shapes", 152.0f, 56.0f, 24.0f);
+    GameObject& shapes = Band(p, "Shapes", 192.0f, 56.0f, 24.0f);
     struct Swatch {
         const char* name;
         ImageShape shape;
@@ -342,9 +352,35 @@ void AddFleetPanel(GameObject& canvas) {
     }
 }
 
-void AddStoryCard(GameObject& canvas) {
+// A few lines of the story's voice, paged with the card's Next button.
+class DemoStory : public Component {
+public:
+    Ref<Text> body;
+    Ref<Text> page;
+    void Show(std::size_t index) {
+        shown_ = index % std::size(kLines);
+        if (Text* b = body.Get()) b->text = kLines[shown_];
+        if (Text* p = page.Get()) p->text = std::to_string(shown_ + 1) + " / " + std::to_string(std::size(kLines));
+    }
+    void Next() { Show(shown_ + 1); }
+    std::string Progress() const { return "Story line " + std::to_string(shown_ + 1) + " of " + std::to_string(std::size(kLines)); }
+
+private:
+    static constexpr const char* kLines[] = {
+        "Commander, the shipyard is ready.\nThree new hulls wait for your word: drag a slider, flip a switch, or move "
+        "the focus with the arrow keys and press Enter.",
+        "Every panel answers the mouse, the keys and a game pad alike. The card up top fades with its canvas group; "
+        "the bolt on the top bar brings it back.",
+        "An open list closes with Escape or a click beside it. The planet keeps turning while you work, and its "
+        "label stays readable over it.",
+    };
+    std::size_t shown_ = 0;
+};
+
+void AddStoryCard(GameObject& canvas, DemoStatus& status) {
+    Ref<DemoStatus> report = &status;
     Image& panel = F::CreatePanel(canvas, "Story");
-    F::Place(panel.gameObject(), Vec2{1.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{-36.0f, 112.0f}, Vec2{380.0f, 190.0f});
+    F::Place(panel.gameObject(), Vec2{1.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{-36.0f, 106.0f}, Vec2{380.0f, 252.0f});
     GameObject& p = panel.gameObject();
     Image& avatar = F::CreateImage(p, "Avatar", ImageShape::Circle, T().accent);
     F::Place(avatar.gameObject(), Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f}, Vec2{24.0f, -20.0f}, Vec2{34.0f});
@@ -353,19 +389,32 @@ void AddStoryCard(GameObject& canvas) {
     Text& speaker = Label(p, "Speaker", "Core", 20.0f, TextAnchor::MiddleLeft, T().accent);
     speaker.bold = true;
     F::Place(speaker.gameObject(), Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f}, Vec2{70.0f, -20.0f}, Vec2{200.0f, 34.0f});
-    Text& body = Label(p, "Text",
-                       "Commander, the shipyard is ready.\nThree new hulls wait for your word: drag a slider, flip a "
-                       "switch, or move the focus with the arrow keys and press Enter.",
-                       17.0f, TextAnchor::UpperLeft, T().text);
+    Text& body = Label(p, "Text", "", 17.0f, TextAnchor::UpperLeft, T().text);
     body.lineSpacing = 1.08f;
-    F::Stretch(body.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{24.0f, 18.0f}, Vec2{-24.0f, -66.0f});
+    F::Stretch(body.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{24.0f, 70.0f}, Vec2{-24.0f, -66.0f});
+
+    Text& page = Label(p, "Page", "", T().smallSize, TextAnchor::MiddleLeft, T().textDim);
+    F::Place(page.gameObject(), Vec2{0.0f}, Vec2{0.0f}, Vec2{24.0f, 18.0f}, Vec2{80.0f, 38.0f});
+    Button& next = F::CreateButton(p, "Next", "Next", ButtonStyle::Primary);
+    F::Place(next.gameObject(), Vec2{1.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{-24.0f, 18.0f}, Vec2{112.0f, 38.0f});
+
+    auto& story = p.AddComponent<DemoStory>();
+    story.body = &body;
+    story.page = &page;
+    story.Show(0);
+    Ref<DemoStory> self = &story;
+    next.onClick.Subscribe([self, report] {
+        if (!self) return;
+        self->Next();
+        if (report) report->Report(self->Progress());
+    });
 }
 
 DemoFader& AddNoticeCard(GameObject& canvas, DemoStatus& status) {
     Ref<DemoStatus> report = &status;
     Image& panel = F::CreatePanel(canvas, "Notice");
     panel.color = Color{0.11f, 0.2f, 0.3f, 0.96f};
-    F::Place(panel.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f}, Vec2{30.0f, -84.0f}, Vec2{372.0f, 92.0f});
+    F::Place(panel.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f}, Vec2{30.0f, -84.0f}, Vec2{372.0f, 100.0f});
     GameObject& p = panel.gameObject();
     p.AddComponent<CanvasGroup>();
     Image& ring = F::CreateImage(p, "Ring", ImageShape::Ring, T().accentWarm);
@@ -374,12 +423,12 @@ DemoFader& AddNoticeCard(GameObject& canvas, DemoStatus& status) {
     F::Place(ring.gameObject(), Vec2{0.0f, 0.5f}, Vec2{0.0f, 0.5f}, Vec2{20.0f, 0.0f}, Vec2{44.0f});
     Image& bolt = F::CreateIcon(ring.gameObject(), "Icon", icons::kBolt, T().accentWarm);
     F::Stretch(bolt.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{9.0f}, Vec2{-9.0f});
-    Text& head = Label(p, "Title", "Shield recharging", 19.0f, TextAnchor::LowerLeft, T().text);
+    Text& head = Label(p, "Title", "Shield recharging", 19.0f, TextAnchor::MiddleLeft, T().text);
     head.bold = true;
-    F::Stretch(head.gameObject(), Vec2{0.0f, 0.5f}, Vec2{1.0f, 1.0f}, Vec2{78.0f, 2.0f}, Vec2{-60.0f, -14.0f});
+    F::Stretch(head.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{78.0f, -42.0f}, Vec2{-60.0f, -16.0f});
     Text& note = Label(p, "Text", "This card's canvas group fades it and all it holds", 15.0f, TextAnchor::UpperLeft,
                        T().textDim);
-    F::Stretch(note.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.5f}, Vec2{78.0f, 8.0f}, Vec2{-60.0f, -4.0f});
+    F::Stretch(note.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{78.0f, 12.0f}, Vec2{-60.0f, -46.0f});
     Button& close = F::CreateIconButton(p, "Dismiss", icons::kClose, ButtonStyle::Ghost);
     F::Place(close.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{-16.0f, 0.0f}, Vec2{36.0f});
     auto& fader = p.AddComponent<DemoFader>();
@@ -455,15 +504,17 @@ void AddOverlay(Scene& scene, DemoStatus& status, DemoFader& notice) {
         x -= 46.0f;
     }
 
+    // Under the panels, centred on the gap between them.
     Image& pill = F::CreateImage(c, "Status", ImageShape::RoundedRectangle, Color{0.05f, 0.07f, 0.11f, 0.82f});
     pill.cornerRadius = 18.0f;
     pill.raycastTarget = false;
     F::Place(pill.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.5f, 0.0f}, Vec2{30.0f, 52.0f}, Vec2{388.0f, 36.0f});
-    Text& line = Label(pill.gameObject(), "Text", "Ready: point and click, or use the arrow keys", T().smallSize,
-                       TextAnchor::MiddleCenter, T().text);
+    Text& line = Label(pill.gameObject(), "Text", "", T().smallSize, TextAnchor::MiddleCenter, T().text);
     line.wrap = false;
-    F::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{14.0f, 0.0f}, Vec2{-14.0f, 0.0f});
+    F::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{DemoStatus::kPadding, 0.0f}, Vec2{-DemoStatus::kPadding, 0.0f});
     status.line = &line;
+    status.pill = &pill.rectTransform();
+    status.Report("Ready: point and click, or use the arrow keys");
 
     Text& hint = Label(c, "Hint",
                        "Mouse: point and click   \xC2\xB7   Arrows / stick: move focus   \xC2\xB7   Enter / A: press   \xC2\xB7   "
@@ -484,7 +535,7 @@ void BuildUiDemo(Scene& scene) {
     GameObject& c = canvas.gameObject();
     AddSettingsPanel(c, status);
     AddFleetPanel(c);
-    AddStoryCard(c);
+    AddStoryCard(c, status);
     DemoFader& notice = AddNoticeCard(c, status);
     AddOverlay(scene, status, notice);
     events.firstSelectedGameObject = scene.Find(kUiDemoBuy);

@@ -121,18 +121,41 @@ TEST_F(UiDemoWindow, TheKeyboardMovesAVisibleFocusAndPresses) {
     EXPECT_EQ(Status(), "Cargo sold");
 }
 
+TEST_F(UiDemoWindow, TheStoryCardPagesThroughLinesThatFitItAndTheStatusPillHugsItsText) {
+    engine::GameObject& card = *app->scene().Find("Interface/Story");
+    const engine::Text& body = *card.Find("Text")->GetComponent<engine::Text>();
+    const engine::Text& page = *card.Find("Page")->GetComponent<engine::Text>();
+    const engine::Text& status = *app->scene().Find(engine::kUiDemoStatus)->GetComponent<engine::Text>();
+    const engine::RectTransform& pill = *app->scene().Find("Overlay/Status")->GetComponent<engine::RectTransform>();
+    const float panelsBottom = app->scene().Find("Interface/Settings")->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].y;
+    const char* pages[] = {"2 / 3", "3 / 3", "1 / 3"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(pages[i]);
+        ClickAt(CentreOf(engine::kUiDemoStoryNext));
+        EXPECT_EQ(page.text, pages[i]);
+        EXPECT_EQ(Status(), std::string("Story line ") + pages[i][0] + " of 3");
+        EXPECT_LE(body.PreferredSize().y, body.rectTransform().Rect().height) << "the line runs out of its card";
+        // The pill is as wide as its text plus its padding, and stays under the panels.
+        EXPECT_GE(pill.Rect().width, status.PreferredSize().x + 2.0f * 18.0f - 1.0f);
+        EXPECT_LE(pill.Rect().width, status.PreferredSize().x + 2.0f * 18.0f + 1.0f);
+        EXPECT_LT(pill.GetWorldCorners()[1].y, panelsBottom);
+    }
+}
+
 TEST_F(UiDemoWindow, DrawsPanelsAndTextOverTheWorld) {
     int w = 0, h = 0;
     const auto px = app->window()->ReadPixels(w, h);
     ASSERT_EQ(w, engine::Screen::Width());
     // The settings panel is a dark slate, lighter than space around it; its title is
     // bright text.
-    auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(y) * w + x) * 4 + 2]; };  // blue channel
+    // Blue channel at an interface point (y up); the image's rows start at the top.
+    auto at = [&](int x, int y) { return px[(static_cast<std::size_t>(h - 1 - y) * w + x) * 4 + 2]; };
     const Vec2 panel = CentreOf("Interface/Settings");
-    EXPECT_GT(at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 270), at(20, 360) + 5);
+    EXPECT_GT(at(static_cast<int>(panel.x), static_cast<int>(panel.y) + 250), at(20, 360) + 5);
+    const auto title = app->scene().Find("Interface/Settings/Title/Text")->GetComponent<engine::RectTransform>()->GetWorldCorners();
     int bright = 0;
-    for (int y = 560; y < 610; ++y)
-        for (int x = 60; x < 220; ++x) bright += at(x, y) > 200;
+    for (int y = static_cast<int>(title[0].y); y < static_cast<int>(title[1].y); ++y)
+        for (int x = static_cast<int>(title[0].x); x < static_cast<int>(title[0].x) + 160; ++x) bright += at(x, y) > 200;
     EXPECT_GT(bright, 150) << "the title \"Settings\" is drawn";
 }
 
