@@ -88,8 +88,8 @@ bool BoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
 btCollisionAlgorithm* BoxPairCreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
     const btCollisionObjectWrapper* b) {
-    if (a->getCollisionObject()->getUserIndex2() != tag_ ||
-        b->getCollisionObject()->getUserIndex2() != tag_)
+    if (a->getCollisionObject()->hasContactResponse() &&
+        b->getCollisionObject()->hasContactResponse())
         return contacts_.CreateCollisionAlgorithm(info, a, b);
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BoxOverlapAlgorithm));
     return new (memory) BoxOverlapAlgorithm(info);

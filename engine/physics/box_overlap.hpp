@@ -1,9 +1,10 @@
 #pragma once
 // Box against box for Bullet's dispatcher (used by engine/physics sources only). A trigger
 // pair only needs to know whether two boxes touch, and bullets against hulls are most of the
-// pairs in a busy field, so pairs of two collider proxies take a separating-axis test that
-// leaves one contact point while they overlap. Every other box pair (a body pushing against
-// a box) keeps Bullet's own box-box contacts.
+// pairs in a busy field, so a pair in which either object never pushes (a trigger, or a
+// collider whose body pushes through its own Bullet body) takes a separating-axis test that
+// leaves one contact point while they overlap. Box pairs that push keep Bullet's own
+// box-box contacts.
 #include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -15,16 +16,11 @@ bool BoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
 
 class BoxPairCreateFunc final : public btCollisionAlgorithmCreateFunc {
 public:
-    // Pairs whose two collision objects carry `overlapOnlyTag` as their second user index
-    // get the overlap test.
-    explicit BoxPairCreateFunc(int overlapOnlyTag) : tag_(overlapOnlyTag) {}
-
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                    const btCollisionObjectWrapper* a,
                                                    const btCollisionObjectWrapper* b) override;
 
 private:
-    int tag_;
     btBoxBoxCollisionAlgorithm::CreateFunc contacts_;
 };
 

@@ -175,8 +175,8 @@ PhysicsWorld::PhysicsWorld()
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Proxy& p : proxies_) Withdraw(p);
     for (Body& b : bodies_) WithdrawBody(b);
+    for (Proxy& p : proxies_) Withdraw(p);
 }
 
 // --- registration ------------------------------------------------------------------------
@@ -215,7 +215,9 @@ void PhysicsWorld::Add(Collider& collider) {
     }
     Proxy& p = proxies_[static_cast<std::size_t>(slot)];
     p.collider = &collider;
+    p.owner = &collider.gameObject();
     p.inWorld = false;
+    p.replaced = false;
     p.swept = false;
     p.hasStepPosition = false;
     p.badSizeReported = false;
@@ -295,6 +297,7 @@ Rigidbody* PhysicsWorld::BodyOf(const Collider& collider) const {
 void PhysicsWorld::Attach(int proxySlot, int bodySlot) {
     Proxy& p = proxies_[static_cast<std::size_t>(proxySlot)];
     if (p.body == bodySlot) return;
+    const bool present = p.inWorld || p.replaced;
     Detach(proxySlot);
     p.body = bodySlot;
     if (bodySlot >= 0) {
@@ -303,7 +306,7 @@ void PhysicsWorld::Attach(int proxySlot, int bodySlot) {
         b.rebuild = true;
     }
     // Which pairs it may form and whether it pushes depend on its body.
-    if (p.inWorld) {
+    if (present) {
         Withdraw(p);
         Insert(p);
     }
@@ -315,10 +318,34 @@ void PhysicsWorld::Detach(int proxySlot) {
     Body& b = bodies_[static_cast<std::size_t>(p.body)];
     std::erase(b.colliders, proxySlot);
     b.rebuild = true;
+    if (b.single == proxySlot) b.single = -1;
+    p.replaced = false;
     p.body = -1;
 }
 
+void PhysicsWorld::StandIn(int proxySlot) {
+    Proxy& p = proxies_[static_cast<std::size_t>(proxySlot)];
+    // The broadphase finds the body's new trigger pairs in the coming step; those of the proxy
+    // go with it.
+    Withdraw(p);
+    p.replaced = true;
+}
+
+void PhysicsWorld::StandDown(int proxySlot) {
+    Proxy& p = proxies_[static_cast<std::size_t>(proxySlot)];
+    if (!p.replaced) return;
+    // The body's trigger pairs stay cached until their boxes part, but no longer count.
+    p.replaced = false;
+    Insert(p);
+}
+
+void PhysicsWorld::Refilter(Body& b) {
+    world_.removeRigidBody(b.dynamic.get());
+    InsertBody(b);
+}
+
 void PhysicsWorld::Insert(Proxy& p) {
+    if (p.replaced) return;
     int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     // Triggers never push; the solid colliders of a dynamic body push through its compound.
     if (p.trigger || (p.body >= 0 && Dynamic(p.body)))
@@ -337,6 +364,8 @@ void PhysicsWorld::Withdraw(Proxy& p) {
 void PhysicsWorld::InsertBody(Body& b) { world_.addRigidBody(b.dynamic.get()); }
 
 void PhysicsWorld::WithdrawBody(Body& b) {
+    if (b.single >= 0) StandDown(b.single);
+    b.single = -1;
     if (b.dynamic) world_.removeRigidBody(b.dynamic.get());
     b.dynamic.reset();
     b.compound.reset();
@@ -344,17 +373,27 @@ void PhysicsWorld::WithdrawBody(Body& b) {
     b.solid = false;
 }
 
+int PhysicsWorld::ColliderSlot(const btCollisionObject& o) const {
+    const int index = o.getUserIndex();
+    if (o.getUserIndex2() == kProxy) return index;
+    if (o.getUserIndex2() != kBody) return -1;  // a query's probe
+    const int slot = bodies_[static_cast<std::size_t>(index)].single;
+    return slot >= 0 && proxies_[static_cast<std::size_t>(slot)].replaced ? slot : -1;
+}
+
+bool PhysicsWorld::TriggerPairAllowed(int slotA, int slotB) const {
+    const Proxy& p = proxies_[static_cast<std::size_t>(slotA)];
+    const Proxy& q = proxies_[static_cast<std::size_t>(slotB)];
+    if (!p.collider || !q.collider || (!p.trigger && !q.trigger)) return false;
+    if (!layers.Meets(p.layer, q.layer)) return false;
+    if (p.body >= 0 && p.body == q.body) return false;
+    return p.owner != q.owner;
+}
+
 bool PhysicsWorld::PairAllowed(const btCollisionObject& x, const btCollisionObject& y) const {
     const int kx = x.getUserIndex2();
     const int ky = y.getUserIndex2();
-    if (kx == kProxy && ky == kProxy) {
-        const Proxy& p = proxies_[static_cast<std::size_t>(x.getUserIndex())];
-        const Proxy& q = proxies_[static_cast<std::size_t>(y.getUserIndex())];
-        if (!p.collider || !q.collider || (!p.trigger && !q.trigger)) return false;
-        if (p.body >= 0 && p.body == q.body) return false;
-        if (&p.collider->gameObject() == &q.collider->gameObject()) return false;
-        return layers.Meets(p.layer, q.layer);
-    }
+    if (kx == kProxy && ky == kProxy) return TriggerPairAllowed(x.getUserIndex(), y.getUserIndex());
     if (kx == kBody && ky == kBody) {
         const Body& a = bodies_[static_cast<std::size_t>(x.getUserIndex())];
         const Body& b = bodies_[static_cast<std::size_t>(y.getUserIndex())];
@@ -363,8 +402,14 @@ bool PhysicsWorld::PairAllowed(const btCollisionObject& x, const btCollisionObje
     const btCollisionObject& po = kx == kProxy ? x : y;
     const btCollisionObject& bo = kx == kProxy ? y : x;
     const Proxy& p = proxies_[static_cast<std::size_t>(po.getUserIndex())];
+    if (!p.collider) return false;
+    // A trigger meets a body only where the body stands in for its collider.
+    if (p.trigger) {
+        const int standIn = ColliderSlot(bo);
+        return standIn >= 0 && TriggerPairAllowed(po.getUserIndex(), standIn);
+    }
     const Body& b = bodies_[static_cast<std::size_t>(bo.getUserIndex())];
-    if (!p.collider || p.trigger || !b.solid) return false;
+    if (!b.solid) return false;
     if (p.body >= 0 && Dynamic(p.body)) return false;
     return layers.Meets(p.layer, b.layer);
 }
@@ -388,7 +433,8 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
         layer = 0;
     }
     const bool trigger = c.isTrigger;
-    const bool reinsert = !p.inWorld || layer != p.layer || trigger != p.trigger;
+    const bool reinsert =
+        (!p.inWorld && !p.replaced) || layer != p.layer || trigger != p.trigger;
     if (p.body >= 0 && trigger != p.trigger) bodies_[static_cast<std::size_t>(p.body)].rebuild = true;
     p.layer = layer;
     p.trigger = trigger;
@@ -444,10 +490,19 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
     const btTransform pose = Pose(placed, p.rotation);
     const bool moved = reshaped || !(pose == p.object->getWorldTransform());
     p.object->setWorldTransform(pose);
+    if (sweep && p.body >= 0 && bodies_[static_cast<std::size_t>(p.body)].single == slot &&
+        p.swept == p.replaced) {
+        if (p.swept) StandDown(slot);
+        else StandIn(slot);
+    }
     if (reinsert) {
-        Withdraw(p);
-        Insert(p);
-    } else if (moved) {
+        if (p.replaced) {
+            Refilter(bodies_[static_cast<std::size_t>(p.body)]);
+        } else {
+            Withdraw(p);
+            Insert(p);
+        }
+    } else if (moved && p.inWorld) {
         world_.updateSingleAabb(p.object.get());
     }
 }
@@ -472,8 +527,7 @@ void PhysicsWorld::SyncBody(int slot) {
     }
     if (layer != b.layer) {
         b.layer = layer;
-        world_.removeRigidBody(b.dynamic.get());
-        InsertBody(b);
+        Refilter(b);
     }
     // Game code moved a dynamic body: it jumps there.
     const Transform& t = rb.transform();
@@ -504,6 +558,7 @@ void PhysicsWorld::RebuildBody(int slot) {
     auto compound = std::make_unique<btCompoundShape>();
     btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
     btVector3 hi = -lo;
+    int solidSlot = -1;
     for (int s : b.colliders) {
         const Proxy& p = proxies_[static_cast<std::size_t>(s)];
         const btTransform local = toBody * Pose(p.position, p.rotation);
@@ -514,6 +569,7 @@ void PhysicsWorld::RebuildBody(int slot) {
         lo.setMin(partLo);
         hi.setMax(partHi);
         if (p.trigger) continue;
+        solidSlot = s;
         compound->addChildShape(local, part.get());
         b.parts.push_back(std::move(part));
     }
@@ -525,10 +581,10 @@ void PhysicsWorld::RebuildBody(int slot) {
 
     b.solid = compound->getNumChildShapes() > 0;
     btCollisionShape* shape = placeholder_.get();
+    bool single = false;
     if (b.solid) {
         // One collider at the body's own origin (loot, debris) needs no compound around it.
-        const bool single = compound->getNumChildShapes() == 1 &&
-                            AtOrigin(compound->getChildTransform(0));
+        single = compound->getNumChildShapes() == 1 && AtOrigin(compound->getChildTransform(0));
         shape = single ? b.parts.front().get() : compound.get();
     }
     b.compound = std::move(compound);
@@ -554,6 +610,11 @@ void PhysicsWorld::RebuildBody(int slot) {
     b.position = t.Position();
     b.rotation = t.Rotation();
     InsertBody(b);
+    if (single) {
+        b.single = solidSlot;
+        // A collider stretched over a long step keeps its proxy until it slows down.
+        if (!proxies_[static_cast<std::size_t>(solidSlot)].swept) StandIn(solidSlot);
+    }
 }
 
 void PhysicsWorld::Sync() {
@@ -578,10 +639,7 @@ void PhysicsWorld::SyncAll(bool sweep) {
                 Insert(p);
             }
         for (Body& b : bodies_)
-            if (b.dynamic) {
-                world_.removeRigidBody(b.dynamic.get());
-                InsertBody(b);
-            }
+            if (b.dynamic) Refilter(b);
     }
 }
 
@@ -629,22 +687,26 @@ void PhysicsWorld::WriteBack() {
 }
 
 std::vector<ColliderPair> PhysicsWorld::CollectPairs() {
+    const auto isTrigger = [this](const btCollisionObject& o) {
+        return o.getUserIndex2() == kProxy &&
+               proxies_[static_cast<std::size_t>(o.getUserIndex())].trigger;
+    };
     std::vector<ColliderPair> now;
     const int count = dispatcher_.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
-        const btCollisionObject* a = m->getBody0();
-        const btCollisionObject* b = m->getBody1();
-        if (a->getUserIndex2() != kProxy || b->getUserIndex2() != kProxy) continue;
-        const Proxy& pa = proxies_[static_cast<std::size_t>(a->getUserIndex())];
-        const Proxy& pb = proxies_[static_cast<std::size_t>(b->getUserIndex())];
-        if (!pa.trigger && !pb.trigger) continue;
+        const btCollisionObject& a = *m->getBody0();
+        const btCollisionObject& b = *m->getBody1();
+        // Every other pair pushes, and its contacts belong to the solver.
+        if (!isTrigger(a) && !isTrigger(b)) continue;
         bool touching = false;
         for (int j = 0; j < m->getNumContacts() && !touching; ++j)
             touching = m->getContactPoint(j).getDistance() <= 0.0f;
         // Contact points from earlier steps must not keep a pair alive.
         m->clearManifold();
-        if (touching) now.push_back(ColliderPair::Of(IdOf(a->getUserIndex()), IdOf(b->getUserIndex())));
+        const int sa = ColliderSlot(a);
+        const int sb = ColliderSlot(b);
+        if (touching && sa >= 0 && sb >= 0) now.push_back(ColliderPair::Of(IdOf(sa), IdOf(sb)));
     }
     return now;
 }
@@ -660,6 +722,7 @@ void PhysicsWorld::Settle() {
         if (!p.collider) continue;
         if (p.body >= 0 && bodies_[static_cast<std::size_t>(p.body)].dynamic) {
             SyncProxy(static_cast<int>(i), false);
+            if (!p.inWorld) continue;
         } else if (p.swept) {
             SetBoxHalf(static_cast<btBoxShape&>(*p.shape), p.dims);
             p.object->setWorldTransform(Pose(p.position, p.rotation));
@@ -669,6 +732,9 @@ void PhysicsWorld::Settle() {
         }
         world_.updateSingleAabb(p.object.get());
     }
+    for (Body& b : bodies_)
+        if (b.single >= 0 && proxies_[static_cast<std::size_t>(b.single)].replaced)
+            world_.updateSingleAabb(b.dynamic.get());
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -748,9 +814,10 @@ std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, LayerMask
         Found(const PhysicsWorld& w, const btCollisionObject& p, LayerMask m)
             : world(w), probe(p), mask(m) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex2() != kProxy) return false;
-            const Proxy& p = world.proxies_[static_cast<std::size_t>(o->getUserIndex())];
+            const int slot =
+                world.ColliderSlot(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (slot < 0) return false;
+            const Proxy& p = world.proxies_[static_cast<std::size_t>(slot)];
             return p.collider && ((mask >> p.layer) & 1u);
         }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
@@ -758,7 +825,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, LayerMask
             if (point.getDistance() > 0.0f) return 0.0f;
             const btCollisionObject* hit =
                 a->getCollisionObject() == &probe ? b->getCollisionObject() : a->getCollisionObject();
-            colliders.push_back(world.proxies_[static_cast<std::size_t>(hit->getUserIndex())].collider);
+            colliders.push_back(world.proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit))].collider);
             return 0.0f;
         }
     };
@@ -830,13 +897,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
         btVector3 normal{0.0f, 0.0f, 0.0f};
         Nearest(const PhysicsWorld& w, LayerMask m) : world(w), mask(m) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (o->getUserIndex2() != kProxy) return false;
-            const Proxy& p = world.proxies_[static_cast<std::size_t>(o->getUserIndex())];
+            const int slot =
+                world.ColliderSlot(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            if (slot < 0) return false;
+            const Proxy& p = world.proxies_[static_cast<std::size_t>(slot)];
             return p.collider && ((mask >> p.layer) & 1u);
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorld) override {
-            const Proxy& p = world.proxies_[static_cast<std::size_t>(hit.m_collisionObject->getUserIndex())];
+            const Proxy& p =
+                world.proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit.m_collisionObject))];
             const bool nearer = hit.m_hitFraction < fraction;
             const bool tieEarlier = hit.m_hitFraction == fraction && best &&
                                     p.collider->CreationIndex() < best->collider->CreationIndex();

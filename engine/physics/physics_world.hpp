@@ -3,7 +3,10 @@
 // collider has a proxy: a collision object that follows it and serves trigger contacts
 // and queries. Every dynamic rigid body also has a Bullet rigid body whose shape is made of
 // its solid colliders (a compound unless it is one collider at the body's origin); that one
-// does the pushing.
+// does the pushing. A body made of one collider at its origin (debris, loot, crates) also
+// plays that collider's part in trigger contacts and queries, and its proxy stays out of
+// the world, unless the body moved further than its own size in the last step: then the
+// proxy comes back to be stretched over the path like any fast box.
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -54,6 +57,7 @@ public:
 private:
     struct Proxy {
         Collider* collider = nullptr;  // null while the slot is free
+        const GameObject* owner = nullptr;  // the collider's object
         std::uint32_t generation = 0;
         std::unique_ptr<btCollisionObject> object;
         std::unique_ptr<btCollisionShape> shape;
@@ -61,6 +65,7 @@ private:
         int layer = 0;
         bool trigger = false;
         bool inWorld = false;
+        bool replaced = false;  // its body's Bullet body stands in for it, see Body::single
         bool swept = false;
         bool hasStepPosition = false;
         bool badSizeReported = false;
@@ -78,6 +83,9 @@ private:
         std::unique_ptr<btCompoundShape> compound;
         std::vector<std::unique_ptr<btCollisionShape>> parts;
         std::vector<int> colliders;  // proxy slots
+        // The proxy slot of the one solid collider whose shape alone, at the body's origin, is
+        // the Bullet body's shape; -1 for any other make-up.
+        int single = -1;
         int layer = 0;
         bool kinematic = false;
         bool solid = false;  // the compound has a shape that pushes
@@ -98,6 +106,12 @@ private:
     void InsertBody(Body& body);
     void WithdrawBody(Body& body);
     bool Dynamic(int bodySlot) const;
+    // The proxy slot of the collider a collision object stands for; -1 for none.
+    int ColliderSlot(const btCollisionObject& object) const;
+    bool TriggerPairAllowed(int slotA, int slotB) const;
+    void StandIn(int proxySlot);
+    void StandDown(int proxySlot);
+    void Refilter(Body& body);
 
     void SyncAll(bool sweep);
     void SyncProxy(int slot, bool sweep);
@@ -125,7 +139,7 @@ private:
     };
 
     btDefaultCollisionConfiguration config_;
-    BoxPairCreateFunc boxPairs_{kProxy};
+    BoxPairCreateFunc boxPairs_;
     PairDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

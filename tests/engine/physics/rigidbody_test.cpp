@@ -157,6 +157,27 @@ TEST_F(PhysicsTest, ChildCollidersRideWithTheirDynamicBody) {
         << "queries see it where the step left it";
 }
 
+// A body of one box at its origin is found through its own Bullet body.
+TEST_F(PhysicsTest, QueriesFindADynamicBodysOwnBoxWhereTheStepLeftIt) {
+    engine::GameObject& crate = Object("Crate", {}, 18);
+    auto& box = Box(crate);
+    Body(crate, false).velocity = {10, 0, 0};
+    Step(5);  // now spanning x in [0.5, 1.5]
+    using engine::Physics;
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    EXPECT_THAT(Physics::OverlapSphere({1.4f, 0, 0}, 0.05f), ElementsAre(&box));
+    EXPECT_THAT(Physics::OverlapSphere({0.3f, 0, 0}, 0.05f), IsEmpty()) << "where it was";
+    EXPECT_THAT(Physics::OverlapSphere({1.4f, 0, 0}, 0.05f, 1u << 9), IsEmpty()) << "masked off";
+    EXPECT_THAT(Physics::OverlapBox({1, 1, 0}, {0.1f, 0.55f, 0.1f}, engine::kIdentity, 1u << 18),
+                ElementsAre(&box));
+    auto hit = Physics::Raycast({5, 0, 0}, {-1, 0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &box);
+    EXPECT_NEAR(hit->distance, 3.5f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {-1, 0, 0}, 100.0f, 1u << 9));
+}
+
 TEST_F(PhysicsTest, DynamicBodyRestsOnASolidColliderWhenTheirLayersMeet) {
     engine::Physics::SetLayerCollision(18, 12, false);
     Box(Object("Ground", {0, -0.5f, 0}), {2, 1, 2});

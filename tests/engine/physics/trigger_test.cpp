@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <string>
+#include <tuple>
 
 #include "physics_fixture.hpp"
 
@@ -121,15 +123,19 @@ struct LeaveCase {
     }
 };
 
-class LeavingTheSet : public PhysicsTest, public testing::WithParamInterface<LeaveCase> {};
+// The ball is a trigger, or a solid ball of a dynamic body (whose own Bullet body then plays
+// the ball's part) touching a trigger box.
+class LeavingTheSet : public PhysicsTest,
+                      public testing::WithParamInterface<std::tuple<LeaveCase, bool>> {};
 
 TEST_P(LeavingTheSet, NoExitAndANewEnterOnReturn) {
-    const LeaveCase& c = GetParam();
+    const auto& [c, dynamicBall] = GetParam();
     engine::GameObject& box = Object("Box");
-    Box(box);
+    Box(box, Vec3(1.0f), dynamicBall);
     auto& boxLog = box.AddComponent<Recorder>();
     engine::GameObject& ball = Object("Ball");
-    auto& sphere = Sphere(ball, 0.5f, true);
+    auto& sphere = Sphere(ball, 0.5f, !dynamicBall);
+    if (dynamicBall) Body(ball, false);
     Step();
     ASSERT_EQ(boxLog.enters, 1);
 
@@ -142,21 +148,31 @@ TEST_P(LeavingTheSet, NoExitAndANewEnterOnReturn) {
     Step();
     EXPECT_EQ(boxLog.enters, 2);
     EXPECT_EQ(boxLog.exits, 0);
+    Step(2);
+    EXPECT_EQ(boxLog.enters, 2) << "back for good";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Leaving, LeavingTheSet,
-    testing::Values(
-        LeaveCase{"Disabled", [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(false); },
-                  [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(true); }},
-        LeaveCase{"Deactivated", [](engine::GameObject& o, engine::Collider&) { o.SetActive(false); },
-                  [](engine::GameObject& o, engine::Collider&) { o.SetActive(true); }},
-        LeaveCase{"Destroyed",
-                  [](engine::GameObject& o, engine::Collider&) { o.scene().Destroy(o); }, nullptr},
-        LeaveCase{"ColliderDestroyed",
-                  [](engine::GameObject& o, engine::Collider& c) { o.scene().Destroy(c); },
-                  nullptr}),
-    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+    testing::Combine(
+        testing::Values(
+            LeaveCase{"Disabled",
+                      [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(false); },
+                      [](engine::GameObject&, engine::Collider& c) { c.SetEnabled(true); }},
+            LeaveCase{"Deactivated",
+                      [](engine::GameObject& o, engine::Collider&) { o.SetActive(false); },
+                      [](engine::GameObject& o, engine::Collider&) { o.SetActive(true); }},
+            LeaveCase{"Destroyed",
+                      [](engine::GameObject& o, engine::Collider&) { o.scene().Destroy(o); },
+                      nullptr},
+            LeaveCase{"ColliderDestroyed",
+                      [](engine::GameObject& o, engine::Collider& c) { o.scene().Destroy(c); },
+                      nullptr}),
+        testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<LeaveCase, bool>>& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) ? "OnADynamicBody" : "Trigger");
+    });
 
 TEST_F(PhysicsTest, RecycledSlotIsNotTheOldCollider) {
     engine::GameObject& box = Object("Box");
@@ -272,6 +288,36 @@ INSTANTIATE_TEST_SUITE_P(
                     FlightCase{"SlantedThroughATurnedHull", {0.04f, 2, 1}, {0, 0, 30},
                                {0.8660254f, 0.5f, 0}}),
     [](const testing::TestParamInfo<FlightCase>& info) { return info.param.name; });
+
+// A dynamic body's own Bullet body plays the part of its one box, but not over a step longer
+// than the box: then the box is stretched over the path like a bullet's.
+TEST_F(PhysicsTest, FastDynamicBoxIsSweptLikeABullet) {
+    engine::GameObject& hull = Object("Hull", {}, 9);
+    Box(hull, {0.05f, 1.0f, 1.0f}, true);
+    auto& hullLog = hull.AddComponent<Recorder>();
+    engine::GameObject& shard = Object("Shard", {-0.45f, 0, 0}, 18);
+    Box(shard, Vec3(0.2f));
+    Body(shard, false).velocity = {15, 0, 0};  // 0.3 a step
+    // Each step tests where the step starts: -0.45, -0.15, then 0.15 and 0.45, which straddle
+    // the hull between them.
+    std::vector<int> enterSteps;
+    std::vector<int> exitSteps;
+    for (int step = 1; step <= 4; ++step) {
+        const int enters = hullLog.enters;
+        const int exits = hullLog.exits;
+        Step();
+        if (hullLog.enters > enters) enterSteps.push_back(step);
+        if (hullLog.exits > exits) exitSteps.push_back(step);
+    }
+    EXPECT_THAT(enterSteps, ElementsAre(3));
+    EXPECT_THAT(exitSteps, ElementsAre(4));
+
+    // Slowed down and put back in the hull, its body stands in for it again.
+    shard.GetComponent<engine::Rigidbody>()->velocity = Vec3(0.0f);
+    shard.transform().SetPosition({0, 0, 0});
+    Step(4);
+    EXPECT_THAT(hullLog.calls, ElementsAre("enter Shard", "exit Shard", "enter Shard"));
+}
 
 TEST_F(PhysicsTest, AJumpLongerThanAFlightIsAPlacementNotASweep) {
     engine::GameObject& hull = Object("Hull", {}, 9);
