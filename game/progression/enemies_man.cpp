@@ -15,6 +15,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/core/tovik_library.hpp"
+#include "game/enemies/enemy_assembly.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr float kFadeTime = 0.4f;   // the between-levels groups
 constexpr float kStepPause = 0.1f;  // between the steps of the sequence
+constexpr float kSpawnRadius = 25.0f;
+constexpr int kBossLayer = 20;  // the mini-boss joins the story bosses' layer
 
 // Rounds to the nearest integer, halves to the even one.
 int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
@@ -150,10 +153,89 @@ void EnemiesMan::SpawnStep() {
     spawnTimer -= 1;
     if (spawnTimer >= 0 || currLvSpawned >= currLvTotal) return;
 
-    // The ships themselves join once the assembly from parts is in.
+    if (DataMan::Data().currentBossLevel > 0 && !bossEnemies.empty()) {
+        SpawnBossEnemy();
+        spawning = false;
+        return;
+    }
+
+    engine::Random::InitState(static_cast<std::int32_t>(engine::Time::time));
+    if (engine::Random::Range(0.0f, 1.0f) < BalanceVars::enmSpawn_OtherEnemySpawnChance) SpawnOtherEnemy();
+    const int n = engine::Random::Range(1, 3);
+    for (int i = 0; i < n && currLvSpawned < currLvTotal; ++i) {
+        const bool makeBoss =
+            spawnBoss && static_cast<float>(currLvSpawned) / static_cast<float>(currLvTotal) > 0.5f;
+        if (makeBoss) spawnBoss = false;
+        SpawnEnemy(makeBoss, i + 1);
+        ++currLvSpawned;
+    }
     spawnTimer = SpawnDelay(engine::Random::Range(BalanceVars::enmSpawn_TimerLowEnd, BalanceVars::enmSpawn_TimerHighEnd),
                             static_cast<int>(enemiesList.size()), currLvTotal);
     UpdateCounter();
+}
+
+void EnemiesMan::SpawnPlacement(engine::Vec3& position, engine::Quat& rotation) const {
+    const engine::Vec3 d = engine::Normalized(TovikLibrary::RandomVec3(180.0f));
+    position = transform().TransformPoint(engine::Vec3{d.x * kSpawnRadius, d.y * kSpawnRadius, 0.0f});
+    rotation = engine::LookRotation(engine::Vec3{-d.x, -d.y, 0.0f}, engine::Vec3{0.0f, 0.0f, -1.0f});
+}
+
+void EnemiesMan::SpawnEnemy(bool makeBoss, int randomInt) {
+    const int current = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    const int shipLevel =
+        makeBoss ? current + BalanceVars::enmHealth_BossLevel : std::max(current + engine::Random::Range(-4, 2), 0);
+    engine::Vec3 position;
+    engine::Quat rotation;
+    SpawnPlacement(position, rotation);
+
+    const int planet = DataMan::instance ? DataMan::instance->planetData.planetLevel : 0;
+    const AssembledShip ship = AssembleShip(scene(), ShipPartTables{cockpits, wings, tails}, this, shipLevel, planet,
+                                            makeBoss, randomInt, position, rotation, &transform());
+    if (!ship.cockpit) return;
+    if (makeBoss)
+        if (engine::Text* t = bossNameText.Get()) t->text = ship.name;
+    ChangeEnemyMat(*ship.cockpit, shipLevel, false);
+    if (makeBoss) ship.cockpit->gameObject().layer = kBossLayer;
+    enemiesList.emplace_back(ship.cockpit);
+}
+
+void EnemiesMan::SpawnOtherEnemy() {
+    if (otherEnemies.empty()) return;
+    engine::Vec3 position;
+    engine::Quat rotation;
+    SpawnPlacement(position, rotation);
+    const engine::Prefab& t =
+        otherEnemies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(otherEnemies.size())))];
+    engine::GameObject& o = scene().Instantiate(t, position, rotation, &transform());
+    Enemy* enemy = o.GetComponent<Enemy>();
+    if (!enemy) {
+        scene().Destroy(o);
+        return;
+    }
+    enemy->EnemiesManInstance = this;
+    const int level = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    enemy->CustomAwake(level, engine::Random::Range(0.7f, 1.0f), false);
+    otherEnemiesList.emplace_back(enemy);
+}
+
+void EnemiesMan::SpawnBossEnemy() {
+    const int index =
+        std::clamp(DataMan::Data().currentBossLevel - 1, 0, static_cast<int>(bossEnemies.size()) - 1);
+    const engine::Vec3 position = transform().TransformPoint(engine::Vec3{0.0f, kSpawnRadius, 0.0f});
+    const engine::Quat rotation = engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
+    engine::GameObject& o = scene().Instantiate(bossEnemies[static_cast<std::size_t>(index)], position, rotation,
+                                                &transform());
+    Enemy* boss = o.GetComponent<Enemy>();
+    if (!boss) {
+        scene().Destroy(o);
+        return;
+    }
+    boss->EnemiesManInstance = this;
+    const int level = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    boss->CustomAwake(level, 1.0f, true);
+    if (engine::Text* t = bossNameText.Get()) t->text = boss->GetName(0);
+    boss->GenerateCollider(true);
+    otherEnemiesList.emplace_back(boss);
 }
 
 void EnemiesMan::ChangeEnemyMat(Enemy& e, int level, bool levelAsIndex) {

@@ -139,6 +139,11 @@ public:
 private:
     void NewLevel();
     void SpawnStep();
+    void SpawnEnemy(bool makeBoss, int randomInt);
+    void SpawnOtherEnemy();
+    void SpawnBossEnemy();
+    // A spot on the spawn ring, facing the planet.
+    void SpawnPlacement(engine::Vec3& position, engine::Quat& rotation) const;
     void UpdateCounter();
     void PruneLists();
     void StartBetweenLevels(bool showEndText, std::string endText, float textWait, bool forceNextLevel,

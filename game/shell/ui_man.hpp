@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::CanvasGroup> payoutCanvas;
     // The edge button bars: they catch pointers only on the in-level screen.
     engine::Ref<engine::CanvasGroup> MainButtons;
-    std::string acReturn = "ui_select";  // back on the in-level screen
+    std::string acReturn = "ui_return";  // back on the in-level screen
 
     bool canClickMenu = true;
 
