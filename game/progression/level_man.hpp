@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/render/gradient.hpp"
+#include "engine/render/texture.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
@@ -56,6 +58,8 @@ public:
     // The pause menu's message line, where refusals are shown.
     engine::Ref<engine::Text> pauseMenuText;
     engine::Gradient planetDeathGradient;
+    // Hull textures of the fleet's ships, one per level of the hits-taken upgrade.
+    std::vector<engine::TexturePtr> upgradeMats;
     // Sounds, by their name in the game's sound library.
     std::string planetExplodeSound = "planet_explosion";
     std::string winSound = "level_won";
