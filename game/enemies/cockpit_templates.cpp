@@ -37,7 +37,7 @@ struct CockpitSpec {
 };
 
 void AddPort(engine::GameObject& parent, const char* name, Vec3 at) {
-    parent.CreateChild(name).transform().SetLocalPosition(at);
+    parent.CreateChild(name).transform().SetLocalPosition(enemy_look::At(at));
 }
 
 engine::Prefab MakeCockpit(CockpitSpec spec) {
@@ -65,7 +65,7 @@ CockpitSpec Dart() {
     return {"Cockpit Dart",
             {"Swift", "Lean", "Nimble", "Brisk", "Darting", "Slight", "Flighty", "Wiry"},
             {Place(gen::Capsule(0.16f, 0.9f, 16, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.7f, 1.0f}),
-             Place(gen::Cone(0.1f, 0.32f, 16), Vec3{0, 0, 0.5f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.7f, 1.0f}, kSteel),
+             Place(gen::Cone(0.1f, 0.32f, 16), Vec3{0, 0, 0.45f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.7f, 1.0f}, kSteel),
              Place(gen::Sphere(0.1f, 16, 8), Vec3{0, 0.07f, 0.1f}, Vec3{0.0f}, Vec3{0.8f, 0.6f, 1.5f}, kCanopy),
              Place(gen::BevelledBox(Vec3{0.46f, 0.04f, 0.1f}, 0.02f), Vec3{0, 0, -0.3f}, Vec3{0.0f}, Vec3{1.0f}, kDark)},
             {Vec3{0, 0, -0.02f}},
@@ -128,7 +128,7 @@ CockpitSpec Manta() {
              Place(gen::Cone(0.09f, 0.36f, 12), Vec3{-0.34f, 0, 0.46f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.6f, 1.0f}, kSteel),
              Place(gen::Sphere(0.12f, 16, 8), Vec3{0, 0.1f, 0.2f}, Vec3{0.0f}, Vec3{1.0f, 0.6f, 1.5f}, kCanopy),
              Place(gen::Capsule(0.07f, 0.5f, 12, 4), Vec3{0, 0.06f, -0.28f}, Vec3{90, 0, 0}, Vec3{1.0f}, kDark)},
-            {Vec3{0, 0, 0.12f}, Vec3{0, 0, -0.22f}},
+            {Vec3{0, 0.09f, 0.12f}, Vec3{0, 0.09f, -0.22f}},
             Vec3{0, 0, -0.5f},
             {},
             Vec3{0, 0.16f, 0.24f},

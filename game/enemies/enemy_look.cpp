@@ -15,7 +15,8 @@ namespace game::enemy_look {
 
 engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler, engine::Vec3 scale,
                             engine::Color tint) {
-    engine::Mat4 m = glm::translate(engine::Mat4{1.0f}, position);
+    engine::Mat4 m = glm::scale(engine::Mat4{1.0f}, engine::Vec3{kModelScale});
+    m = glm::translate(m, position);
     m = m * glm::mat4_cast(engine::Euler(euler));
     m = glm::scale(m, scale);
     return engine::gen::MeshPart{std::move(mesh), m, tint};
@@ -56,7 +57,7 @@ void AddHullMesh(engine::GameObject& o, const std::vector<engine::gen::MeshPart>
 engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition) {
     engine::GameObject& o = parent.CreateChild(name);
     o.tag = "Effect";
-    o.transform().SetLocalPosition(localPosition);
+    o.transform().SetLocalPosition(At(localPosition));
     return o;
 }
 

@@ -17,6 +17,9 @@ class ParticleSystem;
 
 namespace game::enemy_look {
 
+// Every model is authored at this size: part meshes, their ports, muzzles and nozzles.
+inline constexpr float kModelScale = 1.25f;
+
 // A primitive placed at `position`, turned by Euler degrees and scaled, tinted (the tint
 // multiplies the skin).
 engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler = engine::Vec3{0.0f},
@@ -29,7 +32,11 @@ engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color);
 // Adds a mesh renderer with `parts` merged into one mesh and the hull material.
 void AddHullMesh(engine::GameObject& o, const std::vector<engine::gen::MeshPart>& parts, const std::string& name);
 
-// Renderers on effect objects are tagged so skins and whiteout leave them alone.
+// A point of a model as authored, at the models' size.
+inline engine::Vec3 At(engine::Vec3 authored) { return authored * kModelScale; }
+
+// Renderers on effect objects are tagged so skins and whiteout leave them alone. The
+// position is as authored.
 engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition);
 
 // A steady engine flame streaming backwards (−Z) from `localPosition`.
