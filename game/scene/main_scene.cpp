@@ -1,9 +1,14 @@
 // The main scene: the camera looks at the home planet, the spine's managers run the game,
-// and the heads-up display shows the money, the level with the planet's health, the
-// settlers, the income, the dialogue box and the temporary message line.
+// the wave spawner sends the enemies, and the heads-up display shows the money, the level
+// with the planet's health, the settlers, the income, the level flow's controls, the
+// dialogue box and the temporary message line.
 #include "engine/render/camera.hpp"
 #include "engine/render/gradient.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/sphere_collider.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/ui/canvas.hpp"
@@ -12,6 +17,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/enemies/enemy_templates.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_end_man.hpp"
@@ -20,12 +26,17 @@
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/fade_overlay.hpp"
+#include "game/scene/layers.hpp"
+#include "game/scene/level_effects.hpp"
+#include "game/scene/level_hud.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
+#include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game {
@@ -57,7 +68,9 @@ engine::Text& Counter(engine::GameObject& parent, const char* name, float size, 
 }
 
 struct Hud {
+    engine::GameObject& root;
     engine::CanvasGroup& group;
+    engine::CanvasGroup& income;
     engine::Text& money;
     engine::Text& level;
     engine::Text& citizens;
@@ -79,6 +92,7 @@ Hud BuildHud(engine::GameObject& canvas) {
     money.bold = true;
     engine::GameObject& income = UiFactory::CreateElement(wallet.gameObject(), "IncomeDisplay");
     UiFactory::Stretch(income, Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.42f});
+    auto& incomeGroup = income.AddComponent<engine::CanvasGroup>();
     Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim, Vec2{0.0f}, Vec2{1.0f}).text =
         "Income (sec): $0";
 
@@ -99,17 +113,51 @@ Hud BuildHud(engine::GameObject& canvas) {
                                      Vec2{0.0f, 0.0f}, Vec2{0.45f, 1.0f});
     engine::Text& await = Counter(colony.gameObject(), "CitizensAwait", 20.0f, TextAnchor::MiddleRight, theme.accent,
                                   Vec2{0.45f, 0.0f}, Vec2{1.0f, 1.0f});
-    return {group, money, level, citizens, await, health};
+    return {root, group, incomeGroup, money, level, citizens, await, health};
+}
+
+// The fleet's bullet augments (pierce, split, triple shot, burst on kill); each has an orb
+// skin among the enemy skins.
+constexpr int kBulletAugments = 4;
+
+// What enemies crash into and, a little above the ground, what their fire hits.
+void AddPlanetColliders(engine::GameObject& planet) {
+    engine::GameObject& body = planet.CreateChild("Body");
+    body.layer = kLayerPlanetBody;
+    auto& bodyCollider = body.AddComponent<engine::SphereCollider>();
+    bodyCollider.radius = kHomePlanetRadius;
+    bodyCollider.isTrigger = true;
+    engine::GameObject& hitZone = planet.CreateChild("HitZone");
+    hitZone.layer = kLayerPlanetHitZone;
+    auto& hitCollider = hitZone.AddComponent<engine::SphereCollider>();
+    hitCollider.radius = kHomePlanetRadius * 1.06f;
+    hitCollider.isTrigger = true;
+}
+
+// The camera manager on the rig, fitting the enemies' range and the boundary to the screen.
+void AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
+    engine::GameObject& boundary = scene.CreateObject("Boundary");
+    boundary.layer = kLayerBoundary;
+    boundary.AddComponent<engine::BoxCollider>().isTrigger = true;
+    engine::GameObject* rig = scene.Find("CamRig");
+    auto& cam = rig->AddComponent<CamMan>();
+    cam.camHold = rig->FindChild("CamHold");
+    cam.cam = &camera;
+    cam.boundingBox = &boundary;
 }
 
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-    BuildCameraRig(scene);
+    SetupLayerMatrix();
+    engine::Camera& camera = BuildCameraRig(scene);
     BuildSun(scene);
     BuildScreenEffects(scene);
     BuildStarfield(scene, 11);
     const HomePlanet home = BuildHomePlanet(scene);
+    AddPlanetColliders(home.planet);
+    engine::ParticleSystem& planetDeath = BuildPlanetDeathEffect(scene);
+    engine::ParticleSystem& fieldClear = BuildFieldClearEffect(scene);
 
     engine::GameObject& effects = scene.CreateObject("Effects");
     engine::GameObject& temp = effects.CreateChild("Temp");
@@ -120,8 +168,9 @@ void BuildMainScene(engine::Scene& scene) {
     UiFactory::CreateEventSystem(scene);
     engine::Canvas& hudCanvas = UiFactory::CreateCanvas(scene, "HudCanvas", 0);
     const Hud hud = BuildHud(hudCanvas.gameObject());
+    const LevelHud levelHud = BuildLevelHud(hud.root, hudCanvas.gameObject());
     TemporaryMessage& message = BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
-    UiFactory::Place(message.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -150.0f}, Vec2{700.0f, 44.0f});
+    UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f}, Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
@@ -139,10 +188,45 @@ void BuildMainScene(engine::Scene& scene) {
     auto& data = game.AddComponent<DataMan>();
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     game.AddComponent<ReactorUpgradeMan>();
-    game.AddComponent<EnemiesMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();
     game.AddComponent<SoundPlayer>();
+    auto& ui = game.AddComponent<UIMan>();
+    ui.menus = {&levelHud.inLevelScreen};
+    ui.levelStuff = &levelHud.levelStuff;
+    ui.payoutCanvas = &hud.income;
+    // The spawner's object is the centre of the spawn ring; the enemies live under it.
+    auto& enemies = scene.CreateObject("Enemies").AddComponent<EnemiesMan>();
+    enemies.uiMan = &ui;
+    enemies.tmpMess = &message;
+    enemies.enemyText = &levelHud.counterText;
+    enemies.enemyTextCGrp = &levelHud.counterGroup;
+    enemies.nextBtnCGrp = &levelHud.nextGroup;
+    enemies.levelCompleteCGrp = &levelHud.bannerGroup;
+    enemies.levelEndText = &levelHud.bannerText;
+    enemies.holdLevelImage = &levelHud.holdIcon;
+    enemies.iconPlay = engine::icons::kPlay;
+    enemies.iconPause = engine::icons::kPause;
+    enemies.bossHealthBar = &levelHud.bossBar;
+    enemies.bossBarCGrp = &levelHud.bossGroup;
+    enemies.bossNameText = &levelHud.bossName;
+    enemies.explodeParticle = &fieldClear;
+    enemies.cockpits = CockpitTemplates();
+    enemies.wings = WingTemplates();
+    enemies.tails = TailTemplates();
+    enemies.spawnEffectParticle = SpawnEffectTemplate();
+    enemies.destroyEffectParticle = DestroyEffectTemplate();
+    enemies.enemyTextures = EnemyTextures(kBulletAugments);
+    enemies.destroyEffectSounds = DestroyEffectSounds();
+    enemies.destroyBossEffectSounds = DestroyBossEffectSounds();
+    enemies.audInvinOn = "invulnerable_on";
+    enemies.audInvinOff = "invulnerable_off";
+    levelHud.nextButton.onClick.Subscribe([] {
+        if (EnemiesMan::instance) EnemiesMan::instance->BtnNextLeve();
+    });
+    levelHud.holdButton.onClick.Subscribe([] {
+        if (EnemiesMan::instance) EnemiesMan::instance->BtnSwitchHoldNextLevel();
+    });
     auto& level = game.AddComponent<LevelMan>();
     level.txtMoney = &hud.money;
     level.txtLevel = &hud.level;
@@ -154,8 +238,10 @@ void BuildMainScene(engine::Scene& scene) {
     level.atmosphere = &home.atmosphere;
     level.planetRenderer = &home.renderer;
     level.fleet = &fleet;
+    level.deathParticle = &planetDeath;
     level.planetDeathGradient = engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
 
+    AddCameraManager(scene, camera);
     BuildFadeOverlay(scene, true);
 }
 
