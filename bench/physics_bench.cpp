@@ -63,6 +63,12 @@ struct Field {
         return {engine::Random::Range(-kField, kField), engine::Random::Range(-kField, kField), 0};
     }
 
+    long Hits() {
+        long hits = 0;
+        for (auto* counter : scene.FindObjectsOfType<HitCounter>()) hits += counter->hits;
+        return hits;
+    }
+
     // Bullets fly straight and wrap around at the field's edge.
     void MoveBullets() {
         for (std::size_t i = 0; i < bullets.size(); ++i) {
@@ -84,14 +90,13 @@ void BM_FixedStep1000Triggers300Bodies(benchmark::State& state) {
         field.MoveBullets();
         engine::Physics::Simulate(0.02f);
     }
+    const long hitsBefore = field.Hits();
     for (auto _ : state) {
         field.MoveBullets();
         engine::Physics::Simulate(0.02f);
     }
-    long hits = 0;
-    for (auto* counter : field.scene.FindObjectsOfType<HitCounter>()) hits += counter->hits;
-    state.counters["enters/step"] =
-        benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+    state.counters["enters/step"] = benchmark::Counter(
+        static_cast<double>(field.Hits() - hitsBefore), benchmark::Counter::kAvgIterations);
 }
 // The machine is shared: with --benchmark_repetitions the least time is the figure to quote.
 BENCHMARK(BM_FixedStep1000Triggers300Bodies)

@@ -17,6 +17,8 @@ const Vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 // Bullets move up to 0.3 units a step; a jump longer than this was a placement, not a
 // flight, and sweeping it would report contacts all along the way.
 constexpr float kMaxSweep = 1.0f;
+// How many steps of its flight a moving collider's broadphase bounds reach ahead.
+constexpr float kStepsAhead = 3.0f;
 constexpr float kMinCapsuleRadius = 1e-4f;
 
 const bool kResetRegistered = StaticReset::Add([] {
@@ -169,9 +171,11 @@ PhysicsWorld::PhysicsWorld()
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
     world_.setGravity(btVector3(0.0f, 0.0f, 0.0f));
     world_.setForceUpdateAllAabbs(false);
-    // Fast movers leave their broadphase boxes every step; finding all new pairs in one pass
-    // of the tree after the updates costs less than a search per moved collider.
-    broadphase_.m_deferedcollide = true;
+    // New pairs are searched for around each collider whose broadphase box changed, when it
+    // changes. Fliers get boxes that reach a few steps ahead (UpdateBounds), so that is a third
+    // of them or less in a step, which costs less than a pass over the whole tree. Whatever
+    // changes which pairs are allowed has to put the objects concerned in anew (Refilter).
+    broadphase_.m_deferedcollide = false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -325,10 +329,9 @@ void PhysicsWorld::Detach(int proxySlot) {
 
 void PhysicsWorld::StandIn(int proxySlot) {
     Proxy& p = proxies_[static_cast<std::size_t>(proxySlot)];
-    // The broadphase finds the body's new trigger pairs in the coming step; those of the proxy
-    // go with it.
     Withdraw(p);
     p.replaced = true;
+    Refilter(bodies_[static_cast<std::size_t>(p.body)]);  // to find its trigger pairs
 }
 
 void PhysicsWorld::StandDown(int proxySlot) {
@@ -353,6 +356,7 @@ void PhysicsWorld::Insert(Proxy& p) {
     p.object->setCollisionFlags(flags);
     world_.addCollisionObject(p.object.get());
     p.inWorld = true;
+    p.hasBounds = false;
 }
 
 void PhysicsWorld::Withdraw(Proxy& p) {
@@ -468,6 +472,9 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
         p.rotation = t.Rotation();
     }
     Vec3 placed = p.position;
+    Vec3 flight(0.0f);  // how far it flew since the last step
+    if (sweep && p.hasStepPosition && glm::length(p.position - p.stepPosition) <= kMaxSweep)
+        flight = p.position - p.stepPosition;
     // A box that moved further than its own size since the last step is stretched over the
     // path, so a fast small trigger cannot skip over a thin box between two steps.
     if (sweep && c.Kind() == Collider::Shape::Box && p.hasStepPosition) {
@@ -503,8 +510,35 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
             Insert(p);
         }
     } else if (moved && p.inWorld) {
-        world_.updateSingleAabb(p.object.get());
+        UpdateBounds(p, flight);
     }
+}
+
+void PhysicsWorld::UpdateBounds(Proxy& p, Vec3 flight) {
+    btVector3 lo;
+    btVector3 hi;
+    p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+    // Room for contact points short of touching, as Bullet leaves its own objects.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    const bool inside = p.hasBounds && p.boundsLo.x() <= lo.x() && p.boundsLo.y() <= lo.y() &&
+                        p.boundsLo.z() <= lo.z() && hi.x() <= p.boundsHi.x() &&
+                        hi.y() <= p.boundsHi.y() && hi.z() <= p.boundsHi.z();
+    if (!inside) {
+        // A flier gets bounds that reach a few steps ahead, so that the broadphase tree is
+        // rebuilt around it only every few steps.
+        const btVector3 ahead = ToBt(flight * kStepsAhead);
+        btVector3 lower = ahead;
+        btVector3 upper = ahead;
+        lower.setMin(btVector3(0.0f, 0.0f, 0.0f));
+        upper.setMax(btVector3(0.0f, 0.0f, 0.0f));
+        p.boundsLo = lo + lower;
+        p.boundsHi = hi + upper;
+        p.hasBounds = true;
+    }
+    broadphase_.setAabb(p.object->getBroadphaseHandle(), p.boundsLo, p.boundsHi, &dispatcher_);
 }
 
 void PhysicsWorld::SyncBody(int slot) {
@@ -609,12 +643,16 @@ void PhysicsWorld::RebuildBody(int slot) {
     }
     b.position = t.Position();
     b.rotation = t.Rotation();
-    InsertBody(b);
     if (single) {
         b.single = solidSlot;
         // A collider stretched over a long step keeps its proxy until it slows down.
-        if (!proxies_[static_cast<std::size_t>(solidSlot)].swept) StandIn(solidSlot);
+        Proxy& p = proxies_[static_cast<std::size_t>(solidSlot)];
+        if (!p.swept) {
+            Withdraw(p);
+            p.replaced = true;
+        }
     }
+    InsertBody(b);
 }
 
 void PhysicsWorld::Sync() {
@@ -730,7 +768,7 @@ void PhysicsWorld::Settle() {
         } else {
             continue;
         }
-        world_.updateSingleAabb(p.object.get());
+        UpdateBounds(p, Vec3(0.0f));
     }
     for (Body& b : bodies_)
         if (b.single >= 0 && proxies_[static_cast<std::size_t>(b.single)].replaced)

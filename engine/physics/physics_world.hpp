@@ -74,6 +74,10 @@ private:
         Vec3 position{0.0f};
         Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         Vec3 stepPosition{0.0f};  // where the last step saw it; sweeps start there
+        // The box the broadphase knows it by, see UpdateBounds.
+        btVector3 boundsLo{0.0f, 0.0f, 0.0f};
+        btVector3 boundsHi{0.0f, 0.0f, 0.0f};
+        bool hasBounds = false;
         // Its object's parent, grandparent and so on when its body was looked up.
         std::vector<const Transform*> ancestors;
     };
@@ -109,12 +113,17 @@ private:
     // The proxy slot of the collider a collision object stands for; -1 for none.
     int ColliderSlot(const btCollisionObject& object) const;
     bool TriggerPairAllowed(int slotA, int slotB) const;
+    // The collider's body starts or stops playing its part (see Body::single).
     void StandIn(int proxySlot);
     void StandDown(int proxySlot);
+    // Puts a body into the world anew, so that its pairs are looked for again.
     void Refilter(Body& body);
 
     void SyncAll(bool sweep);
     void SyncProxy(int slot, bool sweep);
+    // Tells the broadphase where a proxy in the world now is, `flight` being how far it flew
+    // in the last step.
+    void UpdateBounds(Proxy& p, Vec3 flight);
     void SyncBody(int slot);
     void RebuildBody(int slot);
     void PrepareBodies(float dt);

@@ -319,6 +319,21 @@ TEST_F(PhysicsTest, FastDynamicBoxIsSweptLikeABullet) {
     EXPECT_THAT(hullLog.calls, ElementsAre("enter Shard", "exit Shard", "enter Shard"));
 }
 
+// Flying fast through a zone it is found by its stretched box; stopped, by its body.
+TEST_F(PhysicsTest, DynamicBoxStoppingInsideATriggerStaysIn) {
+    engine::GameObject& zone = Object("Zone", {}, 9);
+    Box(zone, Vec3(10.0f), true);
+    auto& zoneLog = zone.AddComponent<Recorder>();
+    engine::GameObject& shard = Object("Shard", {-6, 0, 0}, 18);
+    Box(shard, Vec3(0.2f));
+    auto& body = Body(shard, false);
+    body.velocity = {20, 0, 0};  // 0.4 a step: in at -4.8, from the fourth step on
+    Step(6);
+    body.velocity = Vec3(0.0f);  // caught
+    Step(5);
+    EXPECT_THAT(zoneLog.calls, ElementsAre("enter Shard"));
+}
+
 TEST_F(PhysicsTest, AJumpLongerThanAFlightIsAPlacementNotASweep) {
     engine::GameObject& hull = Object("Hull", {}, 9);
     Box(hull, {0.05f, 1.0f, 1.0f}, true);
