@@ -27,6 +27,7 @@
 #include "game/enemies/enemy_templates.hpp"
 #include "game/enemies/tail_manager.hpp"
 #include "game/enemies/wing_manager.hpp"
+#include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 
 namespace game::testing {
@@ -70,11 +71,12 @@ protected:
         skins = EnemyTextures(4);
     }
 
-    AssembledShip Make(int c, int w, int t, engine::Vec3 at, engine::Quat facing, int skin) {
+    AssembledShip Make(int c, int w, int t, engine::Vec3 at, engine::Quat facing, int skin,
+                       EnemiesMan* spawner = nullptr) {
         const std::vector<engine::Prefab> cp{cockpits[static_cast<std::size_t>(c)]};
         const std::vector<engine::Prefab> wp{wings[static_cast<std::size_t>(w)]};
         const std::vector<engine::Prefab> tp{tails[static_cast<std::size_t>(t)]};
-        AssembledShip ship = AssembleShip(app->scene(), ShipPartTables{cp, wp, tp}, nullptr, 0, 0, false, 1, at, facing, nullptr);
+        AssembledShip ship = AssembleShip(app->scene(), ShipPartTables{cp, wp, tp}, spawner, 0, 0, false, 1, at, facing, nullptr);
         for (engine::Renderer* r : ship.cockpit->gameObject().GetComponentsInChildren<engine::Renderer>(true))
             if (!r->gameObject().CompareTag("Effect")) r->GetMaterial().SetMainTexture(skins[static_cast<std::size_t>(skin)]);
         return ship;
@@ -183,6 +185,44 @@ TEST_F(EnemiesWindow, ShipsCircleThePlanetAndFireAtIt) {
     for (int y = 0; y < h; y += 4)
         for (int x = 0; x < w; x += 4) lit += At(px, w, h, x, y).Sum() > 90 ? 1 : 0;
     EXPECT_GT(lit, 2000) << "a planet and ships";
+}
+
+TEST_F(EnemiesWindow, ShipsAppearInAFlashAndBlowUpIntoDebris) {
+    engine::GameObject& game = app->scene().CreateObject("Game");
+    auto& spawner = game.AddComponent<EnemiesMan>();
+    spawner.spawnEffectParticle = SpawnEffectTemplate();
+    spawner.destroyEffectParticle = DestroyEffectTemplate();
+    std::vector<AssembledShip> ships;
+    for (int i = 0; i < 6; ++i) {
+        const float a = (static_cast<float>(i) * 60.0f + 30.0f) * engine::kDeg2Rad;
+        const engine::Vec3 at{std::cos(a) * 5.0f, std::sin(a) * 5.0f, 0.0f};
+        ships.push_back(Make(i, (i + 2) % 6, (i + 4) % 6, at, engine::LookRotation(-at, engine::kBack), i + 2, &spawner));
+        ships.back().tail->SetEnabled(false);
+    }
+    Frames(4);
+    Save("/tmp/halcyra_enemies_spawn.png");
+    Frames(40);
+    std::vector<engine::Ref<engine::GameObject>> hulls;
+    for (int i = 0; i < 6; i += 2) {
+        Enemy& e = *ships[static_cast<std::size_t>(i)].cockpit;
+        hulls.emplace_back(e.gameObject());
+        e.DestroyEffect(false);
+    }
+    Frames(6);
+    Save("/tmp/halcyra_enemies_explosions.png");
+    int w = 0, h = 0;
+    const auto px = app->window()->ReadPixels(w, h);
+    ASSERT_GT(w, 0);
+    // The fireballs are the brightest warm spots on screen.
+    int hot = 0;
+    for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < w; x += 2) {
+            const Pixel p = At(px, w, h, x, y);
+            hot += (p.r > 200 && p.g > 90 && p.b < p.r) ? 1 : 0;
+        }
+    EXPECT_GT(hot, 50) << "three explosions";
+    Frames(90);  // the debris has faded away
+    for (const auto& hull : hulls) EXPECT_FALSE(hull);
 }
 
 }  // namespace
