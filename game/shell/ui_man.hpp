@@ -56,6 +56,14 @@ public:
     // The in-level screen for the saved control scheme (only while a level runs).
     void SetControls();
 
+    // The autopilot (the fleet's controls keep the flag; the button "BtnAutopilot" shows
+    // it, dimmed while off). Bosses switch it off when they arrive.
+    bool AutoFire() const;
+    void SetAutoFire(bool v);
+    // The autopilot button: locked on the first planet, otherwise it switches the autopilot
+    // and says so on the "OtherTempText" notice.
+    void BtnSwitchAutoPilot();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
