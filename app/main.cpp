@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/render/frame_benchmark.hpp"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     engine::App app(options);
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;
+    app.AddSubsystem<engine::Physics>();  // contacts, triggers and queries of every fixed step
     engine::AddRenderer(app);
     app.AddSubsystem<engine::AudioSystem>();  // silent when headless or without a device
     engine::AddInterface(app);
