@@ -1,0 +1,191 @@
+#include "game/fleet/control_man.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "game/fleet/ship_indevidual.hpp"
+#include "game/fleet/ship_man.hpp"
+#include "game/fleet/thruster_man_player.hpp"
+#include "game/fleet/weapon_man.hpp"
+#include "game/progression/data_man.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/scene/layers.hpp"
+
+namespace game {
+
+namespace {
+
+bool OnEnemyLayer(const engine::GameObject& o) { return o.layer == kLayerEnemies || o.layer == kLayerBosses; }
+
+}  // namespace
+
+void ControlMan::Awake() {
+    instance = this;
+    if (!shipMan) shipMan = GetComponent<ShipMan>();
+    if (!weaponMan) weaponMan = GetComponent<WeaponMan>();
+    if (!thrusterMan) thrusterMan = GetComponent<ThrusterManPlayer>();
+}
+
+void ControlMan::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+// The planet's death stops the pads' fire at once.
+void ControlMan::OnEnable() { failToken_ = LevelMan::LvFail.Subscribe([this] { CheckFiring(); }); }
+
+void ControlMan::OnDisable() { LevelMan::LvFail.Unsubscribe(failToken_); }
+
+// --- Scheme and pads ---------------------------------------------------------------------------
+
+int ControlMan::ControlScheme() const { return static_cast<int>(DataMan::Data().controlScheme); }
+
+void ControlMan::SetControlScheme(int scheme) {
+    DataMan::Data().controlScheme = static_cast<ControlSchemes>(std::clamp(scheme, 0, 3));
+    SwitchControls();
+}
+
+void ControlMan::SwitchControls() {
+    direction = 0.0f;
+    SetFiring(false);
+}
+
+void ControlMan::SetFiring(bool on) {
+    if (WeaponMan* w = weaponMan.Get()) w->firing = on;
+}
+
+void ControlMan::SetLDown(bool b) {
+    lDown = b;
+    direction += b ? 1.0f : -1.0f;
+    CheckFiring();
+}
+
+void ControlMan::SetRDown(bool b) {
+    rDown = b;
+    direction += b ? -1.0f : 1.0f;
+    CheckFiring();
+}
+
+void ControlMan::JoystickFireDown() { SetFiring(true); }
+
+void ControlMan::JoystickFireUp() { SetFiring(false); }
+
+void ControlMan::CheckFiring() {
+    SetFiring((lDown || rDown) && LevelMan::Alive);
+    if (lDown && rDown) direction = 0.0f;
+}
+
+void ControlMan::SetMovement(float m) {
+    movement_ = m;
+    if (ThrusterManPlayer* t = thrusterMan.Get()) t->SetThrusters(m);
+}
+
+void ControlMan::SetBolt(bool value) {
+    firingBolt = value;
+    FindTarget();
+}
+
+void ControlMan::OnShipStateChange() {
+    if (autoFire) FindTarget();
+}
+
+// --- Every frame ---------------------------------------------------------------------------
+
+void ControlMan::Update() {
+    if (!LevelMan::Alive || !LevelMan::instance || !LevelMan::instance->InLevel()) return;
+    if (autoFire)
+        AutoPilotStep();
+    else
+        ManualStep();
+    SetMovement(engine::Lerp(movement_, direction, std::min(1.0f, engine::Time::deltaTime * moveMomentum)));
+    if (ShipMan* ships = shipMan.Get()) ships->Move(movement_);
+}
+
+void ControlMan::AutoPilotStep() {
+    engine::Collider* target = currentTarget.Get();
+    engine::GameObject* ship = closestShip.Get();
+    if (target && ship && OnEnemyLayer(target->gameObject())) {
+        const engine::Vec3 aim = ship->transform().Forward();
+        SetFiring(engine::Physics::Raycast(engine::Vec3{0.0f}, aim, std::numeric_limits<float>::infinity(), hitMask)
+                      .has_value());
+        MoveTowardsPoint(target->transform().Position(), ship->transform().Right());
+    } else {
+        SetFiring(false);
+        FindTarget();
+    }
+}
+
+void ControlMan::ManualStep() {
+    switch (static_cast<ControlSchemes>(ControlScheme())) {
+        case ControlSchemes::Keyboard:
+            direction = -engine::Input::GetAxis("Horizontal");
+            SetFiring(engine::Input::GetAxis("Fire1") > 0.0f);
+            break;
+        case ControlSchemes::Point: {
+            // The first finger on a touch screen, the mouse otherwise.
+            const bool touched = engine::Input::TouchCount() > 0;
+            const engine::Vec2 screen =
+                touched ? engine::Input::GetTouch(0).position : engine::Input::MousePosition();
+            if (const engine::Camera* cam = engine::Camera::Main()) {
+                const float depth = -cam->transform().Position().z;
+                MoveTowardsPoint(cam->ScreenToWorldPoint(screen.x, screen.y, depth), FleetRight());
+            }
+            SetFiring(touched || engine::Input::GetMouseButton(engine::kMouseLeft));
+            break;
+        }
+        case ControlSchemes::Pads:
+            break;  // the pads' events set the turn and the fire
+        case ControlSchemes::Joystick:
+            if (dragging)
+                MoveTowardsPoint(engine::Vec3{joystickPos.x, joystickPos.y, 0.0f}, FleetRight());
+            else
+                direction = 0.0f;
+            break;
+    }
+}
+
+engine::Vec3 ControlMan::FleetRight() const {
+    const ShipMan* ships = shipMan.Get();
+    return ships ? ships->transform().Right() : engine::kRight;
+}
+
+void ControlMan::MoveTowardsPoint(engine::Vec3 _m, engine::Vec3 _v) {
+    const float d = glm::dot(_m, _v);
+    direction = std::fabs(d) > kAimBand ? -engine::Sign(d) : 0.0f;
+}
+
+// --- The autopilot's target search ---------------------------------------------------------------
+
+void ControlMan::FindTarget() {
+    currentTarget.Reset();
+    ShipMan* ships = shipMan.Get();
+    if (!ships || ships->fleet.empty()) return;
+    if (firingBolt) {
+        if (ShipIndevidual* first = ships->fleet.front().Get()) FindTargetIndevidualShip(*first, 1000.0f);
+        return;
+    }
+    float best = 1000.0f;
+    for (const auto& ship : ships->fleet)
+        if (ship && ship->alive) best = FindTargetIndevidualShip(*ship, best);
+}
+
+float ControlMan::FindTargetIndevidualShip(ShipIndevidual& s, float targetAngle) {
+    const engine::Vec3 forward = s.transform().Forward();
+    for (engine::Collider* c : engine::Physics::OverlapSphere(engine::Vec3{0.0f}, kSearchRadius, hitMask)) {
+        const float a = engine::Angle(forward, c->transform().Position());
+        if (a < targetAngle) {
+            closestShip = &s.gameObject();
+            currentTarget = c;
+            targetAngle = a;
+        }
+    }
+    return targetAngle;
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+// ControlMan turns the player's input into the fleet's two commands every frame: which
+// way the ring turns (−1, 0 or +1; the keyboard gives values in between) and whether the
+// weapon fires. It serves four schemes (keyboard, pointing at a spot, two on-screen pads,
+// an on-screen joystick with a fire button) and an autopilot that overrides them: it picks
+// the enemy nearest in angle to a living ship, turns that ship onto it and fires while the
+// ship's line of fire crosses an enemy. The wanted turn is smoothed into `Movement`, which
+// turns the ring and feeds the thruster flames.
+#include "engine/core/math.hpp"
+#include "engine/core/event.hpp"
+#include "engine/core/static_reset.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/progression/save_record.hpp"
+
+namespace engine {
+class Collider;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class ShipIndevidual;
+class ShipMan;
+class ThrusterManPlayer;
+class WeaponMan;
+
+class ControlMan : public engine::Component {
+public:
+    static inline ControlMan* instance = nullptr;
+
+    // Ordinary enemies (layer 9) and bosses with their parts (layer 20).
+    static constexpr engine::LayerMask hitMask = 1049088;
+    // How fast `Movement` follows the wanted direction (per second).
+    static constexpr float moveMomentum = 6.0f;
+    // The autopilot looks for enemies this far from the planet's centre.
+    static constexpr float kSearchRadius = 14.0f;
+    // Closer to the aiming line than this (in world units) the fleet holds still.
+    static constexpr float kAimBand = 0.15f;
+
+    bool firingBolt = false;
+    engine::Ref<ShipMan> shipMan;
+    engine::Ref<WeaponMan> weaponMan;
+    engine::Ref<ThrusterManPlayer> thrusterMan;
+    // The joystick knob's offset from its centre, in screen pixels, while a finger (or the
+    // mouse) holds it.
+    engine::Vec2 joystickPos{0.0f};
+    bool dragging = false;
+    bool lDown = false, rDown = false;
+    float direction = 0.0f;
+    bool autoFire = false;
+    // What the last target search chose.
+    engine::Ref<engine::GameObject> closestShip;
+    engine::Ref<engine::Collider> currentTarget;
+
+    int ControlScheme() const;
+    // Also stops the turn and the fire of the old scheme.
+    void SetControlScheme(int scheme);
+    void SwitchControls();
+
+    bool LDown() const { return lDown; }
+    void SetLDown(bool b);
+    bool RDown() const { return rDown; }
+    void SetRDown(bool b);
+    void LeftBtnDown() { SetLDown(true); }
+    void LeftBtnUp() { SetLDown(false); }
+    void RightBtnDown() { SetRDown(true); }
+    void RightBtnUp() { SetRDown(false); }
+    void JoystickFireDown();
+    void JoystickFireUp();
+
+    float Movement() const { return movement_; }
+    void SetMovement(float m);
+
+    // Fire while a pad is held and the planet lives; both pads held stop the turn.
+    void CheckFiring();
+    // The bolt powerup aims with ship 0 alone while it is being fired.
+    void SetBolt(bool value);
+    // A ship died or came back: the autopilot looks again.
+    void OnShipStateChange();
+    void FindTarget();
+    float FindTargetIndevidualShip(ShipIndevidual& s, float targetAngle);
+    // Turns the fleet so that `_m` comes onto the line through the centre across `_v`.
+    void MoveTowardsPoint(engine::Vec3 _m, engine::Vec3 _v);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void SetFiring(bool on);
+    void AutoPilotStep();
+    void ManualStep();
+    engine::Vec3 FleetRight() const;
+
+    float movement_ = 0.0f;
+    engine::EventToken failToken_ = 0;
+
+    static inline bool reset_ = engine::StaticReset::Add([] { instance = nullptr; });
+};
+
+}  // namespace game

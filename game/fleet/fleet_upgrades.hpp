@@ -1,0 +1,30 @@
+#pragma once
+// What the ship upgrades and the shipyard give the fleet, read from the progress record:
+// the ring's turning speed, the hits a ship takes, the repair time and the upgrade levels
+// that pick the ship model, the thrusters, the hull texture and the weapon.
+#include "engine/core/static_reset.hpp"
+
+namespace game {
+
+struct FleetUpgrades {
+    // The entries of the ship upgrade levels.
+    enum Upgrade { moveSpeed = 0, cargoSpace = 1, hitsTaken = 2, damage = 3 };
+
+    // The level of a ship upgrade; 0 when the record has no such entry.
+    static int Level(Upgrade upgrade);
+    // Degrees per second the ring turns at full input.
+    static float MoveSpeed();
+    // Hit points of a ship at full health.
+    static int TotalHealth();
+    // The shipyard's repair time of one hit point, in seconds (before the fleet's share).
+    // The shipyard sets it when it loads or sells a repair step; the fleet sets it from the
+    // record when it builds itself.
+    static inline float repairTime = 5.2f;
+    // The repair time the record's repair steps give.
+    static float RepairTimeOfRecord();
+
+private:
+    static inline bool reset_ = engine::StaticReset::Add([] { repairTime = 5.2f; });
+};
+
+}  // namespace game

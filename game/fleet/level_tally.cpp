@@ -1,0 +1,25 @@
+#include "game/fleet/level_tally.hpp"
+
+#include "engine/platform/app.hpp"
+#include "game/progression/level_man.hpp"
+
+namespace game {
+
+void LevelTally::OnEnable() {
+    winToken_ = LevelMan::LvWin.Subscribe([this] { ++levelsWon; });
+    failToken_ = LevelMan::LvFail.Subscribe([this] { ++levelsLost; });
+    if (engine::App* app = engine::App::Current())
+        summaryToken_ = app->onSummary.Subscribe([this](nlohmann::json& summary) {
+            summary["levelsWon"] = levelsWon;
+            summary["levelsLost"] = levelsLost;
+        });
+}
+
+void LevelTally::OnDisable() {
+    LevelMan::LvWin.Unsubscribe(winToken_);
+    LevelMan::LvFail.Unsubscribe(failToken_);
+    if (engine::App* app = engine::App::Current(); app && summaryToken_) app->onSummary.Unsubscribe(summaryToken_);
+    summaryToken_ = 0;
+}
+
+}  // namespace game

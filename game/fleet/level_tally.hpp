@@ -1,0 +1,21 @@
+#pragma once
+// Counts the levels won and lost in this run and adds them to the summary a headless run
+// prints on exit ("levelsWon", "levelsLost").
+#include "engine/core/event.hpp"
+#include "engine/scene/component.hpp"
+
+namespace game {
+
+class LevelTally : public engine::Component {
+public:
+    int levelsWon = 0;
+    int levelsLost = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::EventToken winToken_ = 0, failToken_ = 0, summaryToken_ = 0;
+};
+
+}  // namespace game
