@@ -10,6 +10,9 @@ class LevelEndMan : public engine::Component {
 public:
     static inline LevelEndMan* instance = nullptr;
 
+    // The next won level must tell the next last story; a story boss's death sets it.
+    bool forceNextSpeech = false;
+
     // After the planet's death: the story step for a lost level, if any. None yet.
     void LevelFailCheck() {}
     // After a won level: whether a story step holds the game between levels. None yet.
