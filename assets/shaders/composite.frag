@@ -1,5 +1,8 @@
 // The final image: depth of field from the scene's mip chain, chromatic aberration,
 // bloom, a gentle tone curve, a faint vignette and dithering against banding.
+// Each effect is compiled in only when the renderer defines it (DEPTH_OF_FIELD,
+// ABERRATION, BLOOM): software renderers run both sides of a branch, so an effect left
+// in behind a switched-off uniform would still cost its full price on every pixel.
 in vec2 vUv;
 
 uniform sampler2D uScene;
@@ -7,7 +10,6 @@ uniform sampler2D uDepth;
 uniform sampler2D uBloom;
 uniform float uBloomIntensity;
 uniform float uAberration;
-uniform int uDof;
 uniform float uFocusDistance;
 uniform float uBlurStrength;
 uniform float uMaxLod;
@@ -15,14 +17,48 @@ uniform vec2 uClip;  // near, far
 
 out vec4 fragColor;
 
+vec3 SceneAt(vec2 uv, float lod) {
+    return textureLod(uScene, uv, lod).rgb;
+}
+
+#ifdef DEPTH_OF_FIELD
 float LinearDepth(float d) {
     float z = d * 2.0 - 1.0;
     return 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
 }
+#endif
 
-vec3 SceneAt(vec2 uv, float lod) {
-    return textureLod(uScene, uv, lod).rgb;
+#ifdef ABERRATION
+// Weight of each colour for a tap `t` of the way along the spread: red at the start,
+// green in the middle, blue at the end, overlapping so that neighbouring taps blend.
+vec3 Spectrum(float t) {
+    return vec3(clamp(1.25 - 2.0 * t, 0.0, 1.0), clamp(1.0 - abs(2.0 * t - 1.0) * 0.75, 0.0, 1.0),
+                clamp(2.0 * t - 0.75, 0.0, 1.0));
 }
+
+// Lateral colour, as a cheap lens shows it: the colours part along the line from the
+// centre, by an amount that grows with the square of the distance, so the middle of the
+// picture stays sharp. The taps along the spread are weighted through the spectrum and
+// normalised per colour, so a flat area keeps its colour and a small bright point turns
+// into a short rainbow instead of three separate red, green and blue dots.
+vec3 Aberrated(vec2 uv, float lod, vec3 sharp) {
+    vec2 fromCentre = uv * 2.0 - 1.0;
+    vec2 spread = fromCentre * dot(fromCentre, fromCentre) * (uAberration * 0.04);
+    float pixels = length(spread * vec2(textureSize(uScene, 0)));
+    if (pixels < 0.5) return sharp;
+    // About one tap per two and a half pixels of spread keeps the rainbow smooth.
+    int taps = int(clamp(ceil(pixels / 2.5) + 1.0, 3.0, 10.0));
+    vec3 sum = vec3(0.0);
+    vec3 weight = vec3(0.0);
+    for (int i = 0; i < taps; ++i) {
+        float t = float(i) / float(taps - 1);
+        vec3 w = Spectrum(t);
+        sum += SceneAt(uv - spread * t, lod) * w;
+        weight += w;
+    }
+    return sum / weight;
+}
+#endif
 
 vec3 Tone(vec3 c) {
     // Identity up to 0.8, then a smooth shoulder towards 1 so glows do not clip harshly.
@@ -31,26 +67,21 @@ vec3 Tone(vec3 c) {
 }
 
 void main() {
+    // In focus the image maps pixel for pixel: read it without filtering.
+    vec3 color = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
     float lod = 0.0;
-    if (uDof != 0) {
-        float depth = LinearDepth(texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);
-        float coc = abs(depth - uFocusDistance) / max(depth, 1e-3) * uBlurStrength * 8.0;
-        lod = clamp(coc, 0.0, uMaxLod);
-    }
-    vec3 color;
-    if (lod > 0.0) {
-        color = SceneAt(vUv, lod);
-    } else {
-        // In focus the image maps pixel for pixel: read it without filtering.
-        color = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
-    }
-    if (uAberration > 0.0) {
-        // Red and blue drift apart towards the edges; green stays put.
-        vec2 offset = (vUv - 0.5) * uAberration * 0.02;
-        color.r = SceneAt(vUv - offset, lod).r;
-        color.b = SceneAt(vUv + offset, lod).b;
-    }
+#ifdef DEPTH_OF_FIELD
+    float depth = LinearDepth(texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);
+    float coc = abs(depth - uFocusDistance) / max(depth, 1e-3) * uBlurStrength * 8.0;
+    lod = clamp(coc, 0.0, uMaxLod);
+    if (lod > 0.0) color = SceneAt(vUv, lod);
+#endif
+#ifdef ABERRATION
+    color = Aberrated(vUv, lod, color);
+#endif
+#ifdef BLOOM
     color += texture(uBloom, vUv).rgb * uBloomIntensity;
+#endif
     color = Tone(color);
     vec2 centred = vUv - 0.5;
     color *= 1.0 - dot(centred, centred) * 0.35;

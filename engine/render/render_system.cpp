@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -138,6 +140,20 @@ struct MeshInstance {
 Vec2 TexelOf(const Target& t) { return Vec2{1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height)}; }
 
 bool DepthOfFieldOn(const PostProcessVolume* v) { return v && v->depthOfField && v->blurStrength > 0.0f; }
+bool AberrationOn(const PostProcessVolume* v) { return v && v->chromaticAberration > 0.0f; }
+
+// The composite shader is built once per combination of its optional effects; the
+// variant's index has one bit per effect.
+enum CompositeFeature : unsigned { kDepthOfField = 1, kAberration = 2, kBloom = 4 };
+constexpr std::size_t kCompositeVariants = 8;
+
+std::string CompositeDefines(unsigned features) {
+    std::string defines;
+    if (features & kDepthOfField) defines += "#define DEPTH_OF_FIELD\n";
+    if (features & kAberration) defines += "#define ABERRATION\n";
+    if (features & kBloom) defines += "#define BLOOM\n";
+    return defines;
+}
 
 const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer*>(item.renderer)->mesh.get(); }
 
@@ -146,14 +162,14 @@ const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer
 struct RenderSystem::Impl {
     Window& window;
     std::filesystem::path shaderFolder;
-    ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader, compositeShader;
+    ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader;
+    std::array<ShaderProgram, kCompositeVariants> compositeShaders;
     bool ready = false;
     bool warnedNoCamera = false;
 
     MsaaTarget msaa;
     Target scene;                  // resolved HDR image with depth (mipmapped for depth of field)
     std::vector<Target> bloom;     // halving chain
-    Target blackBloom;             // 1x1 black when bloom is off
     int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
 
     GLuint emptyVao = 0;
@@ -173,8 +189,10 @@ struct RenderSystem::Impl {
                 billboardShader.Load(shaderFolder, "billboard.vert", "billboard.frag") &&
                 prefilterShader.Load(shaderFolder, "fullscreen.vert", "bloom_prefilter.frag") &&
                 downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag") &&
-                upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag") &&
-                compositeShader.Load(shaderFolder, "fullscreen.vert", "composite.frag");
+                upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag");
+        for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
+            ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert", "composite.frag",
+                                                    CompositeDefines(features));
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamVbo);
@@ -191,10 +209,6 @@ struct RenderSystem::Impl {
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
         glBindVertexArray(0);
-        blackBloom.Make(1, 1, false, false);
-        glBindFramebuffer(GL_FRAMEBUFFER, blackBloom.fbo);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         glow = gen::RadialGlow(64, 1.6f);
         qualityToken = QualitySettings::onChange.Subscribe([this](int) { targetQuality = -1; });
         RestoreState();
@@ -207,7 +221,6 @@ struct RenderSystem::Impl {
         msaa.Release();
         scene.Release();
         for (Target& t : bloom) t.Release();
-        blackBloom.Release();
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
         glDeleteBuffers(1, &streamVbo);
@@ -492,8 +505,13 @@ struct RenderSystem::Impl {
         ++stats.drawCalls;
     }
 
+    bool BloomOn(const PostProcessVolume* volume) const {
+        return volume && volume->bloomIntensity > 0.0f && !bloom.empty();
+    }
+
+    // Returns the bloom image, or 0 when bloom is off.
     GLuint Bloom(const PostProcessVolume* volume) {
-        if (!volume || volume->bloomIntensity <= 0.0f || bloom.empty()) return blackBloom.color;
+        if (!BloomOn(volume)) return 0;
         glBindVertexArray(emptyVao);
         glDisable(GL_BLEND);
         prefilterShader.Use();
@@ -512,6 +530,8 @@ struct RenderSystem::Impl {
 
     void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, int w, int h) {
         const bool dof = DepthOfFieldOn(volume);
+        const unsigned features = (dof ? kDepthOfField : 0u) | (AberrationOn(volume) ? kAberration : 0u) |
+                                  (bloomTexture ? kBloom : 0u);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, scene.color);
         // Depth of field blurs by reading smaller levels of the image; without it only the
@@ -524,21 +544,23 @@ struct RenderSystem::Impl {
         glViewport(0, 0, w, h);
         glDisable(GL_BLEND);
         glBindVertexArray(emptyVao);
-        compositeShader.Use();
-        compositeShader.Set("uScene", 0);
-        compositeShader.Set("uDepth", 1);
-        compositeShader.Set("uBloom", 2);
+        const ShaderProgram& composite = compositeShaders[features];
+        composite.Use();
+        composite.Set("uScene", 0);
+        composite.Set("uDepth", 1);
+        composite.Set("uBloom", 2);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, scene.depth);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, bloomTexture);
-        compositeShader.Set("uBloomIntensity", volume ? std::max(volume->bloomIntensity, 0.0f) : 0.0f);
-        compositeShader.Set("uAberration", volume ? Clamp(volume->chromaticAberration, 0.0f, 1.0f) : 0.0f);
-        compositeShader.Set("uDof", dof ? 1 : 0);
-        compositeShader.Set("uFocusDistance", volume ? volume->focusDistance : 10.0f);
-        compositeShader.Set("uBlurStrength", volume ? volume->blurStrength : 0.0f);
-        compositeShader.Set("uMaxLod", static_cast<float>(std::min(scene.levels - 1, 5)));
-        compositeShader.Set("uClip", Vec2{camera.nearClipPlane, camera.farClipPlane});
+        if (volume) {
+            composite.Set("uBloomIntensity", volume->bloomIntensity);
+            composite.Set("uAberration", std::min(volume->chromaticAberration, 1.0f));
+            composite.Set("uFocusDistance", volume->focusDistance);
+            composite.Set("uBlurStrength", volume->blurStrength);
+        }
+        composite.Set("uMaxLod", static_cast<float>(std::min(scene.levels - 1, 5)));
+        composite.Set("uClip", Vec2{camera.nearClipPlane, camera.farClipPlane});
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
         if (dof) {

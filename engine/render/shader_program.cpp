@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <glm/gtc/type_ptr.hpp>
 #include <sstream>
@@ -12,8 +13,8 @@
 namespace engine {
 namespace {
 
-GLuint Compile(GLenum type, std::string_view source, std::string& error) {
-    const std::string full = std::string(gl::ShaderPrelude()) + std::string(source);
+GLuint Compile(GLenum type, std::string_view defines, std::string_view source, std::string& error) {
+    const std::string full = std::string(gl::ShaderPrelude()) + std::string(defines) + std::string(source);
     const GLuint shader = glCreateShader(type);
     const char* text = full.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -51,12 +52,13 @@ void ShaderProgram::Release() {
     locations_.clear();
 }
 
-bool ShaderProgram::Build(std::string name, std::string_view vertexSource, std::string_view fragmentSource) {
+bool ShaderProgram::Build(std::string name, std::string_view vertexSource, std::string_view fragmentSource,
+                          std::string_view defines) {
     Release();
     name_ = std::move(name);
     error_.clear();
-    const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error_);
-    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, error_) : 0;
+    const GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertexSource, error_);
+    const GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragmentSource, error_) : 0;
     if (vs && fs) {
         const GLuint program = glCreateProgram();
         glAttachShader(program, vs);
@@ -82,7 +84,7 @@ bool ShaderProgram::Build(std::string name, std::string_view vertexSource, std::
 }
 
 bool ShaderProgram::Load(const std::filesystem::path& folder, const std::string& vertexFile,
-                         const std::string& fragmentFile) {
+                         const std::string& fragmentFile, std::string_view defines) {
     std::string vs, fs;
     if (!ReadFile(folder / vertexFile, vs) || !ReadFile(folder / fragmentFile, fs)) {
         error_ = "cannot read " + (folder / vertexFile).string() + " or " + (folder / fragmentFile).string();
@@ -90,7 +92,13 @@ bool ShaderProgram::Load(const std::filesystem::path& folder, const std::string&
         Release();
         return false;
     }
-    return Build(vertexFile + "+" + fragmentFile, vs, fs);
+    std::string name = vertexFile + "+" + fragmentFile;
+    if (!defines.empty()) {
+        std::string variant(defines);
+        std::replace(variant.begin(), variant.end(), '\n', ' ');
+        name += " (" + variant + ")";
+    }
+    return Build(std::move(name), vs, fs, defines);
 }
 
 void ShaderProgram::Use() const { glUseProgram(program_); }

@@ -1,7 +1,9 @@
 #pragma once
 // A linked GL shader program built from GLSL that carries no version line: the right
-// one for desktop GL or GL ES is put in front (gl::ShaderPrelude). Compile and link
-// errors are logged with the program's name and kept in Error(). Needs a GL context.
+// one for desktop GL or GL ES is put in front (gl::ShaderPrelude), followed by the
+// caller's `defines` (lines such as "#define BLOOM\n") that pick the variant of a shader
+// with optional parts. Compile and link errors are logged with the program's name and
+// kept in Error(). Needs a GL context.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,9 +20,11 @@ public:
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-    bool Build(std::string name, std::string_view vertexSource, std::string_view fragmentSource);
+    bool Build(std::string name, std::string_view vertexSource, std::string_view fragmentSource,
+               std::string_view defines = {});
     // Reads `vertexFile` and `fragmentFile` from `folder` (e.g. "mesh.vert", "mesh.frag").
-    bool Load(const std::filesystem::path& folder, const std::string& vertexFile, const std::string& fragmentFile);
+    bool Load(const std::filesystem::path& folder, const std::string& vertexFile, const std::string& fragmentFile,
+              std::string_view defines = {});
 
     bool Valid() const { return program_ != 0; }
     const std::string& Error() const { return error_; }

@@ -75,7 +75,12 @@ unsigned Texture2D::GlHandle() {
 }
 
 std::shared_ptr<Texture2D> Texture2D::White() {
-    static const auto white = std::make_shared<Texture2D>(1, 1, "white");
+    // One texel needs no mipmaps; point sampling is also the cheapest read on software GL.
+    static const auto white = [] {
+        auto t = std::make_shared<Texture2D>(1, 1, "white");
+        t->filter = Filter::Nearest;
+        return t;
+    }();
     return white;
 }
 

@@ -136,18 +136,56 @@ TEST_F(ScreenEffectsTest, EachEffectChangesTheImageAndInertSettingsDoNot) {
          },
          false},
     };
-    const auto reference = Draw();
-    ASSERT_FALSE(reference.empty());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.set(*volume);
-        const long diff = Difference(Draw(), reference);
-        if (c.changes) EXPECT_GT(diff, 20000);
-        else EXPECT_EQ(diff, 0);
-        TurnEffectsOff();
-        EXPECT_EQ(Difference(Draw(), reference), 0) << "back to the reference";
+    // Without multisampling and with it: depth of field then reads a resolved depth image.
+    for (const int level : {0, static_cast<int>(engine::QualitySettings::Levels().size()) - 1}) {
+        engine::QualitySettings::SetQualityLevel(level);
+        SCOPED_TRACE(engine::QualitySettings::Current().name);
+        const auto reference = Draw();
+        ASSERT_FALSE(reference.empty());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            c.set(*volume);
+            const long diff = Difference(Draw(), reference);
+            if (c.changes) EXPECT_GT(diff, 20000);
+            else EXPECT_EQ(diff, 0);
+            TurnEffectsOff();
+            EXPECT_EQ(Difference(Draw(), reference), 0) << "back to the reference";
+        }
     }
 }
+
+// Where along `row` the channel `c` (0 red, 2 blue) is last above half the ball's grey.
+int LastLitColumn(const std::vector<std::uint8_t>& px, int width, int row, int c) {
+    int last = -1;
+    for (int x = 0; x < width; ++x)
+        if (px[(static_cast<std::size_t>(row) * width + x) * 4 + c] > 96) last = x;
+    return last;
+}
+
+TEST_F(ScreenEffectsTest, AberrationKeepsTheCentreSharpAndSpreadsColourTowardsTheEdges) {
+    engine::Transform& ball = app->scene().Find("Ball")->transform();
+    volume->chromaticAberration = 0.0f;
+    ball.SetPosition(Vec3{0, 0, 0});
+    const auto centred = Draw();
+    volume->chromaticAberration = 1.0f;
+    EXPECT_EQ(Difference(Draw(), centred), 0) << "a ball in the middle of the picture keeps its edges";
+
+    // Near the right edge the colours part along the line from the centre: blue reaches
+    // further out than red, while the inside of the flat grey ball stays grey.
+    ball.SetPosition(Vec3{8.5f, 0, 0});
+    volume->chromaticAberration = 0.0f;
+    const auto sharp = Draw();
+    volume->chromaticAberration = 1.0f;
+    const auto spread = Draw();
+    const int w = capture->width, row = capture->height / 2;
+    EXPECT_EQ(LastLitColumn(sharp, w, row, 2), LastLitColumn(sharp, w, row, 0)) << "no fringe without the effect";
+    EXPECT_GT(LastLitColumn(spread, w, row, 2), LastLitColumn(spread, w, row, 0) + 4);
+    const int middle = LastLitColumn(sharp, w, row, 1) - capture->height / 12;  // well inside the ball
+    const std::size_t i = (static_cast<std::size_t>(row) * w + middle) * 4;
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(spread[i + c], sharp[i + c], 2) << "channel " << c;
+}
+
+
 
 TEST_F(ScreenEffectsTest, MultisamplingFollowsTheQualityLevelAndTheCameraSwitch) {
     for (int level = 0; level < static_cast<int>(engine::QualitySettings::Levels().size()); ++level) {
