@@ -19,8 +19,11 @@ engine::MaterialPtr GlowMaterial(const char* name) {
     return m;
 }
 
+// A system that waits to be played (it starts stopped even though it woke up before its
+// settings were made).
 engine::ParticleSystem& Quiet(engine::GameObject& o) {
     auto& p = o.AddComponent<engine::ParticleSystem>();
+    p.Stop(false, true);
     p.playOnAwake = false;
     p.looping = false;
     p.rateOverTime = 0.0f;

@@ -191,13 +191,8 @@ void BuildMainScene(engine::Scene& scene) {
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();
     game.AddComponent<SoundPlayer>();
-    auto& ui = game.AddComponent<UIMan>();
-    ui.menus = {&levelHud.inLevelScreen};
-    ui.levelStuff = &levelHud.levelStuff;
-    ui.payoutCanvas = &hud.income;
     // The spawner's object is the centre of the spawn ring; the enemies live under it.
     auto& enemies = scene.CreateObject("Enemies").AddComponent<EnemiesMan>();
-    enemies.uiMan = &ui;
     enemies.tmpMess = &message;
     enemies.enemyText = &levelHud.counterText;
     enemies.enemyTextCGrp = &levelHud.counterGroup;
@@ -228,6 +223,13 @@ void BuildMainScene(engine::Scene& scene) {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnSwitchHoldNextLevel();
     });
     auto& level = game.AddComponent<LevelMan>();
+    // After the level controller: its first frame loads the save, and the menus' first frame
+    // saves (the view reset), which must never come first and write an empty game over it.
+    auto& ui = game.AddComponent<UIMan>();
+    ui.menus = {&levelHud.inLevelScreen};
+    ui.levelStuff = &levelHud.levelStuff;
+    ui.payoutCanvas = &hud.income;
+    enemies.uiMan = &ui;
     level.txtMoney = &hud.money;
     level.txtLevel = &hud.level;
     level.txtCitizens = &hud.citizens;

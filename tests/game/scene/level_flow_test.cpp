@@ -31,6 +31,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/layers.hpp"
 #include "game/scene/scenes.hpp"
+#include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 
 namespace game::testing {
@@ -123,6 +124,8 @@ TEST_F(LevelFlowTest, TheGameOpensBetweenLevelsWithTheNextButton) {
     EXPECT_FLOAT_EQ(CounterGroup().Alpha(), 0.0f);
     EXPECT_TRUE(UIMan::instance->canClickMenu);
     EXPECT_TRUE(UIMan::instance->ViewIsReset());
+    EXPECT_EQ(level().Health(), level().MaxHealth()) << "a fresh planet at full health";
+    EXPECT_FLOAT_EQ(At<UIBar>("HudCanvas/HUD/Status/HealthBar").BarValue(), 1.0f);
     EXPECT_EQ(At<engine::Image>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel/Icon").icon, spawner().iconPause)
         << "a fresh game holds at each level's end";
 }
@@ -194,6 +197,7 @@ TEST_F(LevelFlowTest, WithTheHoldSwitchOffLevelsFollowOneAnother) {
 }
 
 TEST_F(LevelFlowTest, ThePlanetsDeathClearsTheFieldWithoutPayAndRestoresIt) {
+    level().SetHealth(level().MaxHealth() * MegaInt(0.5f));  // the snapshot the level starts with
     NextButton().OnSubmit();
     ASSERT_TRUE(RunUntil([&] { return spawner().enemiesList.size() >= 2; }, 30.0f));
     const MegaInt money = level().Money();
