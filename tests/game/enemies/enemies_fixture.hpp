@@ -25,6 +25,7 @@
 #include "game/enemies/wing_manager.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
+#include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/scene/layers.hpp"
 #include "game/shell/cam_shake.hpp"
@@ -85,6 +86,7 @@ protected:
             spawner.destroyEffectSounds = DestroyEffectSounds();
             spawner.destroyBossEffectSounds = DestroyBossEffectSounds();
             spawner.enemyTextures = EnemyTextures(4);
+            root.AddComponent<LevelEndMan>();
             root.AddComponent<SoundPlayer>();
             s.CreateObject("Rig").AddComponent<CamShake>();
             root.AddComponent<LevelMan>();
