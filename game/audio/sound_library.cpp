@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cctype>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "engine/audio/synth/sequencer.hpp"
 #include "engine/core/log.hpp"
 #include "game/audio/effect_presets.hpp"
@@ -25,6 +31,17 @@ std::string TrackClipName(const std::string& title) {
         }
     }
     return name;
+}
+
+// The worker yields to the game: on a busy machine the first frames would otherwise share
+// their core with it. Ten steps of niceness leave it about a tenth of a contended core and
+// all of an idle one.
+void LowerThisThreadsPriority() {
+#if defined(__linux__)
+    const auto self = static_cast<id_t>(syscall(SYS_gettid));
+    if (setpriority(PRIO_PROCESS, self, getpriority(PRIO_PROCESS, self) + 10) != 0)
+        engine::Log::Info("sound library: the sound worker runs at normal priority");
+#endif
 }
 
 }  // namespace
@@ -71,7 +88,10 @@ SoundLibrary::~SoundLibrary() {
 
 void SoundLibrary::StartRendering() {
     if (worker_.joinable()) return;
-    worker_ = std::jthread([this](std::stop_token stop) { RenderPending(stop); });
+    worker_ = std::jthread([this](std::stop_token stop) {
+        LowerThisThreadsPriority();
+        RenderPending(stop);
+    });
 }
 
 bool SoundLibrary::RenderPending(std::stop_token stop) {
