@@ -12,6 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/enemies/destroy_effect.hpp"
+#include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -174,7 +175,19 @@ void Enemy::DestroyEffect(bool credit) {
                                 LevelMan::BulletHolder);
         PlayRandomNamed(spawner->destroyEffectSounds, EffectPitch());
     }
+    BurstOnKill();
     scene().Destroy(*this);
+}
+
+void Enemy::BurstOnKill() {
+    const EnemiesMan* spawner = EnemiesManInstance.Get();
+    WeaponMan* weapon = spawner ? spawner->wMan.Get() : nullptr;
+    if (!weapon || weapon->bulletAugments.size() <= WeaponMan::burstOnKill ||
+        !weapon->bulletAugments[WeaponMan::burstOnKill].active)
+        return;
+    const int shots = static_cast<int>(BalanceVars::bullAug_SplitCount);
+    for (int i = 0; i < shots; ++i)
+        weapon->FireActual(transform(), 360.0f / static_cast<float>(shots) * static_cast<float>(i), nullptr);
 }
 
 void Enemy::SetWhiteout(float _val, float timeTaken) {

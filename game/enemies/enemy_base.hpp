@@ -64,6 +64,8 @@ public:
 
 protected:
     engine::Routine SetWhiteoutCroute(float _val, float timeTaken);
+    // With the fleet's burst-on-kill augment running, six shots leave the wreck all round.
+    void BurstOnKill();
     // The random pitch every enemy sound is played at.
     static float EffectPitch();
 };

@@ -7,6 +7,9 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "game/enemies/destroy_effect.hpp"
+#include "game/fleet/bullet_player.hpp"
+#include "game/fleet/fleet_templates.hpp"
+#include "game/fleet/weapon_man.hpp"
 #include "tests/game/enemies/enemies_fixture.hpp"
 
 namespace game::testing {
@@ -149,6 +152,41 @@ TEST_F(EnemyBase, WhiteoutFadesEveryHullToTheTargetAndLeavesEffectsAlone) {
         else
             EXPECT_FLOAT_EQ(w, 0.7f);
     }
+}
+
+TEST_F(EnemyBase, WithBurstOnKillTheWreckSendsSixShotsAllRound) {
+    Start();
+    auto& weapon = scene().CreateObject("Fleet").AddComponent<WeaponMan>();
+    weapon.weapons = fleet_templates::Weapons();
+    weapon.InitBullets();
+    ASSERT_FALSE(weapon.allBullets.empty());
+    weapon.bulletAugments.resize(4);
+    spawner().wMan = &weapon;
+    auto flying = [&] {
+        int n = 0;
+        for (const auto& b : weapon.allBullets) n += b && b->gameObject().ActiveSelf() ? 1 : 0;
+        return n;
+    };
+
+    Enemy& plain = Bare(0, 1.0f, false);
+    plain.TakeDamage(plain.maxHealth);
+    EXPECT_EQ(flying(), 0);
+
+    weapon.bulletAugments[WeaponMan::burstOnKill].active = true;
+    Enemy& burst = Bare(0, 1.0f, false);
+    burst.transform().SetPosition(engine::Vec3{4.0f, 2.0f, 0.0f});
+    burst.TakeDamage(burst.maxHealth);
+    EXPECT_EQ(flying(), 6);
+    // They leave from the wreck, sixty degrees apart.
+    std::vector<engine::Vec3> headings;
+    for (const auto& b : weapon.allBullets)
+        if (b && b->gameObject().ActiveSelf()) {
+            EXPECT_LT(glm::length(b->transform().Position() - engine::Vec3{4.0f, 2.0f, 0.0f}), 1.0f);
+            headings.push_back(b->transform().Forward());
+        }
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        for (std::size_t j = i + 1; j < headings.size(); ++j)
+            EXPECT_GT(engine::Angle(headings[i], headings[j]), 59.0f);
 }
 
 }  // namespace
