@@ -68,8 +68,8 @@ double MainThreadCpuSeconds() {
 void BM_TimeToFirstFrame(benchmark::State& state) {
     const bool withLibrary = state.range(0) != 0;
     state.SetLabel(withLibrary ? "library rendering" : "no library");
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("halcyra-audio-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("halcyra-audio-bench-" + std::to_string(::getpid()));
     double mainThreadCpu = 0.0;
     for (auto _ : state) {
         std::filesystem::remove_all(data);
@@ -107,7 +107,8 @@ void BM_EffectsReady(benchmark::State& state) {
         const std::string& lastEffect = library.EffectNames().back();
         const auto begin = std::chrono::steady_clock::now();
         library.StartRendering();
-        while (!library.IsReady(lastEffect)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        while (!library.IsReady(lastEffect))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }

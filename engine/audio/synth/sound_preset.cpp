@@ -88,9 +88,11 @@ std::vector<float> RenderPreset(const SoundPreset& preset, int sampleRate) {
     if (preset.loop > 0.0f) {
         const auto from = static_cast<std::size_t>(HeldFrom(preset) * sr);
         const auto frames = static_cast<std::size_t>(std::lround(preset.loop * sr));
-        const auto fade = std::min(frames / 4, static_cast<std::size_t>(kLoopCrossfadeSeconds * sr));
+        const auto fade =
+            std::min(frames / 4, static_cast<std::size_t>(kLoopCrossfadeSeconds * sr));
         const auto seek = static_cast<std::size_t>(kLoopSeekSeconds * sr);
-        if (frames > 0 && from + seek + frames + fade <= static_cast<std::size_t>(HeldUntil(preset) * sr)) {
+        const auto held = static_cast<std::size_t>(HeldUntil(preset) * sr);
+        if (frames > 0 && from + seek + frames + fade <= held) {
             // The loop's first sample is the one after its cut end: put that on the
             // quietest sample within reach.
             std::size_t best = from;

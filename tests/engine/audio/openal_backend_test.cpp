@@ -27,7 +27,8 @@ class OpenAlBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
-        config_ = fs::temp_directory_path() / ("halcyra-openal-" + std::to_string(::getpid()) + ".conf");
+        config_ = fs::temp_directory_path() /
+                  ("halcyra-openal-" + std::to_string(::getpid()) + ".conf");
         std::ofstream(config_) << "[general]\ndrivers=wave\n[wave]\nfile=/dev/null\n";
         ::setenv("ALSOFT_CONF", config_.c_str(), 1);
         std::string error;
