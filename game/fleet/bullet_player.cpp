@@ -62,9 +62,15 @@ void BulletPlayer::Hit(engine::Collider& col) {
     DestroyEffect();
 }
 
+void BulletPlayer::FixedUpdate() {
+    if (!active && col && col->Enabled()) col->SetEnabled(false);
+}
+
 void BulletPlayer::DestroyEffect() {
     Bullet::DestroyEffect();
-    if (col) col->SetEnabled(false);
+    // The collider goes off before the next physics step (FixedUpdate), not now: switched
+    // off inside the contact's callback, the enemy on the other side would never hear of
+    // the touch that hurts it.
     active = false;
     if (body) body->SetActive(false);
     if (prtTrail) prtTrail->Stop();

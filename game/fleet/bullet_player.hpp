@@ -44,6 +44,7 @@ public:
     void DestroyEffect() override;
 
     void Update() override;
+    void FixedUpdate() override;
 };
 
 }  // namespace game
