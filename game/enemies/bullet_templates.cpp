@@ -53,7 +53,7 @@ B& Base(engine::GameObject& root, const char* name, float radius, float speed, c
 engine::Prefab Bolt() {
     return {"EnemyBolt", [](engine::GameObject& root) {
                 auto& b = Base<BulletEnemyProj>(root, "EnemyBolt", 0.12f, 2.6f, "enemy_bullet_hit");
-                b.obj = GlowBody(root, Color{2.2f, 0.7f, 0.5f, 1.0f}, Color{1.0f, 0.35f, 0.2f, 0.85f}, 0.26f, Vec3{0.8f, 0.8f, 1.6f});
+                b.obj = GlowBody(root, Color{2.2f, 0.7f, 0.5f, 1.0f}, Color{1.0f, 0.35f, 0.2f, 0.85f}, 0.32f, Vec3{0.8f, 0.8f, 1.6f});
                 b.partDeath = enemy_look::AddSparks(root, "Death", Color{1.0f, 0.7f, 0.4f, 1.0f},
                                                     Color{1.0f, 0.2f, 0.1f, 1.0f}, 12, 2.2f, 0.07f);
             }};
@@ -62,7 +62,7 @@ engine::Prefab Bolt() {
 engine::Prefab Pellet() {
     return {"EnemyPellet", [](engine::GameObject& root) {
                 auto& b = Base<BulletEnemyProj>(root, "EnemyPellet", 0.09f, 3.2f, "enemy_bullet_hit");
-                b.obj = GlowBody(root, Color{2.2f, 1.5f, 0.4f, 1.0f}, Color{1.0f, 0.65f, 0.15f, 0.8f}, 0.16f, Vec3{1.0f});
+                b.obj = GlowBody(root, Color{2.2f, 1.5f, 0.4f, 1.0f}, Color{1.0f, 0.65f, 0.15f, 0.8f}, 0.2f, Vec3{1.0f});
                 b.partDeath = enemy_look::AddSparks(root, "Death", Color{1.0f, 0.9f, 0.5f, 1.0f},
                                                     Color{1.0f, 0.45f, 0.1f, 1.0f}, 6, 1.8f, 0.05f);
             }};
@@ -71,7 +71,7 @@ engine::Prefab Pellet() {
 engine::Prefab GatRound() {
     return {"EnemyGatRound", [](engine::GameObject& root) {
                 auto& b = Base<BullEnm04_Gat>(root, "EnemyGatRound", 0.08f, 4.6f, "enemy_bullet_hit");
-                b.obj = GlowBody(root, Color{2.0f, 2.0f, 0.7f, 1.0f}, Color{1.0f, 0.9f, 0.3f, 0.7f}, 0.14f, Vec3{0.6f, 0.6f, 3.0f});
+                b.obj = GlowBody(root, Color{2.0f, 2.0f, 0.7f, 1.0f}, Color{1.0f, 0.9f, 0.3f, 0.7f}, 0.17f, Vec3{0.6f, 0.6f, 3.0f});
                 b.partDeath = enemy_look::AddSparks(root, "Death", Color{1.0f, 1.0f, 0.6f, 1.0f},
                                                     Color{1.0f, 0.6f, 0.2f, 1.0f}, 5, 2.0f, 0.04f);
             }};

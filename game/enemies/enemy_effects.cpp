@@ -49,12 +49,15 @@ engine::Prefab SpawnEffectTemplate() {
                 root.name = "EnemySpawnEffect";
                 root.tag = "Effect";
                 // A warp-in: a bright flash and a ring of cold sparks flung out of it.
-                Burst(root, "Flash", 6, FloatRange{0.0f, 0.2f}, FloatRange{0.25f, 0.35f}, FloatRange{1.0f, 1.6f},
-                      Color{0.6f, 0.9f, 1.0f, 1.0f}, Color{0.3f, 0.5f, 1.0f, 1.0f}, 0.0f);
-                ParticleSystem& ring = Burst(root, "Ring", 60, FloatRange{2.5f, 4.0f}, FloatRange{0.35f, 0.6f},
-                                             FloatRange{0.06f, 0.12f}, Color{0.7f, 0.95f, 1.0f, 1.0f},
+                // In front of the ship that appears inside it, toward the camera.
+                ParticleSystem& flash = Burst(root, "Flash", 8, FloatRange{0.0f, 0.2f}, FloatRange{0.3f, 0.45f}, FloatRange{0.9f, 1.3f},
+                      Color{0.5f, 0.8f, 1.0f, 0.45f}, Color{0.25f, 0.4f, 1.0f, 0.3f}, 0.0f);
+                flash.transform().SetLocalPosition(engine::Vec3{0.0f, 0.0f, -0.8f});
+                ParticleSystem& ring = Burst(root, "Ring", 80, FloatRange{3.0f, 4.5f}, FloatRange{0.4f, 0.7f},
+                                             FloatRange{0.1f, 0.2f}, Color{0.7f, 0.95f, 1.0f, 1.0f},
                                              Color{0.3f, 0.4f, 1.0f, 1.0f}, 0.85f);
                 ring.shape = ParticleSystem::ShapeType::Circle;
+                ring.transform().SetLocalPosition(engine::Vec3{0.0f, 0.0f, -0.6f});
                 ring.velocityStretch = 0.05f;
                 root.AddComponent<EffectLifetime>().seconds = 1.5f;
             }};
