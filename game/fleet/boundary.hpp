@@ -1,6 +1,7 @@
 #pragma once
 // The invisible border of the play area, a trigger volume: a bullet that leaves it is
-// switched off (back into its pool), anything else that leaves it is removed.
+// switched off (back into its pool), an enemy that leaves it dies (without credit) and
+// anything else that leaves it is removed.
 #include "engine/scene/component.hpp"
 
 namespace game {

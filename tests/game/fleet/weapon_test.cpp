@@ -284,5 +284,23 @@ TEST_F(Weapon, TheBoundarySwitchesBulletsOffAndRemovesEverythingElse) {
     EXPECT_TRUE(b.active);
 }
 
+TEST_F(Weapon, AnEnemyStrayingOutOfTheBoundaryDiesUncreditedAndIsCounted) {
+    Start();
+    EnterLevel();
+    engine::GameObject& o = EnemyStandIn(Vec3{0.0f, 8.0f, 0.0f});
+    auto& enemy = o.AddComponent<Enemy>();
+    enemy.EnemiesManInstance = EnemiesMan::instance;
+    enemy.CustomAwake(0, 1.0f, false);
+    EnemiesMan::instance->enemiesList.emplace_back(&enemy);
+    EnemiesMan::instance->currLvTotal = 2;  // the level goes on
+    const MegaInt money = LevelMan::instance->Money();
+    Frames(2);  // one physics step inside
+    o.transform().SetPosition(Vec3{0.0f, 60.0f, 0.0f});
+    Frames(3);
+    EXPECT_TRUE(EnemiesMan::instance->enemiesList.empty());
+    EXPECT_EQ(EnemiesMan::instance->currLvSlain, 1);
+    EXPECT_EQ(LevelMan::instance->Money(), money);
+}
+
 }  // namespace
 }  // namespace game::testing
