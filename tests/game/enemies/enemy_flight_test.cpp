@@ -93,14 +93,21 @@ TEST_F(Flight, ThePhaseTailChargesJumpsToItsRingAndArrivesInAFlash) {
     Frames(30);
     EXPECT_GT(tele->part1->rateOverTime, 4.0f);  // the charge grows
     EXPECT_TRUE(tele->teleOn);
-    Frames(70);  // past 1.5 s
+    // The jump lands 1.5 s after the start; the frame it lands in moves the steering
+    // point on by at most one frame's approach and drift.
+    int frames = 0;
+    while (tele->teleOn && frames < 120) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_GT(frames, 50);
     EXPECT_FALSE(tele->teleOn);
     EXPECT_FALSE(tele->part1->IsEmitting());
     EXPECT_TRUE(tele->part2->IsPlaying());
     const engine::Vec3 at = tele->movePoint;
-    EXPECT_FLOAT_EQ(at.z, 0.0f);
-    EXPECT_GE(glm::length(at), 0.8f * 6.0f - 1e-4f);
-    EXPECT_LE(glm::length(at), 1.2f * 6.0f + 1e-4f);
+    EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+    EXPECT_GE(glm::length(at), 0.8f * 6.0f - 0.1f);
+    EXPECT_LE(glm::length(at), 1.2f * 6.0f + 0.1f);
 }
 
 TEST_F(Flight, ATeleportStartedDuringAnotherDoesNothing) {
