@@ -37,10 +37,11 @@ vec3 Spectrum(float t) {
 }
 
 // Lateral colour, as a cheap lens shows it: the colours part along the line from the
-// centre, by an amount that grows with the square of the distance, so the middle of the
+// centre, by an amount that grows with the cube of the distance, so the middle of the
 // picture stays sharp. The taps along the spread are weighted through the spectrum and
 // normalised per colour, so a flat area keeps its colour and a small bright point turns
-// into a short rainbow instead of three separate red, green and blue dots.
+// into a short rainbow instead of three separate red, green and blue dots. `sharp` is
+// the image at `uv` (at `lod`), the first tap.
 vec3 Aberrated(vec2 uv, float lod, vec3 sharp) {
     vec2 fromCentre = uv * 2.0 - 1.0;
     vec2 spread = fromCentre * dot(fromCentre, fromCentre) * (uAberration * 0.04);
@@ -48,9 +49,9 @@ vec3 Aberrated(vec2 uv, float lod, vec3 sharp) {
     if (pixels < 0.5) return sharp;
     // About one tap per two and a half pixels of spread keeps the rainbow smooth.
     int taps = int(clamp(ceil(pixels / 2.5) + 1.0, 3.0, 10.0));
-    vec3 sum = vec3(0.0);
-    vec3 weight = vec3(0.0);
-    for (int i = 0; i < taps; ++i) {
+    vec3 weight = Spectrum(0.0);
+    vec3 sum = sharp * weight;
+    for (int i = 1; i < taps; ++i) {
         float t = float(i) / float(taps - 1);
         vec3 w = Spectrum(t);
         sum += SceneAt(uv - spread * t, lod) * w;
