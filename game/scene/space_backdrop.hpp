@@ -11,7 +11,8 @@ class MeshRenderer;
 
 namespace game {
 
-inline constexpr float kHomePlanetRadius = 3.0f;
+// Inside the ring of the fleet (radius 2.5) and the closest enemy orbits (2.85).
+inline constexpr float kHomePlanetRadius = 1.9f;
 
 // "CamRig" / "CamHold" (at (0, 0, −18)) / "CamShake" / "Main Camera".
 engine::Camera& BuildCameraRig(engine::Scene& scene);
