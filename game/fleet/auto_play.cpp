@@ -7,17 +7,25 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/ui_man.hpp"
 
 namespace game {
 
 // The level controller has loaded the save by now: its hold switch is overridden here.
 void AutoPlay::Start() {
     if (EnemiesMan* enemies = EnemiesMan::instance) enemies->SetHoldNextLevel(false);
-    if (ControlMan* controls = ControlMan::instance) controls->autoFire = true;
+    SwitchOn();
+}
+
+void AutoPlay::SwitchOn() {
+    if (UIMan* ui = UIMan::instance)
+        ui->SetAutoFire(true);
+    else if (ControlMan* controls = ControlMan::instance)
+        controls->autoFire = true;
 }
 
 void AutoPlay::Update() {
-    if (ControlMan* controls = ControlMan::instance; controls && !controls->autoFire) controls->autoFire = true;
+    if (ControlMan* controls = ControlMan::instance; controls && !controls->autoFire) SwitchOn();
 
     if (TextBoxMan* box = TextBoxMan::instance; box && box->AcceptsTaps()) {
         readTimer_ += engine::Time::deltaTime;

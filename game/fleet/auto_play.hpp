@@ -17,6 +17,9 @@ public:
     void Update() override;
 
 private:
+    // The autopilot on, through the menu when there is one (so its button shows it).
+    void SwitchOn();
+
     float readTimer_ = 0.0f;
 };
 

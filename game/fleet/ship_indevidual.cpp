@@ -1,5 +1,6 @@
 #include "game/fleet/ship_indevidual.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/time.hpp"
@@ -121,14 +122,20 @@ engine::Routine ShipIndevidual::SquishCroute() {
     const float speedTall = speedWide * 0.8f;
     // A volley in a frame without time has no squash to show (and could never finish one).
     if (speedWide > 0.0f) {
+        // Each step is held to the squash's bounds, so a long frame cannot fling the hull
+        // far past them (and, cut short by the next volley, leave it there).
         while (transform().LocalScale().x < tweenTo) {
             const engine::Vec3 s = transform().LocalScale();
-            transform().SetLocalScale(engine::Vec3{s.x + 2.0f * speedWide, s.y, s.z - 2.0f * speedTall});
+            const float x = std::min(s.x + 2.0f * speedWide, tweenTo);
+            const float share = (x - s.x) / (2.0f * speedWide);
+            transform().SetLocalScale(engine::Vec3{x, s.y, s.z - 2.0f * speedTall * share});
             co_await engine::NextFrame();
         }
         while (transform().LocalScale().x > startScale.x) {
             const engine::Vec3 s = transform().LocalScale();
-            transform().SetLocalScale(engine::Vec3{s.x - speedWide, s.y, s.z + speedTall});
+            const float x = std::max(s.x - speedWide, startScale.x);
+            const float share = (s.x - x) / speedWide;
+            transform().SetLocalScale(engine::Vec3{x, s.y, s.z + speedTall * share});
             co_await engine::NextFrame();
         }
     }

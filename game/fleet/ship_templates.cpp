@@ -26,6 +26,8 @@ const Color kTrim{1.0f, 0.52f, 0.16f, 1.0f};
 const Color kDark{0.22f, 0.24f, 0.3f, 1.0f};
 const Color kCanopy{0.25f, 0.62f, 1.0f, 1.0f};
 const Color kEngineGlow{0.45f, 0.85f, 1.0f, 0.95f};
+// The hulls are drawn about 0.9 long; a little larger reads better at the camera's distance.
+constexpr float kModelScale = 1.2f;
 
 // Long axis of every round part along +Z; a scale's z flattens it toward the camera.
 gen::MeshPart Body(float radius, float length, Vec3 at, Color tint = kHull, float flat = 0.72f) {
@@ -151,6 +153,7 @@ ShipSpec Bulwark() {
 engine::Prefab MakeShip(ShipSpec spec) {
     return engine::Prefab{"Ship " + spec.name, [spec](engine::GameObject& root) {
                               root.name = "Ship " + spec.name;
+                              root.transform().SetLocalScale(Vec3{kModelScale});
                               auto& r = root.AddComponent<engine::MeshRenderer>();
                               r.mesh = fleet_look::MergedMesh("Ship " + spec.name, spec.hull);
                               r.SetSharedMaterial(ShipMaterials()[0]);
@@ -211,11 +214,11 @@ engine::Prefab ShipMarker() {
                               root.name = "ShipMarker";
                               root.tag = "Effect";
                               static const engine::MaterialPtr glow =
-                                  fleet_look::GlowMaterial("ShipMarker", Color{1.6f, 1.2f, 0.45f, 0.85f});
+                                  fleet_look::GlowMaterial("ShipMarker", Color{1.1f, 0.85f, 0.35f, 0.7f});
                               auto& ring = root.AddComponent<engine::MeshRenderer>();
-                              ring.mesh = gen::Ring(0.64f, 0.69f, 64);
+                              ring.mesh = gen::Ring(0.74f, 0.765f, 72);
                               ring.SetSharedMaterial(glow);
-                              engine::GameObject& chevron = fleet_look::EffectChild(root, "Chevron", Vec3{0.0f, 0.0f, 0.84f});
+                              engine::GameObject& chevron = fleet_look::EffectChild(root, "Chevron", Vec3{0.0f, 0.0f, 0.9f});
                               auto& tip = chevron.AddComponent<engine::MeshRenderer>();
                               tip.mesh = fleet_look::MergedMesh(
                                   "ShipMarkerChevron",

@@ -1,5 +1,6 @@
 // The ring of ships: places on the ring, turning and banking, hits, knock-outs and
 // repair, the models and thrusters the upgrades select, the marker of ship 0.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -151,6 +152,22 @@ TEST_F(FleetTest, TheFiringSquashWidensThenRestoresTheScale) {
     EXPECT_GT(s.transform().LocalScale().x, s.startScale.x);
     EXPECT_LT(s.transform().LocalScale().z, s.startScale.z);
     Frames(30);
+    EXPECT_EQ(s.transform().LocalScale(), s.startScale);
+}
+
+TEST_F(FleetTest, ALongFrameDoesNotFlingTheSquashPastItsBounds) {
+    Start();
+    ShipIndevidual& s = ship(0);
+    Frame(0.3f);
+    s.Squish();
+    float widest = 0.0f, flattest = 2.0f;
+    for (int i = 0; i < 30; ++i) {
+        widest = std::max(widest, s.transform().LocalScale().x);
+        flattest = std::min(flattest, s.transform().LocalScale().z);
+        Frame(0.3f);
+    }
+    EXPECT_LE(widest, s.tweenTo + 1e-5f);
+    EXPECT_GE(flattest, s.startScale.z * 0.8f - 1e-5f);
     EXPECT_EQ(s.transform().LocalScale(), s.startScale);
 }
 
