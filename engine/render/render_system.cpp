@@ -105,6 +105,10 @@ struct MsaaTarget {
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kHdrFormat, w, h);
+        // Drivers round an unsupported count up (Mesa's software renderer only has 4).
+        GLint made = samples;
+        glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_SAMPLES, &made);
+        samples = std::max(1, static_cast<int>(made));
         glGenRenderbuffers(1, &depth);
         glBindRenderbuffer(GL_RENDERBUFFER, depth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, w, h);
@@ -582,6 +586,7 @@ struct RenderSystem::Impl {
         const int w = window.PixelWidth(), h = window.PixelHeight();
         if (w < 1 || h < 1) return;
         EnsureTargets(w, h, camera->antiAliasing);
+        stats.samples = msaa.fbo ? msaa.samples : 1;
         const PostProcessVolume* volume = PostProcessVolume::Active();
         DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
         const GLuint bloomTexture = Bloom(volume);

@@ -25,6 +25,7 @@ struct RenderStats {
     int meshes = 0;
     int billboards = 0;
     int particles = 0;
+    int samples = 1;  // multisampling of the world image as the driver made it
 };
 
 class RenderSystem : public Subsystem {

@@ -192,11 +192,16 @@ TEST_F(ScreenEffectsTest, MultisamplingFollowsTheQualityLevelAndTheCameraSwitch)
         engine::QualitySettings::SetQualityLevel(level);
         const engine::QualityLevel& q = engine::QualitySettings::Current();
         SCOPED_TRACE(q.name);
+        const engine::RenderSystem& renderer = *app->GetSubsystem<engine::RenderSystem>();
         camera->antiAliasing = false;
         const int hard = PartlyCovered(Draw());
+        EXPECT_EQ(renderer.LastStats().samples, 1);
         camera->antiAliasing = true;
         const auto image = Draw();
         const int soft = PartlyCovered(image);
+        // A driver may round the count up (Mesa's software renderer makes 4 of 2), never down.
+        if (q.msaaSamples > 1) EXPECT_GE(renderer.LastStats().samples, q.msaaSamples);
+        else EXPECT_EQ(renderer.LastStats().samples, 1);
         if (q.msaaSamples > 1) EXPECT_GT(soft, hard + 40) << "the rim is softened";
         else EXPECT_EQ(soft, hard) << "no multisampling at this level";
         // The ball is drawn at every level (the targets were re-made): its centre is grey.
