@@ -42,7 +42,8 @@ struct Field {
             auto& body = o.AddComponent<engine::Rigidbody>();
             body.useGravity = false;
             body.drag = 1.3f;
-            body.velocity = Vec3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f), 0);
+            body.velocity =
+                Vec3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f), 0);
             o.AddComponent<HitCounter>();
         }
         for (int i = 0; i < 1000; ++i) {

@@ -27,11 +27,13 @@ public:
             return;
         }
         if (!manifold_)
-            manifold_ = m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
+            manifold_ =
+                m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
         // Where and how deep does not matter to a trigger; touching does.
         if (manifold_->getNumContacts() == 0) {
             const btVector3 zero(0.0f, 0.0f, 0.0f);
-            manifold_->addManifoldPoint(btManifoldPoint(zero, zero, btVector3(1.0f, 0.0f, 0.0f), 0.0f));
+            manifold_->addManifoldPoint(
+                btManifoldPoint(zero, zero, btVector3(1.0f, 0.0f, 0.0f), 0.0f));
         }
     }
 

@@ -11,12 +11,20 @@ Collider::Collider(Shape kind) : kind_(kind), creationIndex_(++gNextCreationInde
 
 // Disable always runs first in the scene's life-cycle; this covers components that die
 // some other way while still registered.
-Collider::~Collider() { PhysicsWorld::Get().Remove(*this); }
+Collider::~Collider() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
-void Collider::OnEnable() { PhysicsWorld::Get().Add(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().Add(*this);
+}
 
-void Collider::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+void Collider::OnDisable() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
-Rigidbody* Collider::AttachedRigidbody() const { return PhysicsWorld::Get().BodyOf(*this); }
+Rigidbody* Collider::AttachedRigidbody() const {
+    return PhysicsWorld::Get().BodyOf(*this);
+}
 
 }  // namespace engine

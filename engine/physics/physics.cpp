@@ -4,21 +4,33 @@
 
 namespace engine {
 
-void Physics::FixedStep(Scene&, float dt) { Simulate(dt); }
+void Physics::FixedStep(Scene&, float dt) {
+    Simulate(dt);
+}
 
-void Physics::Simulate(float dt) { PhysicsWorld::Get().Step(dt); }
+void Physics::Simulate(float dt) {
+    PhysicsWorld::Get().Step(dt);
+}
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}
 
 void Physics::SetLayerCollision(int a, int b, bool on) {
     PhysicsWorld::Get().layers.Set(a, b, on);
 }
 
-bool Physics::GetLayerCollision(int a, int b) { return PhysicsWorld::Get().layers.Meets(a, b); }
+bool Physics::GetLayerCollision(int a, int b) {
+    return PhysicsWorld::Get().layers.Meets(a, b);
+}
 
-Vec3 Physics::Gravity() { return PhysicsWorld::Get().gravity; }
+Vec3 Physics::Gravity() {
+    return PhysicsWorld::Get().gravity;
+}
 
-void Physics::SetGravity(Vec3 gravity) { PhysicsWorld::Get().gravity = gravity; }
+void Physics::SetGravity(Vec3 gravity) {
+    PhysicsWorld::Get().gravity = gravity;
+}
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     return PhysicsWorld::Get().OverlapSphere(center, radius, mask);

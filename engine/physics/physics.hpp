@@ -55,8 +55,7 @@ public:
     // The nearest collider (triggers included) on a layer of `mask` along the ray; of two at
     // the same distance the earlier created. An infinite maxDistance has no limit.
     static std::optional<RaycastHit> Raycast(
-        Vec3 origin, Vec3 direction,
-        float maxDistance = std::numeric_limits<float>::infinity(),
+        Vec3 origin, Vec3 direction, float maxDistance = std::numeric_limits<float>::infinity(),
         LayerMask mask = kAllLayers);
 };
 

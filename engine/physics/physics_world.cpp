@@ -27,10 +27,18 @@ const bool kResetRegistered = StaticReset::Add([] {
     world.gravity = kDefaultGravity;
 });
 
-btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
-btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
-Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-Quat FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+btQuaternion ToBt(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+Quat FromBt(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 btTransform Pose(Vec3 position, const Quat& rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
 }
@@ -43,8 +51,12 @@ bool AtOrigin(const btTransform& local) {
     return std::abs(q.w()) > 1.0f - kTolerance;
 }
 
-bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-float MinOf(Vec3 v) { return std::min({v.x, v.y, v.z}); }
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+float MinOf(Vec3 v) {
+    return std::min({v.x, v.y, v.z});
+}
 
 // World-space dimensions of a collider's shape: the half extents of a box; (radius, 0, 0)
 // of a sphere; (radius, half the straight part, axis) of a capsule.
@@ -69,7 +81,7 @@ Vec3 ShapeDims(const Collider& c, Vec3 scale) {
 }
 
 Vec3 FallbackDims(Collider::Shape kind) {
-    return kind == Collider::Shape::Capsule ? Vec3(0.5f, 0.5f, 1.0f)
+    return kind == Collider::Shape::Capsule  ? Vec3(0.5f, 0.5f, 1.0f)
            : kind == Collider::Shape::Sphere ? Vec3(0.5f, 0.0f, 0.0f)
                                              : Vec3(0.5f);
 }
@@ -88,14 +100,18 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape kind, Vec3 dims) {
             SetBoxHalf(*box, dims);
             return box;
         }
-        case Collider::Shape::Sphere: return std::make_unique<btSphereShape>(dims.x);
+        case Collider::Shape::Sphere:
+            return std::make_unique<btSphereShape>(dims.x);
         case Collider::Shape::Capsule: {
             const float r = std::max(dims.x, kMinCapsuleRadius);
             const float straight = 2.0f * dims.y;
             switch (static_cast<int>(dims.z)) {
-                case 0: return std::make_unique<btCapsuleShapeX>(r, straight);
-                case 2: return std::make_unique<btCapsuleShapeZ>(r, straight);
-                default: return std::make_unique<btCapsuleShape>(r, straight);
+                case 0:
+                    return std::make_unique<btCapsuleShapeX>(r, straight);
+                case 2:
+                    return std::make_unique<btCapsuleShapeZ>(r, straight);
+                default:
+                    return std::make_unique<btCapsuleShape>(r, straight);
             }
         }
     }
@@ -105,11 +121,14 @@ std::unique_ptr<btCollisionShape> MakeShape(Collider::Shape kind, Vec3 dims) {
 // False when the shape has to be made anew (capsules keep their sizes to themselves).
 bool Resize(btCollisionShape& shape, Collider::Shape kind, Vec3 dims) {
     switch (kind) {
-        case Collider::Shape::Box: SetBoxHalf(static_cast<btBoxShape&>(shape), dims); return true;
+        case Collider::Shape::Box:
+            SetBoxHalf(static_cast<btBoxShape&>(shape), dims);
+            return true;
         case Collider::Shape::Sphere:
             static_cast<btSphereShape&>(shape).setUnscaledRadius(dims.x);
             return true;
-        case Collider::Shape::Capsule: return false;
+        case Collider::Shape::Capsule:
+            return false;
     }
     return false;
 }
@@ -365,7 +384,9 @@ void PhysicsWorld::Withdraw(Proxy& p) {
     p.inWorld = false;
 }
 
-void PhysicsWorld::InsertBody(Body& b) { world_.addRigidBody(b.dynamic.get()); }
+void PhysicsWorld::InsertBody(Body& b) {
+    world_.addRigidBody(b.dynamic.get());
+}
 
 void PhysicsWorld::WithdrawBody(Body& b) {
     if (b.single >= 0) StandDown(b.single);
@@ -437,9 +458,9 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
         layer = 0;
     }
     const bool trigger = c.isTrigger;
-    const bool reinsert =
-        (!p.inWorld && !p.replaced) || layer != p.layer || trigger != p.trigger;
-    if (p.body >= 0 && trigger != p.trigger) bodies_[static_cast<std::size_t>(p.body)].rebuild = true;
+    const bool reinsert = (!p.inWorld && !p.replaced) || layer != p.layer || trigger != p.trigger;
+    if (p.body >= 0 && trigger != p.trigger)
+        bodies_[static_cast<std::size_t>(p.body)].rebuild = true;
     p.layer = layer;
     p.trigger = trigger;
 
@@ -499,8 +520,10 @@ void PhysicsWorld::SyncProxy(int slot, bool sweep) {
     p.object->setWorldTransform(pose);
     if (sweep && p.body >= 0 && bodies_[static_cast<std::size_t>(p.body)].single == slot &&
         p.swept == p.replaced) {
-        if (p.swept) StandDown(slot);
-        else StandIn(slot);
+        if (p.swept)
+            StandDown(slot);
+        else
+            StandIn(slot);
     }
     if (reinsert) {
         if (p.replaced) {
@@ -609,8 +632,8 @@ void PhysicsWorld::RebuildBody(int slot) {
     }
     // Spin resistance of a box as large as the colliders (a unit cube without any).
     const Vec3 e = b.colliders.empty() ? Vec3(1.0f) : glm::max(FromBt(hi - lo), Vec3(1e-3f));
-    rb.unitInertia_ = Vec3(e.y * e.y + e.z * e.z, e.x * e.x + e.z * e.z, e.x * e.x + e.y * e.y) /
-                      12.0f;
+    rb.unitInertia_ =
+        Vec3(e.y * e.y + e.z * e.z, e.x * e.x + e.z * e.z, e.x * e.x + e.y * e.y) / 12.0f;
     if (b.kinematic) return;
 
     b.solid = compound->getNumChildShapes() > 0;
@@ -716,7 +739,8 @@ void PhysicsWorld::WriteBack() {
         Rigidbody& rb = *b.rigidbody;
         const btTransform& pose = b.dynamic->getWorldTransform();
         Transform& t = rb.transform();
-        t.SetPositionAndRotation(FromBt(pose.getOrigin()), glm::normalize(FromBt(pose.getRotation())));
+        t.SetPositionAndRotation(FromBt(pose.getOrigin()),
+                                 glm::normalize(FromBt(pose.getRotation())));
         b.position = t.Position();
         b.rotation = t.Rotation();
         rb.velocity = FromBt(b.dynamic->getLinearVelocity());
@@ -802,7 +826,8 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-std::pair<std::uint64_t, std::uint64_t> PhysicsWorld::CreationOrder(const ColliderPair& pair) const {
+std::pair<std::uint64_t, std::uint64_t> PhysicsWorld::CreationOrder(
+    const ColliderPair& pair) const {
     const std::uint64_t a = proxies_[pair.a.slot].collider->CreationIndex();
     const std::uint64_t b = proxies_[pair.b.slot].collider->CreationIndex();
     return {std::min(a, b), std::max(a, b)};
@@ -834,8 +859,10 @@ void PhysicsWorld::DeliverTo(Collider& self, Collider& other, bool enter) {
         for (std::size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
             if (!c->IsActiveAndEnabled()) continue;
-            if (enter) c->OnTriggerEnter(other);
-            else c->OnTriggerExit(other);
+            if (enter)
+                c->OnTriggerEnter(other);
+            else
+                c->OnTriggerExit(other);
         }
     }
 }
@@ -861,9 +888,11 @@ std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, LayerMask
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                                  int, const btCollisionObjectWrapper* b, int, int) override {
             if (point.getDistance() > 0.0f) return 0.0f;
-            const btCollisionObject* hit =
-                a->getCollisionObject() == &probe ? b->getCollisionObject() : a->getCollisionObject();
-            colliders.push_back(world.proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit))].collider);
+            const btCollisionObject* hit = a->getCollisionObject() == &probe
+                                               ? b->getCollisionObject()
+                                               : a->getCollisionObject();
+            colliders.push_back(
+                world.proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit))].collider);
             return 0.0f;
         }
     };
@@ -879,8 +908,8 @@ std::vector<Collider*> PhysicsWorld::Overlap(btCollisionObject& probe, LayerMask
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, LayerMask mask) {
     if (!Finite(center) || !std::isfinite(radius)) {
-        Log::Warning("OverlapSphere at (", center.x, ", ", center.y, ", ", center.z,
-                     ") radius ", radius, " is not a number; nothing found");
+        Log::Warning("OverlapSphere at (", center.x, ", ", center.y, ", ", center.z, ") radius ",
+                     radius, " is not a number; nothing found");
         return {};
     }
     btSphereShape shape(std::abs(radius));
@@ -941,9 +970,11 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
             const Proxy& p = world.proxies_[static_cast<std::size_t>(slot)];
             return p.collider && ((mask >> p.layer) & 1u);
         }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorld) override {
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit,
+                                 bool normalInWorld) override {
             const Proxy& p =
-                world.proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit.m_collisionObject))];
+                world
+                    .proxies_[static_cast<std::size_t>(world.ColliderSlot(*hit.m_collisionObject))];
             const bool nearer = hit.m_hitFraction < fraction;
             const bool tieEarlier = hit.m_hitFraction == fraction && best &&
                                     p.collider->CreationIndex() < best->collider->CreationIndex();
@@ -965,7 +996,8 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, flo
     RaycastHit hit;
     hit.distance = nearest.fraction * reach;
     hit.point = origin + dir * hit.distance;
-    hit.normal = FromBt(nearest.normal.length2() > 0.0f ? nearest.normal.normalized() : nearest.normal);
+    hit.normal =
+        FromBt(nearest.normal.length2() > 0.0f ? nearest.normal.normalized() : nearest.normal);
     hit.collider = nearest.best->collider;
     return hit;
 }

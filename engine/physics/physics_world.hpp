@@ -43,8 +43,7 @@ public:
     void Step(float dt);
 
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask mask);
-    std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation,
-                                      LayerMask mask);
+    std::vector<Collider*> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask mask);
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                       LayerMask mask);
 
@@ -56,7 +55,7 @@ public:
 
 private:
     struct Proxy {
-        Collider* collider = nullptr;  // null while the slot is free
+        Collider* collider = nullptr;       // null while the slot is free
         const GameObject* owner = nullptr;  // the collider's object
         std::uint32_t generation = 0;
         std::unique_ptr<btCollisionObject> object;
@@ -82,7 +81,7 @@ private:
         std::vector<const Transform*> ancestors;
     };
     struct Body {
-        Rigidbody* rigidbody = nullptr;  // null while the slot is free
+        Rigidbody* rigidbody = nullptr;        // null while the slot is free
         std::unique_ptr<btRigidBody> dynamic;  // only while not kinematic
         std::unique_ptr<btCompoundShape> compound;
         std::vector<std::unique_ptr<btCollisionShape>> parts;

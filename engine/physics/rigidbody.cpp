@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().Remove(*this); }
+Rigidbody::~Rigidbody() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
 void Rigidbody::OnEnable() {
     pendingForce_ = Vec3(0.0f);
@@ -16,7 +18,9 @@ void Rigidbody::OnEnable() {
     PhysicsWorld::Get().Add(*this);
 }
 
-void Rigidbody::OnDisable() { PhysicsWorld::Get().Remove(*this); }
+void Rigidbody::OnDisable() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
 float Rigidbody::SafeMass() const {
     if (std::isfinite(mass) && mass > 0.0f) return mass;
@@ -39,22 +43,36 @@ Mat3 Rigidbody::InverseInertiaWorld() const {
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += force; break;
-        case ForceMode::Acceleration: pendingForce_ += force * SafeMass(); break;
-        case ForceMode::Impulse: velocity += force / SafeMass(); break;
-        case ForceMode::VelocityChange: velocity += force; break;
+        case ForceMode::Force:
+            pendingForce_ += force;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += force * SafeMass();
+            break;
+        case ForceMode::Impulse:
+            velocity += force / SafeMass();
+            break;
+        case ForceMode::VelocityChange:
+            velocity += force;
+            break;
     }
 }
 
 void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (isKinematic) return;
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += torque; break;
+        case ForceMode::Force:
+            pendingTorque_ += torque;
+            break;
         case ForceMode::Acceleration:
             pendingTorque_ += glm::inverse(InverseInertiaWorld()) * torque;
             break;
-        case ForceMode::Impulse: angularVelocity += InverseInertiaWorld() * torque; break;
-        case ForceMode::VelocityChange: angularVelocity += torque; break;
+        case ForceMode::Impulse:
+            angularVelocity += InverseInertiaWorld() * torque;
+            break;
+        case ForceMode::VelocityChange:
+            angularVelocity += torque;
+            break;
     }
 }
 

@@ -62,46 +62,77 @@ std::vector<OverlapCase> Cases() {
     const btQuaternion ridgeZ = Turn(kZ, 45);
     const btQuaternion ridgeY = Turn(kY, 45);
     return {
-        {"AxisAlignedOverlap", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {0.8f, 0.3f, -0.2f}, kNoTurn},
+        {"AxisAlignedOverlap",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {kUnit, {0.8f, 0.3f, -0.2f}, kNoTurn},
          true},
-        {"OneInsideTheOther", {btVector3(3, 3, 3), {0, 0, 0}, kNoTurn},
-         {btVector3(0.1f, 0.1f, 0.1f), {1, -1, 2}, Turn(kX, 30)}, true},
+        {"OneInsideTheOther",
+         {btVector3(3, 3, 3), {0, 0, 0}, kNoTurn},
+         {btVector3(0.1f, 0.1f, 0.1f), {1, -1, 2}, Turn(kX, 30)},
+         true},
         {"TouchingFaces", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {1, 0, 0}, kNoTurn}, true, true},
         {"TouchingEdges", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {1, 1, 0}, kNoTurn}, true, true},
         {"ApartAlongX", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {1.01f, 0, 0}, kNoTurn}, false},
         {"ApartAlongY", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {0.2f, -1.01f, 0.3f}, kNoTurn}, false},
         {"ApartAlongZ", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {0, 0.4f, 1.01f}, kNoTurn}, false},
         // B's own face is what separates: B is a slab turned 30 degrees about z.
-        {"ApartAlongTheTurnedBoxsFace", {kUnit, {0, 0, 0}, kNoTurn},
-         {btVector3(0.05f, 2, 2), btVector3(0.8660254f, 0.5f, 0) * 0.78f, Turn(kZ, 30)}, false},
-        {"TouchingTheTurnedBoxsFace", {kUnit, {0, 0, 0}, kNoTurn},
-         {btVector3(0.05f, 2, 2), btVector3(0.8660254f, 0.5f, 0) * 0.7f, Turn(kZ, 30)}, true},
+        {"ApartAlongTheTurnedBoxsFace",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {btVector3(0.05f, 2, 2), btVector3(0.8660254f, 0.5f, 0) * 0.78f, Turn(kZ, 30)},
+         false},
+        {"TouchingTheTurnedBoxsFace",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {btVector3(0.05f, 2, 2), btVector3(0.8660254f, 0.5f, 0) * 0.7f, Turn(kZ, 30)},
+         true},
         // A corner of B pointing straight at A's face reaches 0.866 from B's centre.
-        {"CornerPokesIn", {kUnit, {0, 0, 0}, kNoTurn},
-         {kUnit, {1.3f, 0, 0}, CornerTowards(btVector3(-1, 0, 0))}, true},
-        {"CornerJustShort", {kUnit, {0, 0, 0}, kNoTurn},
-         {kUnit, {1.4f, 0, 0}, CornerTowards(btVector3(-1, 0, 0))}, false},
-        {"EdgeOfADiamondPokesIn", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {1.18f, 0, 0}, ridgeZ}, true},
-        {"EdgeOfADiamondJustShort", {kUnit, {0, 0, 0}, kNoTurn}, {kUnit, {1.23f, 0, 0}, ridgeZ},
+        {"CornerPokesIn",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {kUnit, {1.3f, 0, 0}, CornerTowards(btVector3(-1, 0, 0))},
+         true},
+        {"CornerJustShort",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {kUnit, {1.4f, 0, 0}, CornerTowards(btVector3(-1, 0, 0))},
+         false},
+        {"EdgeOfADiamondPokesIn",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {kUnit, {1.18f, 0, 0}, ridgeZ},
+         true},
+        {"EdgeOfADiamondJustShort",
+         {kUnit, {0, 0, 0}, kNoTurn},
+         {kUnit, {1.23f, 0, 0}, ridgeZ},
          false},
         {"CrossedEdgesTouch", {kUnit, {0, 0, 0}, ridgeZ}, {kUnit, {1.38f, 0, 0}, ridgeY}, true},
-        {"CrossedEdgesApartOnlyAlongTheirCross", {kUnit, {0, 0, 0}, ridgeZ},
-         {kUnit, {1.46f, 0, 0}, ridgeY}, false},
+        {"CrossedEdgesApartOnlyAlongTheirCross",
+         {kUnit, {0, 0, 0}, ridgeZ},
+         {kUnit, {1.46f, 0, 0}, ridgeY},
+         false},
         // A thin hull and a bullet-sized cube.
-        {"BulletGrazesAThinHull", {btVector3(0.02f, 1, 1), {0, 0, 0}, kNoTurn},
-         {btVector3(0.1f, 0.1f, 0.1f), {0.11f, 0.95f, 0}, kNoTurn}, true},
-        {"BulletBesideAThinHull", {btVector3(0.02f, 1, 1), {0, 0, 0}, kNoTurn},
-         {btVector3(0.1f, 0.1f, 0.1f), {0.13f, 0, 0}, kNoTurn}, false},
+        {"BulletGrazesAThinHull",
+         {btVector3(0.02f, 1, 1), {0, 0, 0}, kNoTurn},
+         {btVector3(0.1f, 0.1f, 0.1f), {0.11f, 0.95f, 0}, kNoTurn},
+         true},
+        {"BulletBesideAThinHull",
+         {btVector3(0.02f, 1, 1), {0, 0, 0}, kNoTurn},
+         {btVector3(0.1f, 0.1f, 0.1f), {0.13f, 0, 0}, kNoTurn},
+         false},
         // A long beam turned a quarter about z lies along y, no longer along x.
-        {"TurnedBeamReachesUp", {btVector3(3, 0.1f, 0.1f), {0, 0, 0}, Turn(kZ, 90)},
-         {btVector3(0.1f, 0.1f, 0.1f), {0, 2.9f, 0}, kNoTurn}, true},
-        {"TurnedBeamNoLongerReachesAside", {btVector3(3, 0.1f, 0.1f), {0, 0, 0}, Turn(kZ, 90)},
-         {btVector3(0.1f, 0.1f, 0.1f), {2.9f, 0, 0}, kNoTurn}, false},
+        {"TurnedBeamReachesUp",
+         {btVector3(3, 0.1f, 0.1f), {0, 0, 0}, Turn(kZ, 90)},
+         {btVector3(0.1f, 0.1f, 0.1f), {0, 2.9f, 0}, kNoTurn},
+         true},
+        {"TurnedBeamNoLongerReachesAside",
+         {btVector3(3, 0.1f, 0.1f), {0, 0, 0}, Turn(kZ, 90)},
+         {btVector3(0.1f, 0.1f, 0.1f), {2.9f, 0, 0}, kNoTurn},
+         false},
         // Far from the origin, both turned, unequal sizes.
-        {"OffsetAndTurnedOverlap", {btVector3(2, 0.5f, 1), {40, -12, 7}, Turn(btVector3(1, 2, 3), 25)},
-         {btVector3(0.3f, 0.3f, 0.3f), {41.5f, -11.6f, 7.2f}, Turn(btVector3(-2, 1, 0), 70)}, true},
-        {"OffsetAndTurnedApart", {btVector3(2, 0.5f, 1), {40, -12, 7}, Turn(btVector3(1, 2, 3), 25)},
-         {btVector3(0.3f, 0.3f, 0.3f), {40, -10.5f, 7}, Turn(btVector3(-2, 1, 0), 70)}, false},
+        {"OffsetAndTurnedOverlap",
+         {btVector3(2, 0.5f, 1), {40, -12, 7}, Turn(btVector3(1, 2, 3), 25)},
+         {btVector3(0.3f, 0.3f, 0.3f), {41.5f, -11.6f, 7.2f}, Turn(btVector3(-2, 1, 0), 70)},
+         true},
+        {"OffsetAndTurnedApart",
+         {btVector3(2, 0.5f, 1), {40, -12, 7}, Turn(btVector3(1, 2, 3), 25)},
+         {btVector3(0.3f, 0.3f, 0.3f), {40, -10.5f, 7}, Turn(btVector3(-2, 1, 0), 70)},
+         false},
     };
 }
 
@@ -187,8 +218,8 @@ TEST(BoxOverlapSweep, AgreesWithClippingEdgesOnRandomPoses) {
         const btTransform b = pose();
         const btVector3 halfA = half();
         const btVector3 halfB = half();
-        const bool expected = SomeEdgeMeetsTheOther(a, halfA, b, halfB) ||
-                              SomeEdgeMeetsTheOther(b, halfB, a, halfA);
+        const bool expected =
+            SomeEdgeMeetsTheOther(a, halfA, b, halfB) || SomeEdgeMeetsTheOther(b, halfB, a, halfA);
         ASSERT_EQ(engine::BoxesOverlap(a, halfA, b, halfB), expected) << "pose " << i;
         ++seen[expected ? 1 : 0];
     }

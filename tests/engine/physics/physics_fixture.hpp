@@ -50,8 +50,7 @@ protected:
         }
     }
 
-    engine::GameObject& Object(const std::string& name, engine::Vec3 position = {},
-                               int layer = 0) {
+    engine::GameObject& Object(const std::string& name, engine::Vec3 position = {}, int layer = 0) {
         engine::GameObject& o = scene.CreateObject(name);
         o.layer = layer;
         o.transform().SetPosition(position);

@@ -12,7 +12,9 @@ using engine::Vec3;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr engine::LayerMask Bit(int layer) { return 1u << layer; }
+constexpr engine::LayerMask Bit(int layer) {
+    return 1u << layer;
+}
 
 TEST_F(PhysicsTest, OverlapSphereReportsInCreationOrderUnderAMask) {
     // Leave a few free slots behind so that slot order and creation order differ.
@@ -127,11 +129,13 @@ TEST_F(PhysicsTest, BoxFittedToAMeshHasTheMeshBounds) {
         Vec3 from, dir;
         float distance;
     };
-    for (const Probe& p : {Probe{{20, 0, 0}, {-1, 0, 0}, 6.0f}, Probe{{0, 0, 0}, {1, 0, 0}, 10.0f},
-                           Probe{{12, 9, 0}, {0, -1, 0}, 7.0f}, Probe{{12, 0, -9}, {0, 0, 1}, 6.0f}}) {
+    for (const Probe& p :
+         {Probe{{20, 0, 0}, {-1, 0, 0}, 6.0f}, Probe{{0, 0, 0}, {1, 0, 0}, 10.0f},
+          Probe{{12, 9, 0}, {0, -1, 0}, 7.0f}, Probe{{12, 0, -9}, {0, 0, 1}, 6.0f}}) {
         auto hit = Physics::Raycast(p.from, p.dir);
         ASSERT_TRUE(hit);
-        EXPECT_NEAR(hit->distance, p.distance, 1e-3f) << p.from.x << "," << p.from.y << "," << p.from.z;
+        EXPECT_NEAR(hit->distance, p.distance, 1e-3f)
+            << p.from.x << "," << p.from.y << "," << p.from.z;
     }
 }
 

@@ -61,8 +61,10 @@ TEST_P(ForceModes, SpeedAfterOneStep) {
     auto& body = Body(o, false);
     body.mass = c.mass;
     body.angularDrag = 0.0f;
-    if (c.torque) body.AddTorque({0, c.push, 0}, c.mode);
-    else body.AddForce({0, c.push, 0}, c.mode);
+    if (c.torque)
+        body.AddTorque({0, c.push, 0}, c.mode);
+    else
+        body.AddForce({0, c.push, 0}, c.mode);
     const auto speed = [&] { return c.torque ? body.angularVelocity.y : body.velocity.y; };
     Step();
     EXPECT_NEAR(speed(), c.speedAfterStep, 1e-5f);
@@ -222,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(Centres, Resting,
                          testing::Values(RestCase{"AtItsOrigin", {0, 0, 0}, 0.5f},
                                          RestCase{"Above", {0, 1, 0}, -0.5f},
                                          RestCase{"Below", {0, -1, 0}, 1.5f}),
-                         [](const testing::TestParamInfo<RestCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RestCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(PhysicsTest, BadMassIsReportedAndReplaced) {
     engine::Log::Clear();

@@ -18,9 +18,12 @@ enum class BodyKind { None, Kinematic, Dynamic };
 
 const char* NameOf(BodyKind kind) {
     switch (kind) {
-        case BodyKind::None: return "no body";
-        case BodyKind::Kinematic: return "kinematic";
-        case BodyKind::Dynamic: return "dynamic";
+        case BodyKind::None:
+            return "no body";
+        case BodyKind::Kinematic:
+            return "kinematic";
+        case BodyKind::Dynamic:
+            return "dynamic";
     }
     return "?";
 }
@@ -281,12 +284,12 @@ TEST_P(FastMovers, SmallTriggerCrossingAThinHullInOneStepHitsItOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Flights, FastMovers,
-    testing::Values(FlightCase{"AcrossX", {0.05f, 1, 1}, {0, 0, 0}, {1, 0, 0}},
-                    FlightCase{"AcrossY", {1, 0.05f, 1}, {0, 0, 0}, {0, 1, 0}},
-                    FlightCase{"TurnedHullDiagonalFlight", {0.05f, 1, 1}, {0, 0, 45},
-                               {0.70710678f, 0.70710678f, 0}},
-                    FlightCase{"SlantedThroughATurnedHull", {0.04f, 2, 1}, {0, 0, 30},
-                               {0.8660254f, 0.5f, 0}}),
+    testing::Values(
+        FlightCase{"AcrossX", {0.05f, 1, 1}, {0, 0, 0}, {1, 0, 0}},
+        FlightCase{"AcrossY", {1, 0.05f, 1}, {0, 0, 0}, {0, 1, 0}},
+        FlightCase{
+            "TurnedHullDiagonalFlight", {0.05f, 1, 1}, {0, 0, 45}, {0.70710678f, 0.70710678f, 0}},
+        FlightCase{"SlantedThroughATurnedHull", {0.04f, 2, 1}, {0, 0, 30}, {0.8660254f, 0.5f, 0}}),
     [](const testing::TestParamInfo<FlightCase>& info) { return info.param.name; });
 
 // A dynamic body's own Bullet body plays the part of its one box, but not over a step longer
