@@ -18,6 +18,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/enemies/enemy_templates.hpp"
+#include "game/fleet/fleet_builder.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_end_man.hpp"
@@ -244,6 +245,7 @@ void BuildMainScene(engine::Scene& scene) {
     level.planetDeathGradient = engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
 
     AddCameraManager(scene, camera);
+    BuildFleet(scene);
     BuildFadeOverlay(scene, true);
 }
 
