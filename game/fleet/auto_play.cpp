@@ -40,7 +40,8 @@ void AutoPlay::Update() {
     EnemiesMan* enemies = EnemiesMan::instance;
     const engine::CanvasGroup* next = enemies ? enemies->nextBtnCGrp.Get() : nullptr;
     if (!next || !next->Interactable() || !next->gameObject().ActiveInHierarchy()) return;
-    if (LevelMan::Alive && LevelMan::instance && !LevelMan::instance->InLevel() && !enemies->spawning)
+    if (LevelMan::Alive && LevelMan::instance && !LevelMan::instance->InLevel() &&
+        !enemies->spawning)
         enemies->BtnNextLeve();
 }
 

@@ -30,11 +30,14 @@ engine::GameObject* FindNamed(const engine::Scene& scene, const char* name) {
 
 }  // namespace
 
-bool UIMan::AutoFire() const { return ControlMan::instance && ControlMan::instance->autoFire; }
+bool UIMan::AutoFire() const {
+    return ControlMan::instance && ControlMan::instance->autoFire;
+}
 
 void UIMan::SetAutoFire(bool v) {
     if (engine::GameObject* button = FindNamed(scene(), "BtnAutopilot"))
-        if (auto* group = button->GetComponent<engine::CanvasGroup>()) group->SetAlpha(v ? 1.0f : 0.3f);
+        if (auto* group = button->GetComponent<engine::CanvasGroup>())
+            group->SetAlpha(v ? 1.0f : 0.3f);
     if (ControlMan::instance) ControlMan::instance->autoFire = v;
 }
 
@@ -46,7 +49,9 @@ void UIMan::BtnSwitchAutoPilot() {
         return;
     }
     SetAutoFire(!AutoFire());
-    if (notice) notice->DisplayMessage(std::string("Autopilot ") + (AutoFire() ? "activated" : "deactivated"), kNoticeTime);
+    if (notice)
+        notice->DisplayMessage(
+            std::string("Autopilot ") + (AutoFire() ? "activated" : "deactivated"), kNoticeTime);
 }
 
 }  // namespace game

@@ -24,12 +24,15 @@ void BullPlay01::ActiveUpdate() {
 
 void BullPlay02::Activate(engine::Transform& _t, float _rotate) {
     BulletPlayer::Activate(_t, _rotate);
-    if (prtTrail) prtTrail->transform().Rotate(engine::Vec3{engine::Random::Range(0.0f, 360.0f), 0.0f, 0.0f});
+    if (prtTrail)
+        prtTrail->transform().Rotate(engine::Vec3{engine::Random::Range(0.0f, 360.0f), 0.0f, 0.0f});
 }
 
 void BullPlay02::ActiveUpdate() {
     BulletPlayer::ActiveUpdate();
-    if (prtTrail) prtTrail->transform().Rotate(engine::Vec3{kTwistSpeed * engine::Time::deltaTime, 0.0f, 0.0f});
+    if (prtTrail)
+        prtTrail->transform().Rotate(
+            engine::Vec3{kTwistSpeed * engine::Time::deltaTime, 0.0f, 0.0f});
 }
 
 void BullPlay03::ActiveUpdate() {

@@ -20,7 +20,8 @@ void BulletPlayer::Activate(engine::Transform& _t, float _rotate) {
     Bullet::Activate();
     if (body) body->SetActive(true);
     // A re-launched bullet jumps: its ribbons must not draw a streak across the field.
-    for (engine::TrailRenderer* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>()) {
+    for (engine::TrailRenderer* trail :
+         gameObject().GetComponentsInChildren<engine::TrailRenderer>()) {
         trail->Clear();
         trail->emitting = true;
     }
@@ -40,7 +41,8 @@ void BulletPlayer::Update() {
 }
 
 void BulletPlayer::ActiveUpdate() {
-    transform().Translate(transform().Forward() * (speed * engine::Time::deltaTime), engine::Space::World);
+    transform().Translate(transform().Forward() * (speed * engine::Time::deltaTime),
+                          engine::Space::World);
 }
 
 void BulletPlayer::OnTriggerEnter(engine::Collider& col) {
@@ -51,7 +53,9 @@ void BulletPlayer::OnTriggerEnter(engine::Collider& col) {
 }
 
 void BulletPlayer::Hit(engine::Collider& col) {
-    if (engine::Collider* immune = immuneCol.Get(); immune && &immune->gameObject() == &col.gameObject()) return;
+    if (engine::Collider* immune = immuneCol.Get();
+        immune && &immune->gameObject() == &col.gameObject())
+        return;
     if (WeaponMan* w = wMan.Get()) {
         if (w->AugmentActive(WeaponMan::split)) {
             w->FireActual(transform(), -90.0f, &col);
@@ -74,7 +78,8 @@ void BulletPlayer::DestroyEffect() {
     active = false;
     if (body) body->SetActive(false);
     if (prtTrail) prtTrail->Stop();
-    for (engine::TrailRenderer* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>())
+    for (engine::TrailRenderer* trail :
+         gameObject().GetComponentsInChildren<engine::TrailRenderer>())
         trail->emitting = false;
     if (prtDeath) prtDeath->Play();
 }

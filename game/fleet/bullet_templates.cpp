@@ -30,9 +30,9 @@ struct BulletSpec {
     float speed;
     std::string fireSound;
     engine::MeshPtr body;
-    Color bodyColor;   // above 1 it blooms
-    Color trailHead;   // the ribbon at the bullet
-    Color trailTail;   // and where it fades
+    Color bodyColor;  // above 1 it blooms
+    Color trailHead;  // the ribbon at the bullet
+    Color trailTail;  // and where it fades
     float trailWidth;
     float trailTime;
     fleet_look::SparkLook impact;
@@ -66,8 +66,10 @@ BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
     ribbon.startWidth = spec.trailWidth;
     ribbon.endWidth = 0.0f;
     ribbon.minVertexDistance = 0.08f;
-    ribbon.colorGradient.SetKeys({{spec.trailHead, 0.0f}, {spec.trailTail, 1.0f}}, {{0.9f, 0.0f}, {0.0f, 1.0f}});
-    ribbon.SetSharedMaterial(fleet_look::GlowMaterial("Ribbon " + spec.name, Color{1.4f, 1.4f, 1.4f, 1.0f}));
+    ribbon.colorGradient.SetKeys({{spec.trailHead, 0.0f}, {spec.trailTail, 1.0f}},
+                                 {{0.9f, 0.0f}, {0.0f, 1.0f}});
+    ribbon.SetSharedMaterial(
+        fleet_look::GlowMaterial("Ribbon " + spec.name, Color{1.4f, 1.4f, 1.4f, 1.0f}));
 
     engine::GameObject& pivot = root.CreateChild("Trail");
     fleet_look::SparkLook dust = spec.impact;
@@ -84,10 +86,12 @@ BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
     trail.startColorB = dust.b;
     trail.randomBetweenColors = true;
     trail.colorOverLifetimeEnabled = true;
-    trail.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {dust.b, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    trail.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {dust.b, 1.0f}},
+                                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
     trail.endSizeMultiplier = 0.2f;
     trail.maxParticles = 24;
-    trail.SetSharedMaterial(fleet_look::GlowMaterial("Trail " + spec.name, Color{1.3f, 1.3f, 1.3f, 1.0f}));
+    trail.SetSharedMaterial(
+        fleet_look::GlowMaterial("Trail " + spec.name, Color{1.3f, 1.3f, 1.3f, 1.0f}));
     bullet.prtTrail = &trail;
 
     engine::GameObject& impact = root.CreateChild("Impact");
@@ -97,15 +101,17 @@ BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
 
 template <typename B>
 engine::Prefab MakeBullet(BulletSpec spec) {
-    return engine::Prefab{"Bullet " + spec.name, [spec](engine::GameObject& root) { BuildBullet<B>(root, spec); }};
+    return engine::Prefab{"Bullet " + spec.name,
+                          [spec](engine::GameObject& root) { BuildBullet<B>(root, spec); }};
 }
 
 BulletSpec Shard() {
     return {"Shard",
             22.0f,
             "fleet_shot_light",
-            fleet_look::MergedMesh("BulletShard", {Place(gen::Icosphere({0.075f, 0, 0.0f, 2.0f, 1, 0, true}), Vec3{0.0f},
-                                                         Vec3{0.0f}, Vec3{0.8f, 0.8f, 1.6f})}),
+            fleet_look::MergedMesh("BulletShard",
+                                   {Place(gen::Icosphere({0.075f, 0, 0.0f, 2.0f, 1, 0, true}),
+                                          Vec3{0.0f}, Vec3{0.0f}, Vec3{0.8f, 0.8f, 1.6f})}),
             Color{1.4f, 2.2f, 2.6f, 1.0f},
             Color{0.45f, 0.95f, 1.0f, 1.0f},
             Color{0.1f, 0.35f, 1.0f, 1.0f},
@@ -118,8 +124,8 @@ BulletSpec Helix() {
     return {"Helix",
             24.0f,
             "fleet_shot_twin",
-            fleet_look::MergedMesh("BulletHelix", {Place(gen::Capsule(0.045f, 0.28f, 12, 4), Vec3{0.0f},
-                                                         Vec3{90.0f, 0.0f, 0.0f})}),
+            fleet_look::MergedMesh("BulletHelix", {Place(gen::Capsule(0.045f, 0.28f, 12, 4),
+                                                         Vec3{0.0f}, Vec3{90.0f, 0.0f, 0.0f})}),
             Color{1.8f, 2.6f, 0.9f, 1.0f},
             Color{0.75f, 1.0f, 0.35f, 1.0f},
             Color{0.2f, 0.8f, 0.3f, 1.0f},
@@ -136,61 +142,67 @@ BulletSpec Slug() {
     lump.noiseScale = 3.0f;
     lump.seed = 77;
     lump.flatShaded = true;
-    return {"Slug",
-            19.0f,
-            "fleet_shot_heavy",
-            fleet_look::MergedMesh("BulletSlug", {Place(gen::Icosphere(lump), Vec3{0.0f})}),
-            Color{2.8f, 1.3f, 0.4f, 1.0f},
-            Color{1.0f, 0.6f, 0.2f, 1.0f},
-            Color{0.8f, 0.15f, 0.05f, 1.0f},
-            0.14f,
-            0.2f,
-            {Color{1.0f, 0.8f, 0.3f, 1.0f}, Color{1.0f, 0.25f, 0.05f, 1.0f}, 18, 5.0f, 0.1f, 0.45f}};
+    return {
+        "Slug",
+        19.0f,
+        "fleet_shot_heavy",
+        fleet_look::MergedMesh("BulletSlug", {Place(gen::Icosphere(lump), Vec3{0.0f})}),
+        Color{2.8f, 1.3f, 0.4f, 1.0f},
+        Color{1.0f, 0.6f, 0.2f, 1.0f},
+        Color{0.8f, 0.15f, 0.05f, 1.0f},
+        0.14f,
+        0.2f,
+        {Color{1.0f, 0.8f, 0.3f, 1.0f}, Color{1.0f, 0.25f, 0.05f, 1.0f}, 18, 5.0f, 0.1f, 0.45f}};
 }
 
 BulletSpec Lance() {
-    return {"Lance",
-            27.0f,
-            "fleet_shot_plasma",
-            fleet_look::MergedMesh("BulletLance", {Place(gen::Capsule(0.04f, 0.36f, 12, 4), Vec3{0.0f},
-                                                         Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 1.0f})}),
-            Color{2.4f, 1.0f, 2.8f, 1.0f},
-            Color{1.0f, 0.55f, 1.0f, 1.0f},
-            Color{0.4f, 0.1f, 1.0f, 1.0f},
-            0.08f,
-            0.28f,
-            {Color{1.0f, 0.7f, 1.0f, 1.0f}, Color{0.5f, 0.15f, 1.0f, 1.0f}, 14, 5.5f, 0.08f, 0.35f}};
+    return {
+        "Lance",
+        27.0f,
+        "fleet_shot_plasma",
+        fleet_look::MergedMesh("BulletLance",
+                               {Place(gen::Capsule(0.04f, 0.36f, 12, 4), Vec3{0.0f},
+                                      Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 1.0f})}),
+        Color{2.4f, 1.0f, 2.8f, 1.0f},
+        Color{1.0f, 0.55f, 1.0f, 1.0f},
+        Color{0.4f, 0.1f, 1.0f, 1.0f},
+        0.08f,
+        0.28f,
+        {Color{1.0f, 0.7f, 1.0f, 1.0f}, Color{0.5f, 0.15f, 1.0f, 1.0f}, 14, 5.5f, 0.08f, 0.35f}};
 }
 
 // Two strands a little off the bolt's axis; the pivot's x axis lies along the flight, so
 // turning it winds them round the path.
 engine::Prefab HelixBullet() {
-    return engine::Prefab{"Bullet Helix", [](engine::GameObject& root) {
-                              const BulletSpec spec = Helix();
-                              BuiltBullet b = BuildBullet<BullPlay02>(root, spec);
-                              b.trailPivot.transform().SetLocalRotation(engine::LookRotation(engine::kLeft));
-                              auto* core = b.trailPivot.GetComponent<engine::ParticleSystem>();
-                              core->rateOverTime = 0.0f;
-                              for (float side : {1.0f, -1.0f}) {
-                                  engine::GameObject& strand = b.trailPivot.CreateChild("Strand");
-                                  strand.transform().SetLocalPosition(Vec3{0.0f, 0.11f * side, 0.0f});
-                                  auto& ps = strand.AddComponent<engine::ParticleSystem>();
-                                  ps.playOnAwake = false;
-                                  ps.rateOverTime = 70.0f;
-                                  ps.shape = engine::ParticleSystem::ShapeType::Point;
-                                  ps.startSpeed = engine::FloatRange{0.0f, 0.05f};
-                                  ps.startLifetime = engine::FloatRange{0.14f, 0.2f};
-                                  ps.startSize = engine::FloatRange{0.05f, 0.07f};
-                                  ps.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-                                  ps.startColor = side > 0.0f ? Color{0.8f, 1.0f, 0.4f, 1.0f} : Color{0.4f, 1.0f, 0.7f, 1.0f};
-                                  ps.colorOverLifetimeEnabled = true;
-                                  ps.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{0.2f, 0.7f, 0.3f, 1.0f}, 1.0f}},
-                                                               {{1.0f, 0.0f}, {0.0f, 1.0f}});
-                                  ps.endSizeMultiplier = 0.3f;
-                                  ps.maxParticles = 20;
-                                  ps.SetSharedMaterial(core->SharedMaterial());
-                              }
-                          }};
+    return engine::Prefab{
+        "Bullet Helix", [](engine::GameObject& root) {
+            const BulletSpec spec = Helix();
+            BuiltBullet b = BuildBullet<BullPlay02>(root, spec);
+            b.trailPivot.transform().SetLocalRotation(engine::LookRotation(engine::kLeft));
+            auto* core = b.trailPivot.GetComponent<engine::ParticleSystem>();
+            core->rateOverTime = 0.0f;
+            for (float side : {1.0f, -1.0f}) {
+                engine::GameObject& strand = b.trailPivot.CreateChild("Strand");
+                strand.transform().SetLocalPosition(Vec3{0.0f, 0.11f * side, 0.0f});
+                auto& ps = strand.AddComponent<engine::ParticleSystem>();
+                ps.playOnAwake = false;
+                ps.rateOverTime = 70.0f;
+                ps.shape = engine::ParticleSystem::ShapeType::Point;
+                ps.startSpeed = engine::FloatRange{0.0f, 0.05f};
+                ps.startLifetime = engine::FloatRange{0.14f, 0.2f};
+                ps.startSize = engine::FloatRange{0.05f, 0.07f};
+                ps.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+                ps.startColor =
+                    side > 0.0f ? Color{0.8f, 1.0f, 0.4f, 1.0f} : Color{0.4f, 1.0f, 0.7f, 1.0f};
+                ps.colorOverLifetimeEnabled = true;
+                ps.colorOverLifetime.SetKeys(
+                    {{Color{1.0f}, 0.0f}, {Color{0.2f, 0.7f, 0.3f, 1.0f}, 1.0f}},
+                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
+                ps.endSizeMultiplier = 0.3f;
+                ps.maxParticles = 20;
+                ps.SetSharedMaterial(core->SharedMaterial());
+            }
+        }};
 }
 
 engine::Prefab LanceBullet() {
@@ -220,6 +232,8 @@ std::vector<WeaponMan::BulletAugment> Augments() {
     };
 }
 
-SoundRef AugmentSound() { return SoundRef("augment_start"); }
+SoundRef AugmentSound() {
+    return SoundRef("augment_start");
+}
 
 }  // namespace game::fleet_templates

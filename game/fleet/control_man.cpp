@@ -22,7 +22,9 @@ namespace game {
 
 namespace {
 
-bool OnEnemyLayer(const engine::GameObject& o) { return o.layer == kLayerEnemies || o.layer == kLayerBosses; }
+bool OnEnemyLayer(const engine::GameObject& o) {
+    return o.layer == kLayerEnemies || o.layer == kLayerBosses;
+}
 
 }  // namespace
 
@@ -38,13 +40,19 @@ void ControlMan::OnDestroy() {
 }
 
 // The planet's death stops the pads' fire at once.
-void ControlMan::OnEnable() { failToken_ = LevelMan::LvFail.Subscribe([this] { CheckFiring(); }); }
+void ControlMan::OnEnable() {
+    failToken_ = LevelMan::LvFail.Subscribe([this] { CheckFiring(); });
+}
 
-void ControlMan::OnDisable() { LevelMan::LvFail.Unsubscribe(failToken_); }
+void ControlMan::OnDisable() {
+    LevelMan::LvFail.Unsubscribe(failToken_);
+}
 
 // --- Scheme and pads ---------------------------------------------------------------------------
 
-int ControlMan::ControlScheme() const { return static_cast<int>(DataMan::Data().controlScheme); }
+int ControlMan::ControlScheme() const {
+    return static_cast<int>(DataMan::Data().controlScheme);
+}
 
 void ControlMan::SetControlScheme(int scheme) {
     DataMan::Data().controlScheme = static_cast<ControlSchemes>(std::clamp(scheme, 0, 3));
@@ -72,9 +80,13 @@ void ControlMan::SetRDown(bool b) {
     CheckFiring();
 }
 
-void ControlMan::JoystickFireDown() { SetFiring(true); }
+void ControlMan::JoystickFireDown() {
+    SetFiring(true);
+}
 
-void ControlMan::JoystickFireUp() { SetFiring(false); }
+void ControlMan::JoystickFireUp() {
+    SetFiring(false);
+}
 
 void ControlMan::CheckFiring() {
     SetFiring((lDown || rDown) && LevelMan::Alive);
@@ -103,7 +115,8 @@ void ControlMan::Update() {
         AutoPilotStep();
     else
         ManualStep();
-    SetMovement(engine::Lerp(movement_, direction, std::min(1.0f, engine::Time::deltaTime * moveMomentum)));
+    SetMovement(
+        engine::Lerp(movement_, direction, std::min(1.0f, engine::Time::deltaTime * moveMomentum)));
     if (ShipMan* ships = shipMan.Get()) ships->Move(movement_);
 }
 
@@ -112,7 +125,8 @@ void ControlMan::AutoPilotStep() {
     engine::GameObject* ship = closestShip.Get();
     if (target && ship && OnEnemyLayer(target->gameObject())) {
         const engine::Vec3 aim = ship->transform().Forward();
-        SetFiring(engine::Physics::Raycast(engine::Vec3{0.0f}, aim, std::numeric_limits<float>::infinity(), hitMask)
+        SetFiring(engine::Physics::Raycast(engine::Vec3{0.0f}, aim,
+                                           std::numeric_limits<float>::infinity(), hitMask)
                       .has_value());
         MoveTowardsPoint(target->transform().Position(), ship->transform().Right());
     } else {
@@ -167,7 +181,8 @@ void ControlMan::FindTarget() {
     ShipMan* ships = shipMan.Get();
     if (!ships || ships->fleet.empty()) return;
     if (firingBolt) {
-        if (ShipIndevidual* first = ships->fleet.front().Get()) FindTargetIndevidualShip(*first, 1000.0f);
+        if (ShipIndevidual* first = ships->fleet.front().Get())
+            FindTargetIndevidualShip(*first, 1000.0f);
         return;
     }
     float best = 1000.0f;
@@ -177,7 +192,8 @@ void ControlMan::FindTarget() {
 
 float ControlMan::FindTargetIndevidualShip(ShipIndevidual& s, float targetAngle) {
     const engine::Vec3 forward = s.transform().Forward();
-    for (engine::Collider* c : engine::Physics::OverlapSphere(engine::Vec3{0.0f}, kSearchRadius, hitMask)) {
+    for (engine::Collider* c :
+         engine::Physics::OverlapSphere(engine::Vec3{0.0f}, kSearchRadius, hitMask)) {
         const float a = engine::Angle(forward, c->transform().Position());
         if (a < targetAngle) {
             closestShip = &s.gameObject();

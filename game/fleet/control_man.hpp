@@ -6,8 +6,8 @@
 // the enemy nearest in angle to a living ship, turns that ship onto it and fires while the
 // ship's line of fire crosses an enemy. The wanted turn is smoothed into `Movement`, which
 // turns the ring and feeds the thruster flames.
-#include "engine/core/math.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/component.hpp"

@@ -14,10 +14,12 @@ void ControlsDisplay::Update() {
     const ControlSchemes scheme = DataMan::Data().controlScheme;
     const bool showPads = playing && scheme == ControlSchemes::Pads;
     const bool showJoystick = playing && scheme == ControlSchemes::Joystick;
-    if (engine::GameObject* p = pads.Get(); p && p->ActiveSelf() != showPads) p->SetActive(showPads);
+    if (engine::GameObject* p = pads.Get(); p && p->ActiveSelf() != showPads)
+        p->SetActive(showPads);
     if (JoyStickMan* j = joystick.Get()) {
         const engine::Transform* group = j->transform().Parent();
-        if (group && group->gameObject().ActiveSelf() != showJoystick) j->SetActiveState(showJoystick);
+        if (group && group->gameObject().ActiveSelf() != showJoystick)
+            j->SetActiveState(showJoystick);
     }
 }
 

@@ -12,15 +12,15 @@
 #include "game/fleet/controls_display.hpp"
 #include "game/fleet/fleet_controls.hpp"
 #include "game/fleet/fleet_templates.hpp"
+#include "game/fleet/joy_stick_man.hpp"
 #include "game/fleet/level_tally.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/fleet/weapon_man.hpp"
-#include "game/fleet/joy_stick_man.hpp"
-#include "game/shell/temporary_message.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/scene/layers.hpp"
+#include "game/shell/temporary_message.hpp"
 
 namespace game {
 
@@ -83,7 +83,8 @@ void BuildFleet(engine::Scene& scene) {
     auto& controls = fleet.AddComponent<ControlMan>();
     fleet.AddComponent<LevelTally>();
 
-    if (LevelMan* level = scene.FindObjectOfType<LevelMan>(true)) level->upgradeMats = fleet_templates::HullTextures();
+    if (LevelMan* level = scene.FindObjectOfType<LevelMan>(true))
+        level->upgradeMats = fleet_templates::HullTextures();
     if (EnemiesMan* enemies = scene.FindObjectOfType<EnemiesMan>(true)) enemies->wMan = &weapon;
 
     const FleetControls ui = BuildFleetControls(InterfaceParent(scene), controls);

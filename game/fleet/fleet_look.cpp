@@ -1,10 +1,9 @@
 #include "game/fleet/fleet_look.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
 #include <utility>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -12,15 +11,16 @@
 
 namespace game::fleet_look {
 
-engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler, engine::Vec3 scale,
-                            engine::Color tint) {
+engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler,
+                            engine::Vec3 scale, engine::Color tint) {
     engine::Mat4 m = glm::translate(engine::Mat4{1.0f}, position);
     m = m * glm::mat4_cast(engine::Euler(euler));
     m = glm::scale(m, scale);
     return engine::gen::MeshPart{std::move(mesh), m, tint};
 }
 
-engine::MeshPtr MergedMesh(const std::string& name, const std::vector<engine::gen::MeshPart>& parts) {
+engine::MeshPtr MergedMesh(const std::string& name,
+                           const std::vector<engine::gen::MeshPart>& parts) {
     static std::map<std::string, engine::MeshPtr> cache;
     engine::MeshPtr& mesh = cache[name];
     if (!mesh) {
@@ -38,15 +38,16 @@ engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color) {
     return m;
 }
 
-engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition) {
+engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name,
+                                engine::Vec3 localPosition) {
     engine::GameObject& o = parent.CreateChild(name);
     o.tag = "Effect";
     o.transform().SetLocalPosition(localPosition);
     return o;
 }
 
-void AddGlow(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition, engine::Color color,
-             float size) {
+void AddGlow(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
+             engine::Color color, float size) {
     engine::GameObject& o = EffectChild(parent, name, localPosition);
     auto& dot = o.AddComponent<engine::SpriteRenderer>();
     dot.faceCamera = true;
@@ -69,10 +70,12 @@ engine::ParticleSystem& AddFlame(engine::GameObject& o, const FlameLook& look) {
     flame.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
     flame.startColor = look.color;
     flame.colorOverLifetimeEnabled = true;
-    flame.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {look.tail, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    flame.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {look.tail, 1.0f}},
+                                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
     flame.endSizeMultiplier = 0.3f;
     flame.maxParticles = 48;
-    static const engine::MaterialPtr material = GlowMaterial("FleetFlame", engine::Color{1.5f, 1.5f, 1.5f, 1.0f});
+    static const engine::MaterialPtr material =
+        GlowMaterial("FleetFlame", engine::Color{1.5f, 1.5f, 1.5f, 1.0f});
     flame.SetSharedMaterial(material);
     return flame;
 }
@@ -96,9 +99,11 @@ engine::ParticleSystem& AddSparks(engine::GameObject& o, const SparkLook& look) 
     sparks.startColorB = look.b;
     sparks.randomBetweenColors = true;
     sparks.colorOverLifetimeEnabled = true;
-    sparks.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {look.b, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    sparks.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {look.b, 1.0f}},
+                                     {{1.0f, 0.0f}, {0.0f, 1.0f}});
     sparks.maxParticles = look.count * 2;
-    static const engine::MaterialPtr material = GlowMaterial("FleetSparks", engine::Color{1.6f, 1.6f, 1.6f, 1.0f});
+    static const engine::MaterialPtr material =
+        GlowMaterial("FleetSparks", engine::Color{1.6f, 1.6f, 1.6f, 1.0f});
     sparks.SetSharedMaterial(material);
     return sparks;
 }

@@ -19,10 +19,13 @@ namespace game::fleet_look {
 
 // A primitive at `position`, turned by Euler degrees and scaled, tinted (the tint
 // multiplies the hull texture).
-engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler = engine::Vec3{0.0f},
-                            engine::Vec3 scale = engine::Vec3{1.0f}, engine::Color tint = engine::Color{1.0f});
+engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position,
+                            engine::Vec3 euler = engine::Vec3{0.0f},
+                            engine::Vec3 scale = engine::Vec3{1.0f},
+                            engine::Color tint = engine::Color{1.0f});
 // The parts merged once per name and shared by every copy.
-engine::MeshPtr MergedMesh(const std::string& name, const std::vector<engine::gen::MeshPart>& parts);
+engine::MeshPtr MergedMesh(const std::string& name,
+                           const std::vector<engine::gen::MeshPart>& parts);
 // Additive, unlit, double-sided glow; colours above 1 bloom.
 engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color);
 
@@ -31,8 +34,8 @@ engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color);
 engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name,
                                 engine::Vec3 localPosition = engine::Vec3{0.0f});
 // A soft dot facing the camera.
-void AddGlow(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition, engine::Color color,
-             float size);
+void AddGlow(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
+             engine::Color color, float size);
 
 struct FlameLook {
     engine::Color color{1.0f};

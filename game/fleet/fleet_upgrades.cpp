@@ -23,9 +23,13 @@ int FleetUpgrades::Level(Upgrade upgrade) {
     return i < levels.size() ? levels[i] : 0;
 }
 
-float FleetUpgrades::MoveSpeed() { return AtLevel(BalanceVars::upgradeShip_MoveSpeed, Level(moveSpeed)); }
+float FleetUpgrades::MoveSpeed() {
+    return AtLevel(BalanceVars::upgradeShip_MoveSpeed, Level(moveSpeed));
+}
 
-int FleetUpgrades::TotalHealth() { return AtLevel(BalanceVars::upgradeShip_HitsTaken, Level(hitsTaken)); }
+int FleetUpgrades::TotalHealth() {
+    return AtLevel(BalanceVars::upgradeShip_HitsTaken, Level(hitsTaken));
+}
 
 float FleetUpgrades::RepairTimeOfRecord() {
     return AtLevel(BalanceVars::upgradeShipyard_RepairTimes, DataMan::Data().repairUpgrades);

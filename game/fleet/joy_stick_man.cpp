@@ -13,7 +13,9 @@ namespace game {
 
 void JoyStickMan::OnEnable() {
     if (!stick) stick = gameObject().FindChild("Stick");
-    if (!controlMan) controlMan = ControlMan::instance ? ControlMan::instance : scene().FindObjectOfType<ControlMan>();
+    if (!controlMan)
+        controlMan =
+            ControlMan::instance ? ControlMan::instance : scene().FindObjectOfType<ControlMan>();
     MeasureRadius();
 }
 
@@ -36,7 +38,8 @@ void JoyStickMan::MeasureRadius() {
 engine::Vec2 JoyStickMan::Centre() const {
     if (auto* rect = GetComponent<engine::RectTransform>()) {
         const auto corners = rect->GetWorldCorners();
-        return engine::Vec2{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+        return engine::Vec2{(corners[0].x + corners[2].x) / 2.0f,
+                            (corners[0].y + corners[2].y) / 2.0f};
     }
     const engine::Vec3 p = transform().Position();
     return engine::Vec2{p.x, p.y};
@@ -90,7 +93,8 @@ void JoyStickMan::Update() {
     // A square limit, not a circle: the corners reach further than the sides.
     const engine::Vec2 knob{engine::Clamp(point.x, centre.x - radius, centre.x + radius),
                             engine::Clamp(point.y, centre.y - radius, centre.y + radius)};
-    if (engine::GameObject* k = stick.Get()) k->transform().SetPosition(engine::Vec3{knob.x, knob.y, k->transform().Position().z});
+    if (engine::GameObject* k = stick.Get())
+        k->transform().SetPosition(engine::Vec3{knob.x, knob.y, k->transform().Position().z});
     controlMan->joystickPos = knob - centre;
 }
 

@@ -18,7 +18,8 @@ void LevelTally::OnEnable() {
 void LevelTally::OnDisable() {
     LevelMan::LvWin.Unsubscribe(winToken_);
     LevelMan::LvFail.Unsubscribe(failToken_);
-    if (engine::App* app = engine::App::Current(); app && summaryToken_) app->onSummary.Unsubscribe(summaryToken_);
+    if (engine::App* app = engine::App::Current(); app && summaryToken_)
+        app->onSummary.Unsubscribe(summaryToken_);
     summaryToken_ = 0;
 }
 

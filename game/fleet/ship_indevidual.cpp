@@ -89,15 +89,17 @@ void ShipIndevidual::UpdateShipModel() {
     if (!shipMan_ || shipMan_->shipPrefabs.empty()) return;
     const int last = static_cast<int>(shipMan_->shipPrefabs.size()) - 1;
     const int level = engine::Clamp(FleetUpgrades::Level(FleetUpgrades::cargoSpace), 0, last);
-    engine::GameObject& model = scene().Instantiate(shipMan_->shipPrefabs[static_cast<std::size_t>(level)],
-                                                    transform().Position(), transform().Rotation(), &transform());
+    engine::GameObject& model =
+        scene().Instantiate(shipMan_->shipPrefabs[static_cast<std::size_t>(level)],
+                            transform().Position(), transform().Rotation(), &transform());
     model.name = "Model";
     model.transform().SetLocalPosition(engine::Vec3{0.0f});
     model.transform().SetLocalRotation(engine::kIdentity);
     // The hull is the ship's first child; the old model goes at the end of the frame.
     model.transform().SetAsFirstSibling();
     currentShip = &model;
-    if (ThrusterManPlayer* thrusters = shipMan_->thrusterInstance.Get()) thrusters->InitIndevidualThruster(model);
+    if (ThrusterManPlayer* thrusters = shipMan_->thrusterInstance.Get())
+        thrusters->InitIndevidualThruster(model);
     SetAlive(alive);
 }
 

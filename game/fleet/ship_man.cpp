@@ -24,15 +24,25 @@ void ShipMan::OnDestroy() {
 }
 
 // The level controller loads the save in its first frame, which comes before this one.
-void ShipMan::Start() { Load(); }
+void ShipMan::Start() {
+    Load();
+}
 
-int ShipMan::FleetSize() const { return std::max(0, DataMan::Data().fleetUpgrades) + 1; }
+int ShipMan::FleetSize() const {
+    return std::max(0, DataMan::Data().fleetUpgrades) + 1;
+}
 
-void ShipMan::SetFleetSize(int size) { DataMan::Data().fleetUpgrades = std::max(1, size) - 1; }
+void ShipMan::SetFleetSize(int size) {
+    DataMan::Data().fleetUpgrades = std::max(1, size) - 1;
+}
 
-float ShipMan::MoveSpeed() const { return FleetUpgrades::MoveSpeed() * engine::Time::deltaTime; }
+float ShipMan::MoveSpeed() const {
+    return FleetUpgrades::MoveSpeed() * engine::Time::deltaTime;
+}
 
-int ShipMan::Spacing() const { return 360 / FleetSize(); }
+int ShipMan::Spacing() const {
+    return 360 / FleetSize();
+}
 
 void ShipMan::Load() {
     FleetUpgrades::repairTime = FleetUpgrades::RepairTimeOfRecord();
@@ -50,7 +60,8 @@ void ShipMan::InitShips() {
         engine::GameObject& o = scene().CreateObject("ship" + std::to_string(i), &transform());
         auto& ship = o.AddComponent<ShipIndevidual>();
         fleet.emplace_back(&ship);
-        o.transform().SetLocalRotation(engine::Euler(static_cast<float>(s * i) - 90.0f, 90.0f, -90.0f));
+        o.transform().SetLocalRotation(
+            engine::Euler(static_cast<float>(s * i) - 90.0f, 90.0f, -90.0f));
         o.transform().SetPosition(transform().Position() + o.transform().Forward() * kRingRadius);
     }
     ChangeShipMarker(enableShipMarker);
@@ -73,7 +84,8 @@ void ShipMan::ChangeShipMarker(bool _activate) {
     if (_activate) {
         if (shipMarker || !shipMarkerPrefab) return;
         engine::Transform& ship0 = fleet.front()->transform();
-        shipMarker = &scene().Instantiate(shipMarkerPrefab, ship0.Position(), ship0.Rotation(), &ship0);
+        shipMarker =
+            &scene().Instantiate(shipMarkerPrefab, ship0.Position(), ship0.Rotation(), &ship0);
     } else if (engine::GameObject* marker = shipMarker.Get()) {
         scene().Destroy(*marker);
         shipMarker.Reset();
@@ -97,7 +109,8 @@ void ShipMan::InitThrusters() {
     for (const auto& ship : fleet) {
         if (!ship) continue;
         if (thrusters)
-            if (engine::GameObject* model = ship->currentShip.Get()) thrusters->InitIndevidualThruster(*model);
+            if (engine::GameObject* model = ship->currentShip.Get())
+                thrusters->InitIndevidualThruster(*model);
         ship->SetAlive(ship->alive);
     }
 }

@@ -31,16 +31,19 @@ constexpr float kModelScale = 1.2f;
 
 // Long axis of every round part along +Z; a scale's z flattens it toward the camera.
 gen::MeshPart Body(float radius, float length, Vec3 at, Color tint = kHull, float flat = 0.72f) {
-    return Place(gen::Capsule(radius, length, 16, 6), at, Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, flat}, tint);
+    return Place(gen::Capsule(radius, length, 16, 6), at, Vec3{90.0f, 0.0f, 0.0f},
+                 Vec3{1.0f, 1.0f, flat}, tint);
 }
 gen::MeshPart Nose(float radius, float length, Vec3 at, Color tint = kTrim) {
-    return Place(gen::Cone(radius, length, 16), at, Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 0.72f}, tint);
+    return Place(gen::Cone(radius, length, 16), at, Vec3{90.0f, 0.0f, 0.0f},
+                 Vec3{1.0f, 1.0f, 0.72f}, tint);
 }
 gen::MeshPart Bell(float radius, float length, Vec3 at) {
     return Place(gen::Cylinder(radius, length, 14), at, Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f}, kDark);
 }
 gen::MeshPart Canopy(Vec3 at, float size = 1.0f) {
-    return Place(gen::Sphere(0.075f, 16, 8), at, Vec3{0.0f}, Vec3{0.8f, 0.55f, 1.7f} * size, kCanopy);
+    return Place(gen::Sphere(0.075f, 16, 8), at, Vec3{0.0f}, Vec3{0.8f, 0.55f, 1.7f} * size,
+                 kCanopy);
 }
 // A flat plate (wing, boom, armour), swept by `sweep` degrees about the up axis.
 gen::MeshPart Plate(Vec3 size, Vec3 at, float sweep = 0.0f, Color tint = kHull) {
@@ -48,8 +51,8 @@ gen::MeshPart Plate(Vec3 size, Vec3 at, float sweep = 0.0f, Color tint = kHull) 
 }
 
 // A part and its mirror image across the centre line.
-void Pair(std::vector<gen::MeshPart>& parts, gen::MeshPart (*make)(Vec3, Vec3, float, Color), Vec3 size, Vec3 at,
-          float sweep, Color tint) {
+void Pair(std::vector<gen::MeshPart>& parts, gen::MeshPart (*make)(Vec3, Vec3, float, Color),
+          Vec3 size, Vec3 at, float sweep, Color tint) {
     parts.push_back(make(size, at, sweep, tint));
     parts.push_back(make(size, Vec3{-at.x, at.y, at.z}, -sweep, tint));
 }
@@ -77,10 +80,14 @@ ShipSpec Courier() {
                {Vec3{0.27f, 0.0f, -0.2f}},
                {Vec3{0.0f, 0.0f, -0.49f}, Vec3{0.21f, 0.0f, -0.33f}, Vec3{-0.21f, 0.0f, -0.33f}},
                0.18f};
-    s.hull = {Body(0.11f, 0.78f, Vec3{0.0f}), Nose(0.075f, 0.2f, Vec3{0.0f, 0.0f, 0.45f}),
-              Canopy(Vec3{0.0f, 0.06f, 0.15f}), Bell(0.07f, 0.12f, Vec3{0.0f, 0.0f, -0.41f}),
-              Body(0.06f, 0.44f, Vec3{0.21f, 0.0f, -0.06f}), Body(0.06f, 0.44f, Vec3{-0.21f, 0.0f, -0.06f}),
-              Nose(0.045f, 0.12f, Vec3{0.21f, 0.0f, 0.21f}), Nose(0.045f, 0.12f, Vec3{-0.21f, 0.0f, 0.21f})};
+    s.hull = {Body(0.11f, 0.78f, Vec3{0.0f}),
+              Nose(0.075f, 0.2f, Vec3{0.0f, 0.0f, 0.45f}),
+              Canopy(Vec3{0.0f, 0.06f, 0.15f}),
+              Bell(0.07f, 0.12f, Vec3{0.0f, 0.0f, -0.41f}),
+              Body(0.06f, 0.44f, Vec3{0.21f, 0.0f, -0.06f}),
+              Body(0.06f, 0.44f, Vec3{-0.21f, 0.0f, -0.06f}),
+              Nose(0.045f, 0.12f, Vec3{0.21f, 0.0f, 0.21f}),
+              Nose(0.045f, 0.12f, Vec3{-0.21f, 0.0f, 0.21f})};
     Pair(s.hull, Plate, Vec3{0.2f, 0.03f, 0.14f}, Vec3{0.11f, 0.0f, -0.06f}, 0.0f, kHull);
     Pair(s.hull, Plate, Vec3{0.1f, 0.025f, 0.1f}, Vec3{0.3f, 0.0f, -0.18f}, 30.0f, kTrim);
     return s;
@@ -95,8 +102,8 @@ ShipSpec Hauler() {
     s.hull = {Body(0.12f, 0.8f, Vec3{0.0f}),
               Nose(0.08f, 0.2f, Vec3{0.0f, 0.0f, 0.46f}),
               Canopy(Vec3{0.0f, 0.07f, 0.22f}),
-              Place(gen::BevelledBox(Vec3{0.28f, 0.17f, 0.3f}, 0.04f), Vec3{0.0f, 0.02f, -0.1f}, Vec3{0.0f},
-                    Vec3{1.0f}, kHull),
+              Place(gen::BevelledBox(Vec3{0.28f, 0.17f, 0.3f}, 0.04f), Vec3{0.0f, 0.02f, -0.1f},
+                    Vec3{0.0f}, Vec3{1.0f}, kHull),
               Plate(Vec3{0.3f, 0.02f, 0.06f}, Vec3{0.0f, 0.115f, -0.1f}, 0.0f, kTrim),
               Bell(0.06f, 0.12f, Vec3{0.085f, 0.0f, -0.43f}),
               Bell(0.06f, 0.12f, Vec3{-0.085f, 0.0f, -0.43f})};
@@ -112,15 +119,16 @@ ShipSpec Freighter() {
                {Vec3{0.19f, 0.0f, -0.36f}, Vec3{-0.19f, 0.0f, -0.36f}, Vec3{0.0f, 0.0f, -0.5f}},
                0.18f};
     s.hull = {Body(0.085f, 0.9f, Vec3{0.0f}),
-              Place(gen::Sphere(0.12f, 20, 10), Vec3{0.0f, 0.0f, 0.34f}, Vec3{0.0f}, Vec3{1.0f, 0.75f, 1.1f}, kHull),
+              Place(gen::Sphere(0.12f, 20, 10), Vec3{0.0f, 0.0f, 0.34f}, Vec3{0.0f},
+                    Vec3{1.0f, 0.75f, 1.1f}, kHull),
               Canopy(Vec3{0.0f, 0.07f, 0.38f}, 1.1f),
               Nose(0.05f, 0.14f, Vec3{0.0f, 0.0f, 0.48f}),
               Plate(Vec3{0.46f, 0.04f, 0.06f}, Vec3{0.0f, 0.0f, 0.12f}),
               Plate(Vec3{0.46f, 0.04f, 0.06f}, Vec3{0.0f, 0.0f, -0.18f}),
               Bell(0.055f, 0.1f, Vec3{0.0f, 0.0f, -0.44f})};
     for (float x : {0.19f, -0.19f}) {
-        s.hull.push_back(Place(gen::BevelledBox(Vec3{0.14f, 0.13f, 0.44f}, 0.03f), Vec3{x, 0.0f, -0.05f}, Vec3{0.0f},
-                               Vec3{1.0f}, kHull));
+        s.hull.push_back(Place(gen::BevelledBox(Vec3{0.14f, 0.13f, 0.44f}, 0.03f),
+                               Vec3{x, 0.0f, -0.05f}, Vec3{0.0f}, Vec3{1.0f}, kHull));
         s.hull.push_back(Plate(Vec3{0.15f, 0.135f, 0.05f}, Vec3{x, 0.0f, 0.08f}, 0.0f, kTrim));
         s.hull.push_back(Plate(Vec3{0.15f, 0.135f, 0.05f}, Vec3{x, 0.0f, -0.14f}, 0.0f, kTrim));
         s.hull.push_back(Bell(0.05f, 0.08f, Vec3{x, 0.0f, -0.3f}));
@@ -135,12 +143,13 @@ ShipSpec Bulwark() {
                {Vec3{0.09f, 0.0f, -0.42f}, Vec3{-0.09f, 0.0f, -0.42f}, Vec3{0.22f, 0.0f, -0.36f},
                 Vec3{-0.22f, 0.0f, -0.36f}},
                0.17f};
-    s.hull = {Place(gen::BevelledBox(Vec3{0.38f, 0.15f, 0.6f}, 0.07f), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f}, kHull),
+    s.hull = {Place(gen::BevelledBox(Vec3{0.38f, 0.15f, 0.6f}, 0.07f), Vec3{0.0f}, Vec3{0.0f},
+                    Vec3{1.0f}, kHull),
               Place(gen::Cone(0.16f, 0.24f, 20), Vec3{0.0f, 0.0f, 0.41f}, Vec3{90.0f, 0.0f, 0.0f},
                     Vec3{1.15f, 1.0f, 0.45f}, kHull),
               Canopy(Vec3{0.0f, 0.085f, 0.2f}, 1.2f),
-              Place(gen::Torus(0.3f, 0.035f, 40, 10), Vec3{0.0f, 0.0f, -0.06f}, Vec3{0.0f}, Vec3{1.0f, 1.0f, 0.9f},
-                    kTrim),
+              Place(gen::Torus(0.3f, 0.035f, 40, 10), Vec3{0.0f, 0.0f, -0.06f}, Vec3{0.0f},
+                    Vec3{1.0f, 1.0f, 0.9f}, kTrim),
               Bell(0.055f, 0.1f, Vec3{0.09f, 0.0f, -0.34f}),
               Bell(0.055f, 0.1f, Vec3{-0.09f, 0.0f, -0.34f})};
     Pair(s.hull, Plate, Vec3{0.1f, 0.12f, 0.42f}, Vec3{0.25f, 0.0f, -0.05f}, 0.0f, kHull);
@@ -151,36 +160,39 @@ ShipSpec Bulwark() {
 }
 
 engine::Prefab MakeShip(ShipSpec spec) {
-    return engine::Prefab{"Ship " + spec.name, [spec](engine::GameObject& root) {
-                              root.name = "Ship " + spec.name;
-                              root.transform().SetLocalScale(Vec3{kModelScale});
-                              auto& r = root.AddComponent<engine::MeshRenderer>();
-                              r.mesh = fleet_look::MergedMesh("Ship " + spec.name, spec.hull);
-                              r.SetSharedMaterial(ShipMaterials()[0]);
-                              for (Vec3 p : spec.thrustPoints) root.CreateChild("ThrustPoint").transform().SetLocalPosition(p);
-                              int i = 0;
-                              for (Vec3 p : spec.engines) {
-                                  const std::string n = "Engine" + std::to_string(i++);
-                                  fleet_look::AddGlow(root, n + "Glow", p, kEngineGlow, spec.engineSize);
-                                  engine::GameObject& exhaust = fleet_look::EffectChild(root, n + "Exhaust", p);
-                                  exhaust.transform().SetLocalRotation(engine::LookRotation(engine::kBack));
-                                  fleet_look::FlameLook look;
-                                  look.color = Color{0.55f, 0.9f, 1.0f, 0.9f};
-                                  look.tail = Color{0.2f, 0.35f, 1.0f, 1.0f};
-                                  look.size = spec.engineSize * 0.55f;
-                                  look.speed = 1.4f;
-                                  look.lifetime = 0.2f;
-                                  look.rate = 30.0f;
-                                  look.spread = 4.0f;
-                                  fleet_look::AddFlame(exhaust, look);
-                              }
-                          }};
+    return engine::Prefab{
+        "Ship " + spec.name, [spec](engine::GameObject& root) {
+            root.name = "Ship " + spec.name;
+            root.transform().SetLocalScale(Vec3{kModelScale});
+            auto& r = root.AddComponent<engine::MeshRenderer>();
+            r.mesh = fleet_look::MergedMesh("Ship " + spec.name, spec.hull);
+            r.SetSharedMaterial(ShipMaterials()[0]);
+            for (Vec3 p : spec.thrustPoints)
+                root.CreateChild("ThrustPoint").transform().SetLocalPosition(p);
+            int i = 0;
+            for (Vec3 p : spec.engines) {
+                const std::string n = "Engine" + std::to_string(i++);
+                fleet_look::AddGlow(root, n + "Glow", p, kEngineGlow, spec.engineSize);
+                engine::GameObject& exhaust = fleet_look::EffectChild(root, n + "Exhaust", p);
+                exhaust.transform().SetLocalRotation(engine::LookRotation(engine::kBack));
+                fleet_look::FlameLook look;
+                look.color = Color{0.55f, 0.9f, 1.0f, 0.9f};
+                look.tail = Color{0.2f, 0.35f, 1.0f, 1.0f};
+                look.size = spec.engineSize * 0.55f;
+                look.speed = 1.4f;
+                look.lifetime = 0.2f;
+                look.rate = 30.0f;
+                look.spread = 4.0f;
+                fleet_look::AddFlame(exhaust, look);
+            }
+        }};
 }
 
 }  // namespace
 
 std::vector<engine::Prefab> ShipModels() {
-    return {MakeShip(Skiff()), MakeShip(Courier()), MakeShip(Hauler()), MakeShip(Freighter()), MakeShip(Bulwark())};
+    return {MakeShip(Skiff()), MakeShip(Courier()), MakeShip(Hauler()), MakeShip(Freighter()),
+            MakeShip(Bulwark())};
 }
 
 std::array<engine::MaterialPtr, 2> ShipMaterials() {
@@ -201,33 +213,40 @@ std::array<engine::MaterialPtr, 2> ShipMaterials() {
 std::vector<engine::TexturePtr> HullTextures() {
     // Plainer plating at the first level, finer and warmer armour as the hulls toughen.
     static const std::vector<engine::TexturePtr> textures = {
-        gen::PanelTexture(128, 901, Color{0.86f, 0.88f, 0.91f, 1.0f}, Color{0.5f, 0.53f, 0.58f, 1.0f}, 3),
-        gen::PanelTexture(128, 902, Color{0.8f, 0.88f, 0.96f, 1.0f}, Color{0.4f, 0.48f, 0.6f, 1.0f}, 4),
-        gen::PanelTexture(128, 903, Color{0.72f, 0.78f, 0.88f, 1.0f}, Color{0.3f, 0.34f, 0.44f, 1.0f}, 5),
-        gen::PanelTexture(128, 904, Color{0.96f, 0.88f, 0.7f, 1.0f}, Color{0.5f, 0.38f, 0.2f, 1.0f}, 6),
+        gen::PanelTexture(128, 901, Color{0.86f, 0.88f, 0.91f, 1.0f},
+                          Color{0.5f, 0.53f, 0.58f, 1.0f}, 3),
+        gen::PanelTexture(128, 902, Color{0.8f, 0.88f, 0.96f, 1.0f}, Color{0.4f, 0.48f, 0.6f, 1.0f},
+                          4),
+        gen::PanelTexture(128, 903, Color{0.72f, 0.78f, 0.88f, 1.0f},
+                          Color{0.3f, 0.34f, 0.44f, 1.0f}, 5),
+        gen::PanelTexture(128, 904, Color{0.96f, 0.88f, 0.7f, 1.0f}, Color{0.5f, 0.38f, 0.2f, 1.0f},
+                          6),
     };
     return textures;
 }
 
 engine::Prefab ShipMarker() {
-    return engine::Prefab{"ShipMarker", [](engine::GameObject& root) {
-                              root.name = "ShipMarker";
-                              root.tag = "Effect";
-                              static const engine::MaterialPtr glow =
-                                  fleet_look::GlowMaterial("ShipMarker", Color{1.1f, 0.85f, 0.35f, 0.7f});
-                              auto& ring = root.AddComponent<engine::MeshRenderer>();
-                              ring.mesh = gen::Ring(0.74f, 0.765f, 72);
-                              ring.SetSharedMaterial(glow);
-                              engine::GameObject& chevron = fleet_look::EffectChild(root, "Chevron", Vec3{0.0f, 0.0f, 0.9f});
-                              auto& tip = chevron.AddComponent<engine::MeshRenderer>();
-                              tip.mesh = fleet_look::MergedMesh(
-                                  "ShipMarkerChevron",
-                                  {Place(gen::Cone(0.08f, 0.14f, 3), Vec3{0.0f}, Vec3{90.0f, 0.0f, 0.0f},
-                                         Vec3{1.0f, 1.0f, 0.2f})});
-                              tip.SetSharedMaterial(glow);
-                          }};
+    return engine::Prefab{
+        "ShipMarker", [](engine::GameObject& root) {
+            root.name = "ShipMarker";
+            root.tag = "Effect";
+            static const engine::MaterialPtr glow =
+                fleet_look::GlowMaterial("ShipMarker", Color{1.1f, 0.85f, 0.35f, 0.7f});
+            auto& ring = root.AddComponent<engine::MeshRenderer>();
+            ring.mesh = gen::Ring(0.74f, 0.765f, 72);
+            ring.SetSharedMaterial(glow);
+            engine::GameObject& chevron =
+                fleet_look::EffectChild(root, "Chevron", Vec3{0.0f, 0.0f, 0.9f});
+            auto& tip = chevron.AddComponent<engine::MeshRenderer>();
+            tip.mesh = fleet_look::MergedMesh(
+                "ShipMarkerChevron", {Place(gen::Cone(0.08f, 0.14f, 3), Vec3{0.0f},
+                                            Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f, 1.0f, 0.2f})});
+            tip.SetSharedMaterial(glow);
+        }};
 }
 
-std::vector<SoundRef> HitSounds() { return {SoundRef("ship_hit_1"), SoundRef("ship_hit_2")}; }
+std::vector<SoundRef> HitSounds() {
+    return {SoundRef("ship_hit_1"), SoundRef("ship_hit_2")};
+}
 
 }  // namespace game::fleet_templates

@@ -24,17 +24,19 @@ struct ThrusterSpec {
 };
 
 engine::Prefab MakeThruster(ThrusterSpec spec) {
-    return engine::Prefab{"Thruster " + spec.name, [spec](engine::GameObject& root) {
-                              root.name = "Thruster " + spec.name;
-                              root.tag = "Effect";
-                              Thruster& thruster = spec.puffs ? root.AddComponent<Thrust01>() : root.AddComponent<Thruster>();
-                              thruster.mult = spec.mult;
-                              engine::GameObject& flame = fleet_look::EffectChild(root, "Flame");
-                              flame.transform().SetLocalRotation(engine::LookRotation(engine::kRight));
-                              engine::ParticleSystem& ps = fleet_look::AddFlame(flame, spec.look);
-                              ps.rateOverTime = 0.0f;  // no thrust until the controls ask
-                              thruster.mainParticle = &ps;
-                          }};
+    return engine::Prefab{
+        "Thruster " + spec.name, [spec](engine::GameObject& root) {
+            root.name = "Thruster " + spec.name;
+            root.tag = "Effect";
+            Thruster& thruster =
+                spec.puffs ? root.AddComponent<Thrust01>() : root.AddComponent<Thruster>();
+            thruster.mult = spec.mult;
+            engine::GameObject& flame = fleet_look::EffectChild(root, "Flame");
+            flame.transform().SetLocalRotation(engine::LookRotation(engine::kRight));
+            engine::ParticleSystem& ps = fleet_look::AddFlame(flame, spec.look);
+            ps.rateOverTime = 0.0f;  // no thrust until the controls ask
+            thruster.mainParticle = &ps;
+        }};
 }
 
 fleet_look::FlameLook Look(Color color, Color tail, float size, float speed, float lifetime) {
@@ -53,13 +55,17 @@ fleet_look::FlameLook Look(Color color, Color tail, float size, float speed, flo
 std::vector<engine::Prefab> Thrusters() {
     return {
         MakeThruster({"Ion Puffer", true, 0.0f,
-                      Look(Color{1.0f, 0.72f, 0.35f, 0.9f}, Color{1.0f, 0.3f, 0.1f, 1.0f}, 0.12f, 1.6f, 0.28f)}),
+                      Look(Color{1.0f, 0.72f, 0.35f, 0.9f}, Color{1.0f, 0.3f, 0.1f, 1.0f}, 0.12f,
+                           1.6f, 0.28f)}),
         MakeThruster({"Ember Jet", false, 55.0f,
-                      Look(Color{1.0f, 0.8f, 0.4f, 0.95f}, Color{1.0f, 0.25f, 0.05f, 1.0f}, 0.13f, 2.2f, 0.26f)}),
+                      Look(Color{1.0f, 0.8f, 0.4f, 0.95f}, Color{1.0f, 0.25f, 0.05f, 1.0f}, 0.13f,
+                           2.2f, 0.26f)}),
         MakeThruster({"Cyan Drive", false, 75.0f,
-                      Look(Color{0.6f, 0.95f, 1.0f, 0.95f}, Color{0.1f, 0.4f, 1.0f, 1.0f}, 0.14f, 2.8f, 0.28f)}),
+                      Look(Color{0.6f, 0.95f, 1.0f, 0.95f}, Color{0.1f, 0.4f, 1.0f, 1.0f}, 0.14f,
+                           2.8f, 0.28f)}),
         MakeThruster({"Violet Plasma", false, 95.0f,
-                      Look(Color{0.95f, 0.7f, 1.0f, 1.0f}, Color{0.55f, 0.1f, 1.0f, 1.0f}, 0.16f, 3.4f, 0.32f)}),
+                      Look(Color{0.95f, 0.7f, 1.0f, 1.0f}, Color{0.55f, 0.1f, 1.0f, 1.0f}, 0.16f,
+                           3.4f, 0.32f)}),
     };
 }
 

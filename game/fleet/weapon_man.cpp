@@ -38,12 +38,15 @@ void WeaponMan::OnDestroy() {
 }
 
 // The level controller loads the save in its first frame, which comes before this one.
-void WeaponMan::Start() { InitBullets(); }
+void WeaponMan::Start() {
+    InitBullets();
+}
 
 const WeaponMan::Weapon* WeaponMan::CurrentWeapon() const {
     if (weapons.empty()) return nullptr;
     const int last = static_cast<int>(weapons.size()) - 1;
-    return &weapons[static_cast<std::size_t>(engine::Clamp(FleetUpgrades::Level(FleetUpgrades::damage), 0, last))];
+    return &weapons[static_cast<std::size_t>(
+        engine::Clamp(FleetUpgrades::Level(FleetUpgrades::damage), 0, last))];
 }
 
 float WeaponMan::FireRate() const {
@@ -65,7 +68,8 @@ void WeaponMan::AddBullet(int _index) {
     const Weapon* weapon = CurrentWeapon();
     if (!weapon || !weapon->bullet) return;
     engine::Transform* holder = bulletHolder ? &bulletHolder->transform() : nullptr;
-    engine::GameObject& o = scene().Instantiate(weapon->bullet, engine::Vec3{0.0f}, engine::kIdentity, holder);
+    engine::GameObject& o =
+        scene().Instantiate(weapon->bullet, engine::Vec3{0.0f}, engine::kIdentity, holder);
     auto* bullet = o.GetComponent<BulletPlayer>();
     if (!bullet) {
         scene().Destroy(o);
@@ -80,8 +84,10 @@ void WeaponMan::AddBullet(int _index) {
     auto& body = o.AddComponent<engine::Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
-    const auto at = static_cast<std::size_t>(std::clamp(_index, 0, static_cast<int>(allBullets.size())));
-    allBullets.insert(allBullets.begin() + static_cast<std::ptrdiff_t>(at), engine::Ref<BulletPlayer>(bullet));
+    const auto at =
+        static_cast<std::size_t>(std::clamp(_index, 0, static_cast<int>(allBullets.size())));
+    allBullets.insert(allBullets.begin() + static_cast<std::ptrdiff_t>(at),
+                      engine::Ref<BulletPlayer>(bullet));
 }
 
 void WeaponMan::FireActual(engine::Transform& _t, float _r, engine::Collider* _immuneCol) {
@@ -116,7 +122,8 @@ void WeaponMan::Fire() {
         ShipIndevidual* ship = ref.Get();
         if (!ship || !ship->alive) continue;
         if (triple)
-            for (int i = 0; i < 3; ++i) FireActual(ship->transform(), static_cast<float>(i * 10 - 10), nullptr);
+            for (int i = 0; i < 3; ++i)
+                FireActual(ship->transform(), static_cast<float>(i * 10 - 10), nullptr);
         else
             FireActual(ship->transform(), 0.0f, nullptr);
         ship->Squish();
@@ -124,8 +131,8 @@ void WeaponMan::Fire() {
     }
     if (!fired || allBullets.empty() || !allBullets.front()) return;
     if (SoundPlayer* player = SoundPlayer::Master())
-        player->PlaySound(allBullets.front()->soundFire.Get(), SoundPlayer::effect, engine::Random::Range(0.9f, 1.1f),
-                          1.0f);
+        player->PlaySound(allBullets.front()->soundFire.Get(), SoundPlayer::effect,
+                          engine::Random::Range(0.9f, 1.1f), 1.0f);
 }
 
 // --- Augments ---------------------------------------------------------------------------
@@ -137,7 +144,8 @@ bool WeaponMan::AugmentActive(int index) const {
 
 void WeaponMan::ActivateAugment(int _index) {
     if (_index < 0 || _index >= static_cast<int>(bulletAugments.size())) return;
-    if (SoundPlayer* player = SoundPlayer::Master()) player->PlaySound(augmentActiveSound.Get(), SoundPlayer::effect);
+    if (SoundPlayer* player = SoundPlayer::Master())
+        player->PlaySound(augmentActiveSound.Get(), SoundPlayer::effect);
     BulletAugment& a = bulletAugments[static_cast<std::size_t>(_index)];
     a.active = true;
     a.timer += a.timerMax;

@@ -48,10 +48,10 @@ struct PlayCase {
 
 class ClearLevel : public ::testing::TestWithParam<PlayCase> {
 protected:
-
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("halcyra-clear-" + std::to_string(::getpid()) + "-" + std::to_string(static_cast<int>(GetParam().player)));
+                  ("halcyra-clear-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(static_cast<int>(GetParam().player)));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Input::Reset();
@@ -85,7 +85,8 @@ protected:
         const ShipIndevidual* ship = ShipMan::instance->fleet.front().Get();
         std::optional<Vec3> best;
         float bestAngle = 1000.0f;
-        for (const auto* list : {&EnemiesMan::instance->enemiesList, &EnemiesMan::instance->otherEnemiesList})
+        for (const auto* list :
+             {&EnemiesMan::instance->enemiesList, &EnemiesMan::instance->otherEnemiesList})
             for (const auto& e : *list) {
                 if (!e || !e->alive) continue;
                 const Vec3 p = e->transform().Position();
@@ -116,10 +117,12 @@ protected:
 
     void Keys(int turn) {
         const bool left = turn > 0, right = turn < 0;
-        if (left != heldLeft_) left ? ScriptedInput::PressKey(engine::KeyCode::LeftArrow)
-                                    : ScriptedInput::ReleaseKey(engine::KeyCode::LeftArrow);
-        if (right != heldRight_) right ? ScriptedInput::PressKey(engine::KeyCode::RightArrow)
-                                       : ScriptedInput::ReleaseKey(engine::KeyCode::RightArrow);
+        if (left != heldLeft_)
+            left ? ScriptedInput::PressKey(engine::KeyCode::LeftArrow)
+                 : ScriptedInput::ReleaseKey(engine::KeyCode::LeftArrow);
+        if (right != heldRight_)
+            right ? ScriptedInput::PressKey(engine::KeyCode::RightArrow)
+                  : ScriptedInput::ReleaseKey(engine::KeyCode::RightArrow);
         heldLeft_ = left;
         heldRight_ = right;
     }
@@ -127,8 +130,12 @@ protected:
     // One finger on the pad of the wanted turn (both while on target: fire, no turn).
     void Pads(int turn) {
         const bool left = turn >= 0, right = turn <= 0;
-        if (left != heldLeft_) left ? ScriptedInput::TouchBegin(1, Centre("PadLeft")) : ScriptedInput::TouchEnd(1, Centre("PadLeft"));
-        if (right != heldRight_) right ? ScriptedInput::TouchBegin(2, Centre("PadRight")) : ScriptedInput::TouchEnd(2, Centre("PadRight"));
+        if (left != heldLeft_)
+            left ? ScriptedInput::TouchBegin(1, Centre("PadLeft"))
+                 : ScriptedInput::TouchEnd(1, Centre("PadLeft"));
+        if (right != heldRight_)
+            right ? ScriptedInput::TouchBegin(2, Centre("PadRight"))
+                  : ScriptedInput::TouchEnd(2, Centre("PadRight"));
         heldLeft_ = left;
         heldRight_ = right;
     }
@@ -217,14 +224,18 @@ TEST_P(ClearLevel, ShootingClearsTheFirstLevel) {
 }
 
 std::string PlayerName(const ::testing::TestParamInfo<PlayCase>& info) {
-    static const char* const names[] = {"Keyboard", "Point", "Pads", "Joystick", "Autopilot", "Idle"};
+    static const char* const names[] = {"Keyboard", "Point",     "Pads",
+                                        "Joystick", "Autopilot", "Idle"};
     return names[static_cast<int>(info.param.player)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, ClearLevel,
-                         ::testing::Values(PlayCase{Player::Keyboard, true, 90.0f}, PlayCase{Player::Point, true, 90.0f},
-                                           PlayCase{Player::Pads, true, 90.0f}, PlayCase{Player::Joystick, true, 90.0f},
-                                           PlayCase{Player::Autopilot, true, 90.0f}, PlayCase{Player::Idle, false, 40.0f}),
+                         ::testing::Values(PlayCase{Player::Keyboard, true, 90.0f},
+                                           PlayCase{Player::Point, true, 90.0f},
+                                           PlayCase{Player::Pads, true, 90.0f},
+                                           PlayCase{Player::Joystick, true, 90.0f},
+                                           PlayCase{Player::Autopilot, true, 90.0f},
+                                           PlayCase{Player::Idle, false, 40.0f}),
                          PlayerName);
 
 }  // namespace

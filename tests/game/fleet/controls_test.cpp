@@ -50,7 +50,8 @@ class PointBand : public Controls, public ::testing::WithParamInterface<BandCase
 
 TEST_P(PointBand, TurnsOnlyOutsideTheBandAroundTheUpAxis) {
     StartWith(ControlSchemes::Point);
-    const Vec3 point = ships().transform().Up() * 5.0f + ships().transform().Right() * GetParam().offset;
+    const Vec3 point =
+        ships().transform().Up() * 5.0f + ships().transform().Right() * GetParam().offset;
     ScriptedInput::MoveMouse(ScreenOf(point));
     Frame();
     EXPECT_FLOAT_EQ(controls().direction, GetParam().direction);
@@ -61,8 +62,9 @@ TEST_P(PointBand, TurnsOnlyOutsideTheBandAroundTheUpAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Offsets, PointBand,
-                         ::testing::Values(BandCase{0.1f, 0.0f}, BandCase{0.2f, -1.0f}, BandCase{-0.1f, 0.0f},
-                                           BandCase{-0.2f, 1.0f}, BandCase{3.0f, -1.0f}));
+                         ::testing::Values(BandCase{0.1f, 0.0f}, BandCase{0.2f, -1.0f},
+                                           BandCase{-0.1f, 0.0f}, BandCase{-0.2f, 1.0f},
+                                           BandCase{3.0f, -1.0f}));
 
 TEST_F(Controls, BothPadsFireAndHoldStillAndReleasingOneTurnsWithTheOther) {
     StartWith(ControlSchemes::Pads);
@@ -190,7 +192,9 @@ TEST_P(JoystickClamp, TheKnobStopsAtTheSquaresCorner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pointers, JoystickClamp, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? std::string("Touch") : std::string("Mouse"); });
+                         [](const auto& info) {
+                             return info.param ? std::string("Touch") : std::string("Mouse");
+                         });
 
 TEST_F(Controls, TheJoysticksFireButtonFiresWhileHeld) {
     StartWith(ControlSchemes::Joystick);

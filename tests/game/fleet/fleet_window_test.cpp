@@ -1,9 +1,8 @@
 // The fleet in the real main scene, drawn in a window (Xvfb under scripts/test) and saved
 // to /tmp for a look: seven heavy ships turning and firing plasma with trails, their side
 // thrusters burning, while a level's enemies come in.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,7 +47,8 @@ struct Pixel {
 class FleetWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() / ("halcyra-fleet-window-" + std::to_string(::getpid()));
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("halcyra-fleet-window-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         engine::Input::Reset();
@@ -93,7 +93,9 @@ protected:
     static Pixel At(const std::vector<std::uint8_t>& px, int w, int h, int x, int y) {
         x = std::clamp(x, 0, w - 1);
         y = std::clamp(y, 0, h - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                               static_cast<std::size_t>(x)) *
+                              4;
         return {px[i], px[i + 1], px[i + 2]};
     }
 
@@ -103,7 +105,8 @@ protected:
 
 TEST_F(FleetWindow, TheFleetFiresWithTrailsAndThrusterFlames) {
     WriteSave();
-    if (!Open()) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
+    if (!Open())
+        GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
     Frames(90);
     ASSERT_NE(EnemiesMan::instance, nullptr);
     EnemiesMan::instance->BtnNextLeve();
@@ -132,7 +135,9 @@ TEST_F(FleetWindow, TheFleetFiresWithTrailsAndThrusterFlames) {
     ASSERT_GE(flying.size(), 7u);
     int ribbons = 0;
     for (const BulletPlayer* b : flying)
-        if (auto* trail = b->GetComponent<engine::TrailRenderer>(); trail && trail->PositionCount() > 1) ++ribbons;
+        if (auto* trail = b->GetComponent<engine::TrailRenderer>();
+            trail && trail->PositionCount() > 1)
+            ++ribbons;
     EXPECT_GE(ribbons, 7);
 
     // Turning anticlockwise: the flames that push it burn, the others rest.
@@ -158,7 +163,8 @@ TEST_F(FleetWindow, TheFleetFiresWithTrailsAndThrusterFlames) {
         Pixel best{0, 0, 0};
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
-                const Pixel q = At(px, w, h, static_cast<int>(s.x) + dx, h - 1 - static_cast<int>(s.y) + dy);
+                const Pixel q =
+                    At(px, w, h, static_cast<int>(s.x) + dx, h - 1 - static_cast<int>(s.y) + dy);
                 if (q.Sum() > best.Sum()) best = q;
             }
         if (best.Sum() > 420 && best.b > best.g) ++lit;

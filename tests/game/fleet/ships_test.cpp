@@ -45,8 +45,11 @@ TEST_P(Ring, ShipsSitEvenlyClockwiseFromTheTopFacingOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Ring, ::testing::Values(RingCase{1, 360}, RingCase{4, 90}, RingCase{7, 51}),
-                         [](const auto& info) { return std::to_string(info.param.ships) + "Ships"; });
+INSTANTIATE_TEST_SUITE_P(Sizes, Ring,
+                         ::testing::Values(RingCase{1, 360}, RingCase{4, 90}, RingCase{7, 51}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.ships) + "Ships";
+                         });
 
 TEST_F(FleetTest, SevenShipsLeaveAWiderGapBeforeShipZero) {
     Start([](OtherData& o) { o.fleetUpgrades = 6; });
@@ -67,7 +70,8 @@ TEST_P(Turn, OneFrameTurnsTheRingByTheMoveSpeedAndBanksTheShips) {
     engine::Time::deltaTime = kFrame;
     const Vec3 before = ship(0).transform().Position();
     ships().Move(GetParam().r);
-    const float expected = BalanceVars::upgradeShip_MoveSpeed[0] * kFrame * GetParam().tickMult * std::fabs(GetParam().r);
+    const float expected = BalanceVars::upgradeShip_MoveSpeed[0] * kFrame * GetParam().tickMult *
+                           std::fabs(GetParam().r);
     const Vec3 after = ship(0).transform().Position();
     EXPECT_NEAR(engine::Angle(before, after), expected, 1e-3f);
     // A positive turn is anticlockwise on screen: ship 0 moves off to the left.
@@ -84,8 +88,8 @@ TEST_P(Turn, OneFrameTurnsTheRingByTheMoveSpeedAndBanksTheShips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Turn,
-                         ::testing::Values(TurnCase{1.0f, 1.0f}, TurnCase{2.0f, 1.0f}, TurnCase{1.0f, -1.0f},
-                                           TurnCase{1.0f, 0.5f}));
+                         ::testing::Values(TurnCase{1.0f, 1.0f}, TurnCase{2.0f, 1.0f},
+                                           TurnCase{1.0f, -1.0f}, TurnCase{1.0f, 0.5f}));
 
 // --- Hits and repair ---------------------------------------------------------------------------
 
@@ -99,7 +103,8 @@ TEST_F(FleetTest, AKnockedOutShipReturnsWithOnePointAfterOneRepairPeriod) {
     EXPECT_FALSE(s.alive);
     EXPECT_FALSE(s.spCollider->Enabled());
     // The knocked-out hull (its own copy, wearing the hull texture).
-    EXPECT_EQ(s.currentShip->GetComponent<engine::Renderer>()->SharedMaterial()->color(), ships().materials[1]->color());
+    EXPECT_EQ(s.currentShip->GetComponent<engine::Renderer>()->SharedMaterial()->color(),
+              ships().materials[1]->color());
     for (engine::Transform* child : s.currentShip->transform().Children())
         if (child->gameObject().CompareTag("Effect")) {
             EXPECT_FALSE(child->gameObject().ActiveSelf()) << child->gameObject().name;
@@ -111,7 +116,8 @@ TEST_F(FleetTest, AKnockedOutShipReturnsWithOnePointAfterOneRepairPeriod) {
     EXPECT_EQ(s.currentHealth, 1);
     EXPECT_FALSE(s.repairing);
     EXPECT_TRUE(s.spCollider->Enabled());
-    EXPECT_EQ(s.currentShip->GetComponent<engine::Renderer>()->SharedMaterial()->color(), ships().materials[0]->color());
+    EXPECT_EQ(s.currentShip->GetComponent<engine::Renderer>()->SharedMaterial()->color(),
+              ships().materials[0]->color());
 }
 
 TEST_F(FleetTest, EveryHitRestartsTheRepairCountdown) {
@@ -188,7 +194,8 @@ TEST_P(Models, TheCargoLevelPicksTheModelAndEveryThrustPointGetsAPairOfFlames) {
     const engine::Prefab& chosen = ships().shipPrefabs[static_cast<std::size_t>(cargo)];
     EXPECT_EQ(chosen.name.substr(0, 5), "Ship ");
     int points = 0;
-    for (engine::Transform* c : model->transform().Children()) points += c->gameObject().name == "ThrustPoint";
+    for (engine::Transform* c : model->transform().Children())
+        points += c->gameObject().name == "ThrustPoint";
     EXPECT_GE(points, 1);
     EXPECT_EQ(thrusters().activeThrusters.size(), static_cast<std::size_t>(points * 2));
     EXPECT_EQ(thrusters().activeThrustersLeft.size(), static_cast<std::size_t>(points * 2));
@@ -225,7 +232,8 @@ TEST_P(Thrust, OnlyTheFlamesOfTheTurnsSideBurn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, Thrust,
-                         ::testing::Values(ThrustCase{-0.4f, 0.0f, 0.4f}, ThrustCase{0.7f, 0.7f, 0.0f},
+                         ::testing::Values(ThrustCase{-0.4f, 0.0f, 0.4f},
+                                           ThrustCase{0.7f, 0.7f, 0.0f},
                                            ThrustCase{0.0f, 0.0f, 0.0f}));
 
 TEST_F(FleetTest, TheFlamesThatPushAnAnticlockwiseTurnBlowToTheRightAndAft) {
@@ -255,7 +263,8 @@ TEST_F(FleetTest, TheMarkerRidesOnShipZeroAndGoesWhenSwitchedOff) {
     ships().ChangeShipMarker(false);
     EXPECT_FALSE(ships().shipMarker);
     Frame();
-    for (engine::Transform* c : ship(0).transform().Children()) EXPECT_NE(c->gameObject().name, "ShipMarker");
+    for (engine::Transform* c : ship(0).transform().Children())
+        EXPECT_NE(c->gameObject().name, "ShipMarker");
 }
 
 TEST_F(FleetTest, RebuildingTheFleetMakesFreshShipsAtFullHealth) {

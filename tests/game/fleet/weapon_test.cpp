@@ -36,7 +36,9 @@ protected:
         for (const auto& b : weapon().allBullets) n += b && b->active;
         return n;
     }
-    HitCounter& Target(Vec3 at, Vec3 size = Vec3{1.0f}) { return EnemyStandIn(at, size).AddComponent<HitCounter>(); }
+    HitCounter& Target(Vec3 at, Vec3 size = Vec3{1.0f}) {
+        return EnemyStandIn(at, size).AddComponent<HitCounter>();
+    }
 };
 
 TEST_F(Weapon, ThePoolHoldsOneHundredAndTenSwitchedOffBulletsOfTheCurrentWeapon) {
@@ -59,8 +61,10 @@ TEST_F(Weapon, ThePoolHoldsOneHundredAndTenSwitchedOffBulletsOfTheCurrentWeapon)
 TEST_F(Weapon, EachDamageLevelHasItsOwnBulletVariant) {
     Start();
     ASSERT_EQ(weapon().weapons.size(), 4u);
-    const std::vector<std::string> names = {"Bullet Shard", "Bullet Helix", "Bullet Slug", "Bullet Lance"};
-    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(weapon().weapons[i].bullet.name, names[i]);
+    const std::vector<std::string> names = {"Bullet Shard", "Bullet Helix", "Bullet Slug",
+                                            "Bullet Lance"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(weapon().weapons[i].bullet.name, names[i]);
     DataMan::Data().shipUpgradeLevels[FleetUpgrades::damage] = 3;
     weapon().InitBullets();
     EXPECT_EQ(weapon().currentActiveBullet, 0);
@@ -107,9 +111,10 @@ TEST_F(Weapon, TripleShotFromThreeShipsLaunchesNineBulletsAVolley) {
     for (int s = 0; s < 3; ++s) {
         for (int k = 0; k < 3; ++k) {
             BulletPlayer& b = *weapon().allBullets[static_cast<std::size_t>(s * 3 + k)];
-            const float off = engine::SignedAngle(ship(s).transform().Forward(), b.transform().Forward(),
-                                                  ship(s).transform().Up());
-            EXPECT_NEAR(off, static_cast<float>(k * 10 - 10), 0.01f) << "ship " << s << " bullet " << k;
+            const float off = engine::SignedAngle(
+                ship(s).transform().Forward(), b.transform().Forward(), ship(s).transform().Up());
+            EXPECT_NEAR(off, static_cast<float>(k * 10 - 10), 0.01f)
+                << "ship " << s << " bullet " << k;
         }
     }
 }
@@ -131,7 +136,8 @@ TEST_F(Weapon, ABulletLeavesFromJustAheadOfItsShipAndFliesStraightOut) {
     weapon().firing = false;
     BulletPlayer& b = *weapon().allBullets.front();
     ASSERT_TRUE(b.active);
-    const Vec3 start = ship(0).transform().Position() + ship(0).transform().Forward() * BulletPlayer::kMuzzleOffset;
+    const Vec3 start = ship(0).transform().Position() +
+                       ship(0).transform().Forward() * BulletPlayer::kMuzzleOffset;
     Frames(10);
     const Vec3 p = b.transform().Position();
     EXPECT_NEAR(p.x, start.x, 1e-3f);
