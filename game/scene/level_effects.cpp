@@ -40,11 +40,11 @@ engine::ParticleSystem& BuildPlanetDeathEffect(engine::Scene& scene) {
     // Molten fire pouring out of the crust for as long as the planet shakes apart.
     engine::ParticleSystem& fire = Quiet(root);
     fire.duration = 4.2f;
-    fire.rateOverTime = 90.0f;
-    fire.shapeRadius = 2.6f;
+    fire.rateOverTime = 150.0f;
+    fire.shapeRadius = 3.4f;  // most plumes break out above the crust
     fire.startLifetime = {0.8f, 1.8f};
-    fire.startSpeed = {1.5f, 5.0f};
-    fire.startSize = {0.5f, 1.4f};
+    fire.startSpeed = {1.0f, 4.0f};
+    fire.startSize = {0.6f, 1.7f};
     fire.startColor = engine::Color{1.0f, 0.55f, 0.15f, 1.0f};
     fire.startColorB = engine::Color{1.0f, 0.85f, 0.45f, 1.0f};
     fire.randomBetweenColors = true;
@@ -74,6 +74,22 @@ engine::ParticleSystem& BuildPlanetDeathEffect(engine::Scene& scene) {
                                      {{1.0f, 0.0f}, {0.0f, 1.0f}});
     sparks.SetSharedMaterial(GlowMaterial("PlanetSparks"));
     sparks.sortingOrder = 21;
+
+    // The blinding flash in which the planet vanishes.
+    engine::GameObject& flashObject = root.CreateChild("Flash");
+    engine::ParticleSystem& flash = Quiet(flashObject);
+    flash.duration = 4.2f;
+    flash.shape = engine::ParticleSystem::ShapeType::Point;
+    flash.bursts = {{3.95f, 3, 3, 1, 1.0f}};
+    flash.startLifetime = {0.7f, 1.0f};
+    flash.startSpeed = 0.0f;
+    flash.startSize = {9.0f, 13.0f};
+    flash.endSizeMultiplier = 2.4f;
+    flash.startColor = engine::Color{1.0f, 0.9f, 0.75f, 1.0f};
+    flash.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {engine::Color{1.0f, 0.55f, 0.3f, 1}, 1.0f}},
+                                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    flash.SetSharedMaterial(GlowMaterial("PlanetFlash"));
+    flash.sortingOrder = 23;
     return fire;
 }
 

@@ -139,7 +139,12 @@ void AddPlanetColliders(engine::GameObject& planet) {
 void AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
     engine::GameObject& boundary = scene.CreateObject("Boundary");
     boundary.layer = kLayerBoundary;
-    boundary.AddComponent<engine::BoxCollider>().isTrigger = true;
+    // The camera manager scales the box to a fifth beyond the view; the collider reaches half
+    // as far again, so a ship backing off from the outermost orbit stays in play while shots
+    // that missed are recycled soon after leaving the screen.
+    auto& box = boundary.AddComponent<engine::BoxCollider>();
+    box.size = engine::Vec3{1.5f, 1.5f, 1.0f};
+    box.isTrigger = true;
     engine::GameObject* rig = scene.Find("CamRig");
     auto& cam = rig->AddComponent<CamMan>();
     cam.camHold = rig->FindChild("CamHold");

@@ -31,6 +31,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/layers.hpp"
 #include "game/scene/scenes.hpp"
+#include "game/scene/space_backdrop.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 
@@ -54,6 +55,7 @@ protected:
         o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);
         ASSERT_TRUE(app_->Init());
+        app_->AddSubsystem<engine::Physics>();
         app_->AddSubsystem<engine::AudioSystem>();
         engine::AddInterface(*app_);
         RegisterScenes(*app_);
@@ -254,13 +256,30 @@ TEST_F(LevelFlowTest, LayersMeetOnlyWhereTheGameNeedsContacts) {
     }
     EXPECT_EQ(app_->scene().Find("Planet/Body")->layer, kLayerPlanetBody);
     EXPECT_EQ(app_->scene().Find("Planet/HitZone")->layer, kLayerPlanetHitZone);
-    // What enemy fire aims at: a ray from outside toward the centre meets the hit zone.
+    // What enemy fire aims at: the hit zone, a little above the ground, and the body within it.
     engine::Physics::SyncTransforms();
-    const auto hit = engine::Physics::Raycast(engine::Vec3{0.0f, 12.0f, 0.0f}, engine::Vec3{0.0f, -1.0f, 0.0f},
-                                              1000.0f, 1u << kLayerPlanetHitZone);
-    ASSERT_TRUE(hit.has_value());
-    EXPECT_EQ(hit->collider->gameObject().name, "HitZone");
-    EXPECT_GT(hit->point.y, 3.0f) << "a little above the ground";
+    const float ground = kHomePlanetRadius;
+    for (const engine::Vec3 dir : {engine::Vec3{0, 1, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0.6f, -0.8f, 0}}) {
+        const auto above = engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f, 1u << kLayerPlanetHitZone);
+        ASSERT_EQ(above.size(), 1u);
+        EXPECT_EQ(above[0]->gameObject().name, "HitZone");
+        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * (ground * 1.2f), 0.02f, 1u << kLayerPlanetHitZone).empty());
+        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f, 1u << kLayerPlanetBody).empty());
+        EXPECT_EQ(engine::Physics::OverlapSphere(dir * (ground - 0.05f), 0.02f, 1u << kLayerPlanetBody).size(), 1u);
+    }
+}
+
+TEST_F(LevelFlowTest, ShipsBackingOffFromTheOuterOrbitStayInsideTheBoundary) {
+    // The farthest a ship goes once in play: its orbit at the top of the range, backed off
+    // three units by a flit with a unit of jitter.
+    const float outermost = spawner().enmDistRange.y + 3.0f + 1.0f;
+    engine::Physics::SyncTransforms();
+    for (const engine::Vec3 dir : {engine::Vec3{0, 1, 0}, engine::Vec3{0, -1, 0}, engine::Vec3{1, 0, 0}}) {
+        EXPECT_EQ(engine::Physics::OverlapSphere(dir * outermost, 0.1f, 1u << kLayerBoundary).size(), 1u)
+            << dir.x << ", " << dir.y;
+        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * 60.0f, 0.1f, 1u << kLayerBoundary).empty())
+            << "far off the screen is outside";
+    }
 }
 
 }  // namespace
