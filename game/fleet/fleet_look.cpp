@@ -73,7 +73,7 @@ engine::ParticleSystem& AddFlame(engine::GameObject& o, const FlameLook& look) {
     flame.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {look.tail, 1.0f}},
                                     {{1.0f, 0.0f}, {0.0f, 1.0f}});
     flame.endSizeMultiplier = 0.3f;
-    flame.maxParticles = 48;
+    flame.maxParticles = 64;
     static const engine::MaterialPtr material =
         GlowMaterial("FleetFlame", engine::Color{1.5f, 1.5f, 1.5f, 1.0f});
     flame.SetSharedMaterial(material);
