@@ -117,10 +117,12 @@ void EnemiesMan::SetDamagePerPlayerBullet() {
     const int step = data.shipUpgradeLevels.size() > 3 ? data.shipUpgradeLevels[3] : 0;
     const float dmgPercent = percents[static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(percents.size()) - 1))];
     const MegaInt maxHealth = LevelMan::instance ? LevelMan::instance->MaxHealth() : MegaInt(0);
-    // The fleet's current weapon divides this by its fire rate once the fleet flies.
+    // A faster weapon spreads the same damage over more bullets.
+    const WeaponMan* weapon = wMan ? wMan.Get() : WeaponMan::instance;
+    const float fireRate = weapon ? weapon->FireRate() : 1.0f;
     damagePerPlayerBullet = (data.damagePerTick * MegaInt(dmgPercent) + MegaInt(BalanceVars::playerShip_DamBase) +
                              maxHealth / MegaInt(BalanceVars::playerShip_DamHealthMult)) *
-                            MegaInt(ArkUpgradeMan::ArkUpgrades[0]);
+                            MegaInt(ArkUpgradeMan::ArkUpgrades[0]) / MegaInt(fireRate);
 }
 
 // --- A level ---------------------------------------------------------------------------

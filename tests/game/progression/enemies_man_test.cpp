@@ -13,7 +13,9 @@
 #include "engine/scene/scene.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/enemies/enemy_templates.hpp"
+#include "game/core/balance_vars.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "spine_fixture.hpp"
 
 namespace game::testing {
@@ -83,6 +85,26 @@ TEST_F(EnemiesManTest, SpawnDelayGrowsWithTheShipsAlive) {
 TEST_F(EnemiesManTest, HealthAtALevelGrowsByHalfAgainPerLevel) {
     EXPECT_EQ(EnemiesMan::EnemyHealthAtLevel(0), MegaInt(54));
     EXPECT_NEAR(EnemiesMan::EnemyHealthAtLevel(10).ToFloat(), 54.0f * std::pow(1.53f, 10.0f), 1.0f);
+}
+
+TEST_F(EnemiesManTest, PlayerBulletDamageFollowsStructuresUpgradesAndHealth) {
+    struct Case {
+        float damagePerTick;
+        int damageLevel;
+        float ark;
+    };
+    for (const Case c : {Case{0.0f, 0, 1.0f}, Case{10.0f, 1, 1.0f}, Case{1000.0f, 3, 1.1f}, Case{10.0f, 9, 1.0f}}) {
+        Start();
+        data().otherData.damagePerTick = MegaInt(c.damagePerTick);
+        data().otherData.shipUpgradeLevels[3] = c.damageLevel;
+        ArkUpgradeMan::ArkUpgrades[0] = c.ark;
+        spawner().SetDamagePerPlayerBullet();
+        // The ship's damage percentage by its level (the last one past the table), no fleet
+        // weapon: a fire rate of one.
+        const float percent = BalanceVars::upgradeShip_DmgPercent[static_cast<std::size_t>(std::min(c.damageLevel, 3))];
+        const float expected = (c.damagePerTick * percent + 50.0f + level().MaxHealth().ToFloat() / 40.0f) * c.ark;
+        EXPECT_NEAR(spawner().damagePerPlayerBullet.ToFloat(), expected, expected * 1e-5f) << c.damagePerTick;
+    }
 }
 
 TEST_F(EnemiesManTest, KillsEndALevelOnlyWhenAllAreSpawnedAndGone) {
