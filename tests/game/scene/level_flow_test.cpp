@@ -269,6 +269,34 @@ TEST_F(LevelFlowTest, LayersMeetOnlyWhereTheGameNeedsContacts) {
     }
 }
 
+TEST_F(LevelFlowTest, TheMiniBossShowsItsNameAndHealthBar) {
+    level().SetLevel(5);
+    NextButton().OnSubmit();
+    engine::CanvasGroup& bar = At<engine::CanvasGroup>("HudCanvas/HUD/BossBar");
+    EXPECT_FLOAT_EQ(bar.Alpha(), 0.0f);
+    // Ordinary ships are shot down as they come; the mini-boss is left alone once it is here.
+    engine::Ref<Enemy> boss;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const auto& e : std::vector(spawner().enemiesList)) {
+                if (!e || !e->alive) continue;
+                if (e->isBoss) boss = e;
+                else e->TakeDamage(e->health);
+            }
+            return static_cast<bool>(boss);
+        },
+        120.0f));
+    EXPECT_EQ(At<engine::Text>("HudCanvas/HUD/BossBar/Plate/BossName").text, boss->gameObject().name);
+    EXPECT_EQ(boss->gameObject().layer, kLayerBosses);
+    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 1.0f; }, 3.0f)) << "the bar fades in over two seconds";
+    UIBar& health = At<UIBar>("HudCanvas/HUD/BossBar/Plate/Health");
+    boss->TakeDamage(boss->health / MegaInt(2));
+    EXPECT_NEAR(health.BarValue(), 0.5f, 0.01f);
+    boss->TakeDamage(boss->health);
+    EXPECT_FLOAT_EQ(health.BarValue(), 0.0f);
+    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 0.0f; }, 3.0f)) << "and out again with its ship";
+}
+
 TEST_F(LevelFlowTest, ShipsBackingOffFromTheOuterOrbitStayInsideTheBoundary) {
     // The farthest a ship goes once in play: its orbit at the top of the range, backed off
     // three units by a flit with a unit of jitter.
