@@ -38,19 +38,26 @@ constexpr float kSpawnRadius = 25.0f;
 constexpr int kBossLayer = 20;  // the mini-boss joins the story bosses' layer
 
 // Rounds to the nearest integer, halves to the even one.
-int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+int RoundEven(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
-bool Gone(const engine::Ref<Enemy>& e) { return !e || !e->alive; }
+bool Gone(const engine::Ref<Enemy>& e) {
+    return !e || !e->alive;
+}
 
 void PlayEffect(const std::string& clip, float pitch, float volume = 1.0f) {
-    if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(clip, SoundPlayer::effect, pitch, volume);
+    if (SoundPlayer* p = SoundPlayer::Master())
+        p->PlayNamed(clip, SoundPlayer::effect, pitch, volume);
 }
 
 }  // namespace
 
 // --- Life cycle ---------------------------------------------------------------------------
 
-void EnemiesMan::Awake() { instance = this; }
+void EnemiesMan::Awake() {
+    instance = this;
+}
 
 void EnemiesMan::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -61,9 +68,13 @@ void EnemiesMan::OnEnable() {
     wMan = WeaponMan::instance;
 }
 
-void EnemiesMan::OnDisable() { LevelMan::Tick.Unsubscribe(tickToken_); }
+void EnemiesMan::OnDisable() {
+    LevelMan::Tick.Unsubscribe(tickToken_);
+}
 
-void EnemiesMan::Start() { StartBetweenLevels(false, "", 0.0f, false, true); }
+void EnemiesMan::Start() {
+    StartBetweenLevels(false, "", 0.0f, false, true);
+}
 
 // --- The hold switch and the next-level button ------------------------------------------------
 
@@ -75,13 +86,16 @@ void EnemiesMan::SetHoldNextLevel(bool hold) {
 void EnemiesMan::BtnSwitchHoldNextLevel() {
     SetHoldNextLevel(!holdNextLevel_);
     if (TemporaryMessage* m = tmpMess.Get())
-        m->DisplayMessage(holdNextLevel_ ? "Game will pause on level end" : "Game will continue on level end", 2.6f);
+        m->DisplayMessage(
+            holdNextLevel_ ? "Game will pause on level end" : "Game will continue on level end",
+            2.6f);
 }
 
 void EnemiesMan::BtnNextLeve() {
     // The button is only offered between levels; a press that slips through during a level
     // or the planet's death must not start a second level over the running one.
-    if (!LevelMan::Alive || (LevelMan::instance && LevelMan::instance->InLevel()) || spawning) return;
+    if (!LevelMan::Alive || (LevelMan::instance && LevelMan::instance->InLevel()) || spawning)
+        return;
     StartBetweenLevels(false, "", 0.0f, true, false);
     SetCanClickMenu(false);
 }
@@ -90,39 +104,45 @@ void EnemiesMan::SetCanClickMenu(bool on) {
     if (UIMan* ui = uiMan.Get()) ui->canClickMenu = on;
 }
 
-// --- Numbers of a level ---------------------------------------------------------------------------
+// --- Numbers of a level
+// ---------------------------------------------------------------------------
 
 int EnemiesMan::GetEnemyCount(int level) {
     engine::Random::InitState(level);
-    const float levelPercent =
-        std::clamp(static_cast<float>(level) / static_cast<float>(BalanceVars::level_Max), 0.0f, 1.0f);
+    const float levelPercent = std::clamp(
+        static_cast<float>(level) / static_cast<float>(BalanceVars::level_Max), 0.0f, 1.0f);
     const float base = static_cast<float>(level % 5) / 5.0f * BalanceVars::enmSpawnCount_BossBonus +
-                       BalanceVars::enmSpawnCount_MinPerLevel + levelPercent * BalanceVars::enmSpawnCount_LevelIncrease;
+                       BalanceVars::enmSpawnCount_MinPerLevel +
+                       levelPercent * BalanceVars::enmSpawnCount_LevelIncrease;
     return RoundEven(base * engine::Random::Range(0.9f, 1.2f));
 }
 
 int EnemiesMan::SpawnDelay(float factor, int alive, int total) {
     if (total <= 0) return 0;
-    return RoundEven(factor * (static_cast<float>(alive) * BalanceVars::enmSpawn_CurrentlySpawnedMult) /
+    return RoundEven(factor *
+                     (static_cast<float>(alive) * BalanceVars::enmSpawn_CurrentlySpawnedMult) /
                      (static_cast<float>(total) * BalanceVars::enmSpawn_TotalToSpawnMult));
 }
 
 MegaInt EnemiesMan::EnemyHealthAtLevel(int level) {
-    return MegaInt::PowerMult(MegaInt(BalanceVars::enmHealth_Base), BalanceVars::enmHealth_Pow, level);
+    return MegaInt::PowerMult(MegaInt(BalanceVars::enmHealth_Base), BalanceVars::enmHealth_Pow,
+                              level);
 }
 
 void EnemiesMan::SetDamagePerPlayerBullet() {
     const OtherData& data = DataMan::Data();
     const auto& percents = BalanceVars::upgradeShip_DmgPercent;
     const int step = data.shipUpgradeLevels.size() > 3 ? data.shipUpgradeLevels[3] : 0;
-    const float dmgPercent = percents[static_cast<std::size_t>(std::clamp(step, 0, static_cast<int>(percents.size()) - 1))];
+    const float dmgPercent = percents[static_cast<std::size_t>(
+        std::clamp(step, 0, static_cast<int>(percents.size()) - 1))];
     const MegaInt maxHealth = LevelMan::instance ? LevelMan::instance->MaxHealth() : MegaInt(0);
     // A faster weapon spreads the same damage over more bullets.
     const WeaponMan* weapon = wMan ? wMan.Get() : WeaponMan::instance;
     const float fireRate = weapon ? weapon->FireRate() : 1.0f;
-    damagePerPlayerBullet = (data.damagePerTick * MegaInt(dmgPercent) + MegaInt(BalanceVars::playerShip_DamBase) +
-                             maxHealth / MegaInt(BalanceVars::playerShip_DamHealthMult)) *
-                            MegaInt(ArkUpgradeMan::ArkUpgrades[0]) / MegaInt(fireRate);
+    damagePerPlayerBullet =
+        (data.damagePerTick * MegaInt(dmgPercent) + MegaInt(BalanceVars::playerShip_DamBase) +
+         maxHealth / MegaInt(BalanceVars::playerShip_DamHealthMult)) *
+        MegaInt(ArkUpgradeMan::ArkUpgrades[0]) / MegaInt(fireRate);
 }
 
 // --- A level ---------------------------------------------------------------------------
@@ -162,7 +182,8 @@ void EnemiesMan::SpawnStep() {
     }
 
     engine::Random::InitState(static_cast<std::int32_t>(engine::Time::time));
-    if (engine::Random::Range(0.0f, 1.0f) < BalanceVars::enmSpawn_OtherEnemySpawnChance) SpawnOtherEnemy();
+    if (engine::Random::Range(0.0f, 1.0f) < BalanceVars::enmSpawn_OtherEnemySpawnChance)
+        SpawnOtherEnemy();
     const int n = engine::Random::Range(1, 3);
     for (int i = 0; i < n && currLvSpawned < currLvTotal; ++i) {
         const bool makeBoss =
@@ -171,28 +192,33 @@ void EnemiesMan::SpawnStep() {
         SpawnEnemy(makeBoss, i + 1);
         ++currLvSpawned;
     }
-    spawnTimer = SpawnDelay(engine::Random::Range(BalanceVars::enmSpawn_TimerLowEnd, BalanceVars::enmSpawn_TimerHighEnd),
+    spawnTimer = SpawnDelay(engine::Random::Range(BalanceVars::enmSpawn_TimerLowEnd,
+                                                  BalanceVars::enmSpawn_TimerHighEnd),
                             static_cast<int>(enemiesList.size()), currLvTotal);
     UpdateCounter();
 }
 
 void EnemiesMan::SpawnPlacement(engine::Vec3& position, engine::Quat& rotation) const {
     const engine::Vec3 d = engine::Normalized(TovikLibrary::RandomVec3(180.0f));
-    position = transform().TransformPoint(engine::Vec3{d.x * kSpawnRadius, d.y * kSpawnRadius, 0.0f});
-    rotation = engine::LookRotation(engine::Vec3{-d.x, -d.y, 0.0f}, engine::Vec3{0.0f, 0.0f, -1.0f});
+    position =
+        transform().TransformPoint(engine::Vec3{d.x * kSpawnRadius, d.y * kSpawnRadius, 0.0f});
+    rotation =
+        engine::LookRotation(engine::Vec3{-d.x, -d.y, 0.0f}, engine::Vec3{0.0f, 0.0f, -1.0f});
 }
 
 void EnemiesMan::SpawnEnemy(bool makeBoss, int randomInt) {
-    const int current = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
-    const int shipLevel =
-        makeBoss ? current + BalanceVars::enmHealth_BossLevel : std::max(current + engine::Random::Range(-4, 2), 0);
+    const int current =
+        LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    const int shipLevel = makeBoss ? current + BalanceVars::enmHealth_BossLevel
+                                   : std::max(current + engine::Random::Range(-4, 2), 0);
     engine::Vec3 position;
     engine::Quat rotation;
     SpawnPlacement(position, rotation);
 
     const int planet = DataMan::instance ? DataMan::instance->planetData.planetLevel : 0;
-    const AssembledShip ship = AssembleShip(scene(), ShipPartTables{cockpits, wings, tails}, this, shipLevel, planet,
-                                            makeBoss, randomInt, position, rotation, &transform());
+    const AssembledShip ship =
+        AssembleShip(scene(), ShipPartTables{cockpits, wings, tails}, this, shipLevel, planet,
+                     makeBoss, randomInt, position, rotation, &transform());
     if (!ship.cockpit) return;
     if (makeBoss)
         if (engine::Text* t = bossNameText.Get()) t->text = ship.name;
@@ -206,8 +232,8 @@ void EnemiesMan::SpawnOtherEnemy() {
     engine::Vec3 position;
     engine::Quat rotation;
     SpawnPlacement(position, rotation);
-    const engine::Prefab& t =
-        otherEnemies[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(otherEnemies.size())))];
+    const engine::Prefab& t = otherEnemies[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(otherEnemies.size())))];
     engine::GameObject& o = scene().Instantiate(t, position, rotation, &transform());
     Enemy* enemy = o.GetComponent<Enemy>();
     if (!enemy) {
@@ -215,25 +241,28 @@ void EnemiesMan::SpawnOtherEnemy() {
         return;
     }
     enemy->EnemiesManInstance = this;
-    const int level = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    const int level =
+        LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
     enemy->CustomAwake(level, engine::Random::Range(0.7f, 1.0f), false);
     otherEnemiesList.emplace_back(enemy);
 }
 
 void EnemiesMan::SpawnBossEnemy() {
-    const int index =
-        std::clamp(DataMan::Data().currentBossLevel - 1, 0, static_cast<int>(bossEnemies.size()) - 1);
-    const engine::Vec3 position = transform().TransformPoint(engine::Vec3{0.0f, kSpawnRadius, 0.0f});
+    const int index = std::clamp(DataMan::Data().currentBossLevel - 1, 0,
+                                 static_cast<int>(bossEnemies.size()) - 1);
+    const engine::Vec3 position =
+        transform().TransformPoint(engine::Vec3{0.0f, kSpawnRadius, 0.0f});
     const engine::Quat rotation = engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
-    engine::GameObject& o = scene().Instantiate(bossEnemies[static_cast<std::size_t>(index)], position, rotation,
-                                                &transform());
+    engine::GameObject& o = scene().Instantiate(bossEnemies[static_cast<std::size_t>(index)],
+                                                position, rotation, &transform());
     Enemy* boss = o.GetComponent<Enemy>();
     if (!boss) {
         scene().Destroy(o);
         return;
     }
     boss->EnemiesManInstance = this;
-    const int level = LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
+    const int level =
+        LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
     boss->CustomAwake(level, 1.0f, true);
     if (engine::Text* t = bossNameText.Get()) t->text = boss->GetName(0);
     boss->GenerateCollider(true);
@@ -244,8 +273,10 @@ void EnemiesMan::ChangeEnemyMat(Enemy& e, int level, bool levelAsIndex) {
     if (enemyTextures.empty()) return;
     const int last = static_cast<int>(enemyTextures.size()) - 1;
     const float cycle = std::fmod(static_cast<float>(level) / 10.0f, 1.0f);
-    const int index = levelAsIndex ? std::clamp(level, 0, last)
-                                   : std::clamp(RoundEven(engine::Lerp(0.0f, static_cast<float>(last), cycle)), 0, last);
+    const int index =
+        levelAsIndex
+            ? std::clamp(level, 0, last)
+            : std::clamp(RoundEven(engine::Lerp(0.0f, static_cast<float>(last), cycle)), 0, last);
     const engine::TexturePtr& skin = enemyTextures[static_cast<std::size_t>(index)];
     for (engine::Renderer* r : e.gameObject().GetComponentsInChildren<engine::Renderer>(true))
         if (!r->gameObject().CompareTag("Effect")) r->GetMaterial().SetMainTexture(skin);
@@ -267,12 +298,14 @@ void EnemiesMan::PruneLists() {
 void EnemiesMan::EnemyKilled(bool mainEnemy) {
     if (mainEnemy) ++currLvSlain;
     PruneLists();
-    if (currLvSpawned >= currLvTotal && enemiesList.empty() && otherEnemiesList.empty() && spawning) EndLevel();
+    if (currLvSpawned >= currLvTotal && enemiesList.empty() && otherEnemiesList.empty() && spawning)
+        EndLevel();
     UpdateCounter();
 }
 
 void EnemiesMan::UpdateCounter() {
-    if (engine::Text* t = enemyText.Get()) t->text = std::to_string(currLvSlain) + " / " + std::to_string(currLvTotal);
+    if (engine::Text* t = enemyText.Get())
+        t->text = std::to_string(currLvSlain) + " / " + std::to_string(currLvTotal);
 }
 
 void EnemiesMan::EndLevel() {
@@ -290,25 +323,29 @@ void EnemiesMan::FailLevel() {
 
 // --- Between levels ---------------------------------------------------------------------------
 
-void EnemiesMan::StartBetweenLevels(bool showEndText, std::string endText, float textWait, bool forceNextLevel,
-                                    bool forceNoLevel) {
+void EnemiesMan::StartBetweenLevels(bool showEndText, std::string endText, float textWait,
+                                    bool forceNextLevel, bool forceNoLevel) {
     // One sequence at a time: a newer one (a death during the fade into a level) decides.
     StopCoroutine(betweenLevels_);
-    betweenLevels_ =
-        StartCoroutine(BetweenLevelsCroute(showEndText, std::move(endText), textWait, forceNextLevel, forceNoLevel));
+    betweenLevels_ = StartCoroutine(BetweenLevelsCroute(showEndText, std::move(endText), textWait,
+                                                        forceNextLevel, forceNoLevel));
 }
 
-engine::Routine EnemiesMan::BetweenLevelsCroute(bool showEndText, std::string endText, float textWait,
-                                                bool forceNextLevel, bool forceNoLevel) {
+engine::Routine EnemiesMan::BetweenLevelsCroute(bool showEndText, std::string endText,
+                                                float textWait, bool forceNextLevel,
+                                                bool forceNoLevel) {
     const bool hold = forceNoLevel ? true : forceNextLevel ? false : holdNextLevel_;
     spawnTimer = 1;
     spawning = false;
     if (engine::CanvasGroup* next = nextBtnCGrp.Get()) next->SetInteractable(false);
 
     auto fadeStep = [](const engine::Ref<engine::CanvasGroup>& g, float sign) {
-        if (engine::CanvasGroup* c = g.Get()) c->SetAlpha(c->Alpha() + sign * engine::Time::deltaTime / kFadeTime);
+        if (engine::CanvasGroup* c = g.Get())
+            c->SetAlpha(c->Alpha() + sign * engine::Time::deltaTime / kFadeTime);
     };
-    auto above = [](const engine::Ref<engine::CanvasGroup>& g, float v) { return g && g->Alpha() > v; };
+    auto above = [](const engine::Ref<engine::CanvasGroup>& g, float v) {
+        return g && g->Alpha() > v;
+    };
 
     while (above(enemyTextCGrp, 0.0f) || above(nextBtnCGrp, 0.0f)) {
         fadeStep(enemyTextCGrp, -1.0f);
@@ -367,7 +404,8 @@ engine::Routine EnemiesMan::DestroyAllEnemiesCroute(bool credit, float waitTime)
         spawning = false;
         spawnTimer = 50;
     }
-    for (float waited = 0.0f; waited < waitTime; waited += engine::Time::deltaTime) co_await engine::NextFrame();
+    for (float waited = 0.0f; waited < waitTime; waited += engine::Time::deltaTime)
+        co_await engine::NextFrame();
 
     if (engine::ParticleSystem* p = explodeParticle.Get()) p->Play();
     PlayEffect(explodeSound, engine::Random::Range(0.8f, 1.2f));
@@ -376,9 +414,11 @@ engine::Routine EnemiesMan::DestroyAllEnemiesCroute(bool credit, float waitTime)
     snapshot.insert(snapshot.end(), enemiesList.begin(), enemiesList.end());
     std::erase_if(snapshot, Gone);
     const std::size_t rounds = snapshot.size();
-    const MegaInt blast = DataMan::Data().damagePerTick * MegaInt(BalanceVars::powerDptMult_Gamma) + MegaInt(2000);
+    const MegaInt blast =
+        DataMan::Data().damagePerTick * MegaInt(BalanceVars::powerDptMult_Gamma) + MegaInt(2000);
     for (std::size_t i = 0; i < rounds && !snapshot.empty(); ++i) {
-        const auto pick = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(snapshot.size())));
+        const auto pick =
+            static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(snapshot.size())));
         if (Enemy* e = snapshot[pick].Get()) {
             if (credit)
                 e->TakeDamage(blast);
@@ -395,7 +435,9 @@ engine::Routine EnemiesMan::DestroyAllEnemiesCroute(bool credit, float waitTime)
 
 // --- The boss bar ---------------------------------------------------------------------------
 
-void EnemiesMan::FadeBossBar(bool active) { StartCoroutine(FadeBossBarCroute(active)); }
+void EnemiesMan::FadeBossBar(bool active) {
+    StartCoroutine(FadeBossBarCroute(active));
+}
 
 engine::Routine EnemiesMan::FadeBossBarCroute(bool active) {
     while (fadeBossBarRunning_) co_await engine::NextFrame();
@@ -404,7 +446,8 @@ engine::Routine EnemiesMan::FadeBossBarCroute(bool active) {
     while (engine::CanvasGroup* g = bossBarCGrp.Get()) {
         if (g->Alpha() == target) break;
         const float step = engine::Time::deltaTime * 0.5f;
-        g->SetAlpha(active ? std::min(target, g->Alpha() + step) : std::max(target, g->Alpha() - step));
+        g->SetAlpha(active ? std::min(target, g->Alpha() + step)
+                           : std::max(target, g->Alpha() - step));
         co_await engine::NextFrame();
     }
     fadeBossBarRunning_ = false;

@@ -146,8 +146,8 @@ private:
     void SpawnPlacement(engine::Vec3& position, engine::Quat& rotation) const;
     void UpdateCounter();
     void PruneLists();
-    void StartBetweenLevels(bool showEndText, std::string endText, float textWait, bool forceNextLevel,
-                            bool forceNoLevel);
+    void StartBetweenLevels(bool showEndText, std::string endText, float textWait,
+                            bool forceNextLevel, bool forceNoLevel);
     engine::Routine BetweenLevelsCroute(bool showEndText, std::string endText, float textWait,
                                         bool forceNextLevel, bool forceNoLevel);
     engine::Routine NewLevelSignalCroute();

@@ -7,7 +7,8 @@ namespace game {
 
 void SetupLayerMatrix() {
     for (int a = 0; a < engine::LayerMatrix::kLayers; ++a)
-        for (int b = a; b < engine::LayerMatrix::kLayers; ++b) engine::Physics::SetLayerCollision(a, b, false);
+        for (int b = a; b < engine::LayerMatrix::kLayers; ++b)
+            engine::Physics::SetLayerCollision(a, b, false);
     for (const LayerPair& p : kMeetingLayers) engine::Physics::SetLayerCollision(p.a, p.b, true);
 }
 

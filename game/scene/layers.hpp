@@ -4,19 +4,19 @@
 namespace game {
 
 enum Layer : int {
-    kLayerDefault = 0,           // an enemy's remains after its death ("EnmElse")
-    kLayerBoundary = 2,          // the play-area boundary
+    kLayerDefault = 0,   // an enemy's remains after its death ("EnmElse")
+    kLayerBoundary = 2,  // the play-area boundary
     kLayerPlayerBullets = 8,
-    kLayerEnemies = 9,           // ordinary enemies, the layer structures aim at
-    kLayerPlanetBody = 10,       // what enemies and minions crash into
-    kLayerShips = 12,            // the player's fleet
-    kLayerLootCollector = 13,    // gathers loot at the planet
-    kLayerPickups = 14,          // coins, minerals, powerups and augment orbs
+    kLayerEnemies = 9,         // ordinary enemies, the layer structures aim at
+    kLayerPlanetBody = 10,     // what enemies and minions crash into
+    kLayerShips = 12,          // the player's fleet
+    kLayerLootCollector = 13,  // gathers loot at the planet
+    kLayerPickups = 14,        // coins, minerals, powerups and augment orbs
     kLayerStructureProjectiles = 15,
     kLayerEnemyBullets = 16,
-    kLayerPlanetHitZone = 17,    // what enemy bullets and lasers hit
-    kLayerDebris = 18,           // pieces of destroyed enemies
-    kLayerBosses = 20,           // story bosses, the mini-boss and all boss minions
+    kLayerPlanetHitZone = 17,  // what enemy bullets and lasers hit
+    kLayerDebris = 18,         // pieces of destroyed enemies
+    kLayerBosses = 20,         // story bosses, the mini-boss and all boss minions
 };
 
 struct LayerPair {

@@ -70,8 +70,9 @@ engine::ParticleSystem& BuildPlanetDeathEffect(engine::Scene& scene) {
     sparks.velocityStretch = 0.08f;
     sparks.damping = 0.6f;
     sparks.startColor = engine::Color{1.0f, 0.92f, 0.7f, 1.0f};
-    sparks.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {engine::Color{1.0f, 0.5f, 0.2f, 1}, 1.0f}},
-                                     {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    sparks.colorOverLifetime.SetKeys(
+        {{engine::Color{1.0f}, 0.0f}, {engine::Color{1.0f, 0.5f, 0.2f, 1}, 1.0f}},
+        {{1.0f, 0.0f}, {0.0f, 1.0f}});
     sparks.SetSharedMaterial(GlowMaterial("PlanetSparks"));
     sparks.sortingOrder = 21;
 
@@ -86,8 +87,9 @@ engine::ParticleSystem& BuildPlanetDeathEffect(engine::Scene& scene) {
     flash.startSize = {9.0f, 13.0f};
     flash.endSizeMultiplier = 2.4f;
     flash.startColor = engine::Color{1.0f, 0.9f, 0.75f, 1.0f};
-    flash.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {engine::Color{1.0f, 0.55f, 0.3f, 1}, 1.0f}},
-                                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    flash.colorOverLifetime.SetKeys(
+        {{engine::Color{1.0f}, 0.0f}, {engine::Color{1.0f, 0.55f, 0.3f, 1}, 1.0f}},
+        {{1.0f, 0.0f}, {0.0f, 1.0f}});
     flash.SetSharedMaterial(GlowMaterial("PlanetFlash"));
     flash.sortingOrder = 23;
     return fire;
@@ -108,8 +110,9 @@ engine::ParticleSystem& BuildFieldClearEffect(engine::Scene& scene) {
     wave.startColor = engine::Color{0.55f, 0.85f, 1.0f, 1.0f};
     wave.startColorB = engine::Color{0.9f, 0.97f, 1.0f, 1.0f};
     wave.randomBetweenColors = true;
-    wave.colorOverLifetime.SetKeys({{engine::Color{1.0f}, 0.0f}, {engine::Color{0.4f, 0.7f, 1.0f, 1}, 1.0f}},
-                                   {{1.0f, 0.0f}, {0.7f, 0.5f}, {0.0f, 1.0f}});
+    wave.colorOverLifetime.SetKeys(
+        {{engine::Color{1.0f}, 0.0f}, {engine::Color{0.4f, 0.7f, 1.0f, 1}, 1.0f}},
+        {{1.0f, 0.0f}, {0.7f, 0.5f}, {0.0f, 1.0f}});
     wave.SetSharedMaterial(GlowMaterial("FieldClearWave"));
     wave.sortingOrder = 22;
     return wave;

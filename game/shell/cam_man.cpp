@@ -24,7 +24,8 @@ void CamMan::OnDestroy() {
 }
 
 void CamMan::Update() {
-    if (engine::Screen::Width() != m_width || engine::Screen::Height() != m_height) OnScreenSchange.Invoke();
+    if (engine::Screen::Width() != m_width || engine::Screen::Height() != m_height)
+        OnScreenSchange.Invoke();
 }
 
 void CamMan::ResizeCam() {

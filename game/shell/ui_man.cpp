@@ -10,7 +10,9 @@
 
 namespace game {
 
-void UIMan::Awake() { instance = this; }
+void UIMan::Awake() {
+    instance = this;
+}
 
 void UIMan::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -25,8 +27,8 @@ void UIMan::Start() {
     ViewReset();
 }
 
-engine::Routine UIMan::FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, bool active, float delay,
-                                      float timeTaken, bool effectActive) {
+engine::Routine UIMan::FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, bool active,
+                                      float delay, float timeTaken, bool effectActive) {
     ++croutesRunning_;
     if (effectActive && canvas) {
         canvas->gameObject().SetActive(true);
@@ -52,15 +54,16 @@ engine::Routine UIMan::FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, b
     --croutesRunning_;
 }
 
-void UIMan::Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, float delay, float timeTaken,
-                 bool effectActive) {
+void UIMan::Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, float delay,
+                 float timeTaken, bool effectActive) {
     if (!canvas) return;
     StartCoroutine(FadeAlphaCrout(canvas, active, delay, timeTaken, effectActive));
 }
 
 void UIMan::SwitchMenu(int menuIndex) {
     if (menuIndex < 0 || menuIndex >= static_cast<int>(menus.size())) return;
-    if (currentMenu != menuIndex && currentMenu >= 0 && currentMenu < static_cast<int>(menus.size()))
+    if (currentMenu != menuIndex && currentMenu >= 0 &&
+        currentMenu < static_cast<int>(menus.size()))
         Fade(menus[static_cast<std::size_t>(currentMenu)], false, 0.0f, 0.07f, true);
     Fade(menus[static_cast<std::size_t>(menuIndex)], true, 0.4f, 0.1f, true);
     currentMenu = menuIndex;

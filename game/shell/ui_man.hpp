@@ -43,10 +43,10 @@ public:
     // `timeTaken` seconds of physics steps. With `effectActive` the group is switched on
     // at the start and, at the end, left interactive, catching pointers and active exactly
     // when shown.
-    engine::Routine FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, bool active, float delay,
-                                   float timeTaken, bool effectActive);
-    void Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, float delay, float timeTaken,
-              bool effectActive);
+    engine::Routine FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, bool active,
+                                   float delay, float timeTaken, bool effectActive);
+    void Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, float delay,
+              float timeTaken, bool effectActive);
     // Fades the open menu out and `menuIndex` in.
     void SwitchMenu(int menuIndex);
     // Back to the in-level screen between levels: saves and shows the income again.

@@ -11,9 +11,9 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/core/balance_vars.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/enemies/enemy_templates.hpp"
-#include "game/core/balance_vars.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "spine_fixture.hpp"
@@ -61,7 +61,8 @@ TEST_F(EnemiesManTest, EnemyCountIsRepeatableAndFollowsTheFormula) {
     }
     const int level0 = EnemiesMan::GetEnemyCount(0);
     EXPECT_TRUE(level0 == 5 || level0 == 6) << level0;
-    EXPECT_GT(EnemiesMan::GetEnemyCount(4), EnemiesMan::GetEnemyCount(5)) << "the count falls back on a multiple of five";
+    EXPECT_GT(EnemiesMan::GetEnemyCount(4), EnemiesMan::GetEnemyCount(5))
+        << "the count falls back on a multiple of five";
 }
 
 TEST_F(EnemiesManTest, SpawnDelayGrowsWithTheShipsAlive) {
@@ -93,7 +94,8 @@ TEST_F(EnemiesManTest, PlayerBulletDamageFollowsStructuresUpgradesAndHealth) {
         int damageLevel;
         float ark;
     };
-    for (const Case c : {Case{0.0f, 0, 1.0f}, Case{10.0f, 1, 1.0f}, Case{1000.0f, 3, 1.1f}, Case{10.0f, 9, 1.0f}}) {
+    for (const Case c : {Case{0.0f, 0, 1.0f}, Case{10.0f, 1, 1.0f}, Case{1000.0f, 3, 1.1f},
+                         Case{10.0f, 9, 1.0f}}) {
         Start();
         data().otherData.damagePerTick = MegaInt(c.damagePerTick);
         data().otherData.shipUpgradeLevels[3] = c.damageLevel;
@@ -101,9 +103,12 @@ TEST_F(EnemiesManTest, PlayerBulletDamageFollowsStructuresUpgradesAndHealth) {
         spawner().SetDamagePerPlayerBullet();
         // The ship's damage percentage by its level (the last one past the table), no fleet
         // weapon: a fire rate of one.
-        const float percent = BalanceVars::upgradeShip_DmgPercent[static_cast<std::size_t>(std::min(c.damageLevel, 3))];
-        const float expected = (c.damagePerTick * percent + 50.0f + level().MaxHealth().ToFloat() / 40.0f) * c.ark;
-        EXPECT_NEAR(spawner().damagePerPlayerBullet.ToFloat(), expected, expected * 1e-5f) << c.damagePerTick;
+        const float percent = BalanceVars::upgradeShip_DmgPercent[static_cast<std::size_t>(
+            std::min(c.damageLevel, 3))];
+        const float expected =
+            (c.damagePerTick * percent + 50.0f + level().MaxHealth().ToFloat() / 40.0f) * c.ark;
+        EXPECT_NEAR(spawner().damagePerPlayerBullet.ToFloat(), expected, expected * 1e-5f)
+            << c.damagePerTick;
     }
 }
 
@@ -142,7 +147,8 @@ TEST_F(EnemiesManTest, KillsEndALevelOnlyWhenAllAreSpawnedAndGone) {
         EXPECT_EQ(spawner().currLvSlain, c.spawned) << c.name;
         EXPECT_EQ(level().Level(), c.ends ? before + 1 : before) << c.name;
         EXPECT_EQ(level().InLevel(), !c.ends) << c.name;
-        EXPECT_EQ(spawner().enemiesList.size(), c.shipLeft ? 1u : 0u) << c.name << ": the dead leave the list";
+        EXPECT_EQ(spawner().enemiesList.size(), c.shipLeft ? 1u : 0u)
+            << c.name << ": the dead leave the list";
     }
 }
 
@@ -202,7 +208,8 @@ TEST_F(EnemiesManTest, FieldClearingPaysOnlyWithCreditAndRunsOneAtATime) {
         EXPECT_TRUE(spawner().enemiesList.empty());
         // Each credited kill of a level-0 enemy pays half of its 54 health.
         const float paid = credit ? 4.0f * 27.0f : 0.0f;
-        EXPECT_NEAR(level().Money().ToFloat(), money.ToFloat() + paid, 0.01f) << "credit " << credit;
+        EXPECT_NEAR(level().Money().ToFloat(), money.ToFloat() + paid, 0.01f)
+            << "credit " << credit;
     }
 }
 
@@ -240,7 +247,8 @@ TEST_F(EnemiesManTest, MiniBossComesAfterHalfOfEveryFifthLevel) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (!order[i]) continue;
             ++bosses;
-            EXPECT_EQ(static_cast<int>(i), total / 2 + 1) << "the first ship past half of " << total;
+            EXPECT_EQ(static_cast<int>(i), total / 2 + 1)
+                << "the first ship past half of " << total;
         }
         EXPECT_EQ(bosses, c.boss ? 1 : 0) << "level " << c.level;
     }

@@ -86,10 +86,18 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return *o->GetComponent<T>();
     }
-    engine::Button& NextButton() { return At<engine::Button>("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel"); }
-    engine::CanvasGroup& NextGroup() { return At<engine::CanvasGroup>("HudCanvas/HUD/LevelStuff/NextLevel"); }
-    engine::CanvasGroup& CounterGroup() { return At<engine::CanvasGroup>("HudCanvas/HUD/LevelStuff/EnemyCounter"); }
-    std::string Counter() { return At<engine::Text>("HudCanvas/HUD/LevelStuff/EnemyCounter/Plate/Count").text; }
+    engine::Button& NextButton() {
+        return At<engine::Button>("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel");
+    }
+    engine::CanvasGroup& NextGroup() {
+        return At<engine::CanvasGroup>("HudCanvas/HUD/LevelStuff/NextLevel");
+    }
+    engine::CanvasGroup& CounterGroup() {
+        return At<engine::CanvasGroup>("HudCanvas/HUD/LevelStuff/EnemyCounter");
+    }
+    std::string Counter() {
+        return At<engine::Text>("HudCanvas/HUD/LevelStuff/EnemyCounter/Plate/Count").text;
+    }
     std::string Banner() { return At<engine::Text>("HudCanvas/LevelEnd/Ribbon/Text").text; }
     float BannerAlpha() { return At<engine::CanvasGroup>("HudCanvas/LevelEnd").Alpha(); }
 
@@ -128,14 +136,16 @@ TEST_F(LevelFlowTest, TheGameOpensBetweenLevelsWithTheNextButton) {
     EXPECT_TRUE(UIMan::instance->ViewIsReset());
     EXPECT_EQ(level().Health(), level().MaxHealth()) << "a fresh planet at full health";
     EXPECT_FLOAT_EQ(At<UIBar>("HudCanvas/HUD/Status/HealthBar").BarValue(), 1.0f);
-    EXPECT_EQ(At<engine::Image>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel/Icon").icon, spawner().iconPause)
+    EXPECT_EQ(At<engine::Image>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel/Icon").icon,
+              spawner().iconPause)
         << "a fresh game holds at each level's end";
 }
 
 TEST_F(LevelFlowTest, TenLevelsArePlayedByShootingEveryEnemyDown) {
     float expectedMoney = 0.0f;
     for (int played = 0; played < 10; ++played) {
-        ASSERT_TRUE(RunUntil([&] { return NextButton().IsInteractable(); }, 20.0f)) << "level " << played;
+        ASSERT_TRUE(RunUntil([&] { return NextButton().IsInteractable(); }, 20.0f))
+            << "level " << played;
         NextButton().OnSubmit();
         EXPECT_FALSE(UIMan::instance->canClickMenu) << "no menus while a level starts";
         ASSERT_TRUE(RunUntil([&] { return spawner().spawning; }, 5.0f));
@@ -149,7 +159,8 @@ TEST_F(LevelFlowTest, TenLevelsArePlayedByShootingEveryEnemyDown) {
         const bool won = RunUntil(
             [&] {
                 expectedMoney += KillAll();
-                counted = counted && Counter() == std::to_string(spawner().currLvSlain) + " / " + std::to_string(total);
+                counted = counted && Counter() == std::to_string(spawner().currLvSlain) + " / " +
+                                                      std::to_string(total);
                 return level().Level() == played + 1;
             },
             120.0f);
@@ -162,7 +173,8 @@ TEST_F(LevelFlowTest, TenLevelsArePlayedByShootingEveryEnemyDown) {
 
         const SaveData saved = SavedGame();
         EXPECT_EQ(saved.otherData.currentLevel, played + 1) << "saved when the level was won";
-        EXPECT_NEAR(level().Money().ToFloat(), expectedMoney, expectedMoney * 1e-5f) << "level " << played;
+        EXPECT_NEAR(level().Money().ToFloat(), expectedMoney, expectedMoney * 1e-5f)
+            << "level " << played;
     }
     EXPECT_EQ(level().Level(), 10);
     EXPECT_GE(engine::Log::Count("saving - Level won"), 1u);
@@ -173,8 +185,10 @@ TEST_F(LevelFlowTest, WithTheHoldSwitchOffLevelsFollowOneAnother) {
     engine::Button& hold = At<engine::Button>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel");
     hold.OnSubmit();
     EXPECT_FALSE(spawner().HoldNextLevel());
-    EXPECT_EQ(At<engine::Image>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel/Icon").icon, spawner().iconPlay);
-    EXPECT_EQ(At<engine::Text>("HudCanvas/TemporaryMessage/Backdrop/Text").text, "Game will continue on level end");
+    EXPECT_EQ(At<engine::Image>("HudCanvas/HUD/InLevelScreen/HoldPlate/BtnHoldLevel/Icon").icon,
+              spawner().iconPlay);
+    EXPECT_EQ(At<engine::Text>("HudCanvas/TemporaryMessage/Backdrop/Text").text,
+              "Game will continue on level end");
 
     NextButton().OnSubmit();
     ASSERT_TRUE(RunUntil([&] { return spawner().spawning; }, 5.0f));
@@ -195,7 +209,8 @@ TEST_F(LevelFlowTest, WithTheHoldSwitchOffLevelsFollowOneAnother) {
 
     hold.OnSubmit();
     EXPECT_TRUE(spawner().HoldNextLevel());
-    EXPECT_EQ(At<engine::Text>("HudCanvas/TemporaryMessage/Backdrop/Text").text, "Game will pause on level end");
+    EXPECT_EQ(At<engine::Text>("HudCanvas/TemporaryMessage/Backdrop/Text").text,
+              "Game will pause on level end");
 }
 
 TEST_F(LevelFlowTest, ThePlanetsDeathClearsTheFieldWithoutPayAndRestoresIt) {
@@ -213,13 +228,15 @@ TEST_F(LevelFlowTest, ThePlanetsDeathClearsTheFieldWithoutPayAndRestoresIt) {
     EXPECT_EQ(Banner(), "Level Failed");
 
     // The field is cleared after 3.5 s, one ship after another, and pays nothing.
-    ASSERT_TRUE(RunUntil([&] { return spawner().enemiesList.empty() && spawner().freeCrouteDestroy; }, 12.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] { return spawner().enemiesList.empty() && spawner().freeCrouteDestroy; }, 12.0f));
     EXPECT_EQ(level().Money(), money);
 
     // The snapshot is restored once the death speech has been read.
     TextBoxMan& box = *TextBoxMan::instance;
     ASSERT_TRUE(RunUntil([&] { return box.speechInProgress && box.AcceptsTaps(); }, 15.0f));
-    EXPECT_EQ(box.currentSpeechText, "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
+    EXPECT_EQ(box.currentSpeechText,
+              "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
     ASSERT_TRUE(RunUntil(
         [&] {
             if (box.AcceptsTaps()) box.SetSpeechNext();
@@ -240,15 +257,24 @@ TEST_F(LevelFlowTest, LayersMeetOnlyWhereTheGameNeedsContacts) {
         bool meet;
     };
     const Case cases[] = {
-        {kLayerPlayerBullets, kLayerEnemies, true},     {kLayerPlayerBullets, kLayerBosses, true},
-        {kLayerEnemies, kLayerPlanetBody, true},        {kLayerBosses, kLayerShips, true},
-        {kLayerEnemyBullets, kLayerPlanetHitZone, true}, {kLayerStructureProjectiles, kLayerEnemies, true},
-        {kLayerPickups, kLayerLootCollector, true},     {kLayerEnemyBullets, kLayerShips, false},
-        {kLayerEnemyBullets, kLayerEnemies, false},     {kLayerEnemyBullets, kLayerPlanetBody, false},
-        {kLayerPlayerBullets, kLayerShips, false},      {kLayerEnemies, kLayerEnemies, false},
-        {kLayerEnemies, kLayerPlanetHitZone, false},    {kLayerDebris, kLayerEnemies, false},
-        {kLayerDebris, kLayerPlanetBody, false},        {kLayerDebris, kLayerDebris, false},
-        {kLayerPlayerBullets, kLayerEnemyBullets, false}, {kLayerShips, kLayerBoundary, false},
+        {kLayerPlayerBullets, kLayerEnemies, true},
+        {kLayerPlayerBullets, kLayerBosses, true},
+        {kLayerEnemies, kLayerPlanetBody, true},
+        {kLayerBosses, kLayerShips, true},
+        {kLayerEnemyBullets, kLayerPlanetHitZone, true},
+        {kLayerStructureProjectiles, kLayerEnemies, true},
+        {kLayerPickups, kLayerLootCollector, true},
+        {kLayerEnemyBullets, kLayerShips, false},
+        {kLayerEnemyBullets, kLayerEnemies, false},
+        {kLayerEnemyBullets, kLayerPlanetBody, false},
+        {kLayerPlayerBullets, kLayerShips, false},
+        {kLayerEnemies, kLayerEnemies, false},
+        {kLayerEnemies, kLayerPlanetHitZone, false},
+        {kLayerDebris, kLayerEnemies, false},
+        {kLayerDebris, kLayerPlanetBody, false},
+        {kLayerDebris, kLayerDebris, false},
+        {kLayerPlayerBullets, kLayerEnemyBullets, false},
+        {kLayerShips, kLayerBoundary, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::Physics::GetLayerCollision(c.a, c.b), c.meet) << c.a << " and " << c.b;
@@ -259,13 +285,22 @@ TEST_F(LevelFlowTest, LayersMeetOnlyWhereTheGameNeedsContacts) {
     // What enemy fire aims at: the hit zone, a little above the ground, and the body within it.
     engine::Physics::SyncTransforms();
     const float ground = kHomePlanetRadius;
-    for (const engine::Vec3 dir : {engine::Vec3{0, 1, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0.6f, -0.8f, 0}}) {
-        const auto above = engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f, 1u << kLayerPlanetHitZone);
+    for (const engine::Vec3 dir :
+         {engine::Vec3{0, 1, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0.6f, -0.8f, 0}}) {
+        const auto above = engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f,
+                                                          1u << kLayerPlanetHitZone);
         ASSERT_EQ(above.size(), 1u);
         EXPECT_EQ(above[0]->gameObject().name, "HitZone");
-        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * (ground * 1.2f), 0.02f, 1u << kLayerPlanetHitZone).empty());
-        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f, 1u << kLayerPlanetBody).empty());
-        EXPECT_EQ(engine::Physics::OverlapSphere(dir * (ground - 0.05f), 0.02f, 1u << kLayerPlanetBody).size(), 1u);
+        EXPECT_TRUE(
+            engine::Physics::OverlapSphere(dir * (ground * 1.2f), 0.02f, 1u << kLayerPlanetHitZone)
+                .empty());
+        EXPECT_TRUE(
+            engine::Physics::OverlapSphere(dir * (ground + 0.05f), 0.02f, 1u << kLayerPlanetBody)
+                .empty());
+        EXPECT_EQ(
+            engine::Physics::OverlapSphere(dir * (ground - 0.05f), 0.02f, 1u << kLayerPlanetBody)
+                .size(),
+            1u);
     }
 }
 
@@ -280,21 +315,26 @@ TEST_F(LevelFlowTest, TheMiniBossShowsItsNameAndHealthBar) {
         [&] {
             for (const auto& e : std::vector(spawner().enemiesList)) {
                 if (!e || !e->alive) continue;
-                if (e->isBoss) boss = e;
-                else e->TakeDamage(e->health);
+                if (e->isBoss)
+                    boss = e;
+                else
+                    e->TakeDamage(e->health);
             }
             return static_cast<bool>(boss);
         },
         120.0f));
-    EXPECT_EQ(At<engine::Text>("HudCanvas/HUD/BossBar/Plate/BossName").text, boss->gameObject().name);
+    EXPECT_EQ(At<engine::Text>("HudCanvas/HUD/BossBar/Plate/BossName").text,
+              boss->gameObject().name);
     EXPECT_EQ(boss->gameObject().layer, kLayerBosses);
-    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 1.0f; }, 3.0f)) << "the bar fades in over two seconds";
+    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 1.0f; }, 3.0f))
+        << "the bar fades in over two seconds";
     UIBar& health = At<UIBar>("HudCanvas/HUD/BossBar/Plate/Health");
     boss->TakeDamage(boss->health / MegaInt(2));
     EXPECT_NEAR(health.BarValue(), 0.5f, 0.01f);
     boss->TakeDamage(boss->health);
     EXPECT_FLOAT_EQ(health.BarValue(), 0.0f);
-    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 0.0f; }, 3.0f)) << "and out again with its ship";
+    ASSERT_TRUE(RunUntil([&] { return bar.Alpha() == 0.0f; }, 3.0f))
+        << "and out again with its ship";
 }
 
 TEST_F(LevelFlowTest, ShipsBackingOffFromTheOuterOrbitStayInsideTheBoundary) {
@@ -302,8 +342,10 @@ TEST_F(LevelFlowTest, ShipsBackingOffFromTheOuterOrbitStayInsideTheBoundary) {
     // three units by a flit with a unit of jitter.
     const float outermost = spawner().enmDistRange.y + 3.0f + 1.0f;
     engine::Physics::SyncTransforms();
-    for (const engine::Vec3 dir : {engine::Vec3{0, 1, 0}, engine::Vec3{0, -1, 0}, engine::Vec3{1, 0, 0}}) {
-        EXPECT_EQ(engine::Physics::OverlapSphere(dir * outermost, 0.1f, 1u << kLayerBoundary).size(), 1u)
+    for (const engine::Vec3 dir :
+         {engine::Vec3{0, 1, 0}, engine::Vec3{0, -1, 0}, engine::Vec3{1, 0, 0}}) {
+        EXPECT_EQ(
+            engine::Physics::OverlapSphere(dir * outermost, 0.1f, 1u << kLayerBoundary).size(), 1u)
             << dir.x << ", " << dir.y;
         EXPECT_TRUE(engine::Physics::OverlapSphere(dir * 60.0f, 0.1f, 1u << kLayerBoundary).empty())
             << "far off the screen is outside";

@@ -2,10 +2,9 @@
 // next-level button, ships flying in and firing at the planet, then the planet's death
 // and its return. Pictures go to /tmp for a look; the pixels are checked for the counter,
 // the ships, the explosion and the banner.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,7 +49,9 @@ protected:
         o.dataDir = folder_.string();
         o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);
-        if (!app_->Init()) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
+        if (!app_->Init())
+            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
+                         << SDL_GetError();
         engine::AddRenderer(*app_);
         app_->AddSubsystem<engine::Physics>();
         app_->AddSubsystem<engine::AudioSystem>();
@@ -76,7 +77,9 @@ protected:
     static Pixel At(const std::vector<std::uint8_t>& px, int w, int h, float fx, float fy) {
         const int x = std::clamp(static_cast<int>(fx * static_cast<float>(w)), 0, w - 1);
         const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h)), 0, h - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                               static_cast<std::size_t>(x)) *
+                              4;
         return {px[i], px[i + 1], px[i + 2]};
     }
 
@@ -86,7 +89,9 @@ protected:
 
 TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {
     Seconds(2.0f);
-    auto* next = app_->scene().Find("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel")->GetComponent<engine::Button>();
+    auto* next = app_->scene()
+                     .Find("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel")
+                     ->GetComponent<engine::Button>();
     ASSERT_TRUE(next->IsInteractable());
     int w = 0, h = 0;
     std::vector<std::uint8_t> px = Shot("/tmp/halcyra_between_levels.png", w, h);
@@ -122,15 +127,17 @@ TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {
         int brightest = 0;
         for (int dy = -12; dy <= 12; dy += 2)
             for (int dx = -12; dx <= 12; dx += 2)
-                brightest = std::max(brightest, At(px, w, h, (s.x + static_cast<float>(dx)) / static_cast<float>(w),
-                                                   1.0f - (s.y + static_cast<float>(dy)) / static_cast<float>(h))
-                                                    .Sum());
+                brightest = std::max(
+                    brightest, At(px, w, h, (s.x + static_cast<float>(dx)) / static_cast<float>(w),
+                                  1.0f - (s.y + static_cast<float>(dy)) / static_cast<float>(h))
+                                   .Sum());
         seen += brightest > 120 ? 1 : 0;
     }
     EXPECT_GE(seen, 1) << "ships are visible";
     // The counter's text in its plate below the level.
     int lit = 0;
-    for (float fx = 0.53f; fx < 0.59f; fx += 0.002f) lit += At(px, w, h, fx, 0.188f).Sum() > 500 ? 1 : 0;
+    for (float fx = 0.53f; fx < 0.59f; fx += 0.002f)
+        lit += At(px, w, h, fx, 0.188f).Sum() > 500 ? 1 : 0;
     EXPECT_GT(lit, 3) << "the slain / total counter";
 
     // The planet dies: it shakes apart in fire while the field is cleared.
@@ -150,16 +157,19 @@ TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {
     const Pixel core = At(px, w, h, 0.5f, 0.55f);
     EXPECT_GT(std::min({core.r, core.g, core.b}), 170) << "the planet glows white";
     int bannerLit = 0;
-    for (float fx = 0.35f; fx < 0.65f; fx += 0.003f) bannerLit += At(px, w, h, fx, 0.35f).Sum() > 600 ? 1 : 0;
+    for (float fx = 0.35f; fx < 0.65f; fx += 0.003f)
+        bannerLit += At(px, w, h, fx, 0.35f).Sum() > 600 ? 1 : 0;
     EXPECT_GT(bannerLit, 10) << "\"Level Failed\" across the screen";
 
     // The death speech, then the planet back in its place.
     TextBoxMan& box = *TextBoxMan::instance;
-    for (int i = 0; i < 30 * 15 && !(box.speechInProgress && !box.running); ++i) app_->Frame(1.0f / 30.0f);
+    for (int i = 0; i < 30 * 15 && !(box.speechInProgress && !box.running); ++i)
+        app_->Frame(1.0f / 30.0f);
     ASSERT_TRUE(box.speechInProgress);
     Seconds(0.5f);
     px = Shot("/tmp/halcyra_planet_snapshot.png", w, h);
-    EXPECT_EQ(box.currentSpeechText, "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
+    EXPECT_EQ(box.currentSpeechText,
+              "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
     for (int i = 0; i < 30 * 20 && !LevelMan::Alive; ++i) {
         if (box.AcceptsTaps()) box.SetSpeechNext();
         app_->Frame(1.0f / 30.0f);

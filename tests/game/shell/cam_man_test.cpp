@@ -69,7 +69,8 @@ TEST_F(CamManTest, OrbitRangeAndBoundaryFollowTheScreen) {
         EXPECT_NEAR(range.y, 0.95f * m, 1e-3f) << c.width << "x" << c.height;
         EXPECT_NEAR(range.x * range.y, 2.85f, 1e-3f) << "the nearest orbit never changes";
         const engine::Vec3 scale = boundary_->transform().LocalScale();
-        EXPECT_NEAR(scale.x, 2.0f * halfHeight * aspect * 1.2f, 1e-3f) << c.width << "x" << c.height;
+        EXPECT_NEAR(scale.x, 2.0f * halfHeight * aspect * 1.2f, 1e-3f)
+            << c.width << "x" << c.height;
         EXPECT_NEAR(scale.y, 2.0f * halfHeight * 1.2f, 1e-3f);
         EXPECT_NEAR(scale.z, 12.0f, 1e-4f);
         EXPECT_EQ(CamMan::instance->m_width, c.width);
