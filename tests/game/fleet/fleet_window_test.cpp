@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/input/scripted_input.hpp"
@@ -79,7 +78,6 @@ protected:
         if (!app_->Init()) return false;
         app_->AddSubsystem<engine::Physics>();
         engine::AddRenderer(*app_);
-        app_->AddSubsystem<engine::AudioSystem>();
         engine::AddInterface(*app_);
         app_->RegisterScene(kMainScene, "Main", BuildMainScene);
         app_->LoadScene(kMainScene);
@@ -87,7 +85,12 @@ protected:
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) app_->Frame(1.0f / 60.0f);
+        for (int i = 0; i < n; ++i) {
+            // Window tests share one display: another test's window taking the focus would
+            // pause this game (time scale 0), as it should pause a player's.
+            engine::Time::timeScale = 1.0f;
+            app_->Frame(1.0f / 60.0f);
+        }
     }
 
     static Pixel At(const std::vector<std::uint8_t>& px, int w, int h, int x, int y) {
