@@ -59,6 +59,12 @@ SaveData DataMan::BuildSaveData() const {
 }
 
 void DataMan::Save(std::string_view reason) {
+    // Before the save is read, the game in memory is an empty one: writing it would replace
+    // the player's game with nothing.
+    if (!loaded_) {
+        engine::Log::Warning("not saving before the save game is loaded - ", reason);
+        return;
+    }
     engine::Log::Info("saving - ", reason);
     otherData.lastPlayed = engine::Time::Now();
     const SaveData data = BuildSaveData();

@@ -114,7 +114,8 @@ void LevelMan::SetHealth(MegaInt value) {
     const MegaInt max = MaxHealth();
     if (value > max) value = max;
     health_ = value;
-    if (barHealth) barHealth->SetBarValue((value / max).ToFloat());
+    // The reactor's total is zero until its levels are loaded; the bar waits for it.
+    if (barHealth && max > MegaInt(0)) barHealth->SetBarValue((value / max).ToFloat());
 }
 
 MegaInt LevelMan::Money() const { return DataMan::Data().money; }

@@ -61,6 +61,21 @@ TEST_F(DataManTest, QuittingSavesWithTheClosingReason) {
     EXPECT_EQ(loaded.data.otherData.money, MegaInt(77));
 }
 
+TEST_F(DataManTest, ASaveAskedForBeforeTheGameIsLoadedWritesNothing) {
+    SaveData saved = FreshSaveData({}, engine::Time::Now());
+    saved.otherData.currentLevel = 9;
+    ASSERT_TRUE(SaveFile(folder_).Write(saved));
+    struct EarlySaver : engine::Component {
+        void Start() override { DataMan::instance->Save("too early"); }
+    };
+    // Created before the level controller, so its first frame comes before the load.
+    Start([](engine::Scene& s) { s.CreateObject("Early").AddComponent<EarlySaver>(); });
+    EXPECT_TRUE(engine::Log::Contains("not saving before the save game is loaded - too early"));
+    EXPECT_EQ(data().otherData.currentLevel, 9) << "the player's game was loaded, not replaced";
+    const auto onDisk = SaveFile(folder_).Load(FreshSaveData({}, engine::Time::Now()));
+    EXPECT_EQ(onDisk.data.otherData.currentLevel, 9);
+}
+
 TEST_F(DataManTest, AnUnreadableSaveIsSetAsideAndThePlayerIsTold) {
     ASSERT_TRUE(engine::files::WriteAtomic(SavePath(), "{ not json").ok);
     std::filesystem::remove(engine::files::BackupPath(SavePath()));
