@@ -15,6 +15,7 @@
 #include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
+#include "game/progression/enemies_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 
@@ -62,6 +63,9 @@ void WeaponMan::InitBullets() {
     allBullets.clear();
     for (int i = 0; i < kPoolSize; ++i) AddBullet(i);
     currentActiveBullet = 0;
+    // The damage of one bullet is the fleet's damage spread over the weapon's fire rate, so
+    // it follows every change of weapon (and the first choice, made after the save loads).
+    if (EnemiesMan::instance) EnemiesMan::instance->SetDamagePerPlayerBullet();
 }
 
 void WeaponMan::AddBullet(int _index) {

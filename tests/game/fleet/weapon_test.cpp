@@ -252,6 +252,22 @@ TEST_F(Weapon, ASpentBulletPlaysItsImpactThenSwitchesOff) {
     EXPECT_FALSE(b.gameObject().ActiveSelf());
 }
 
+TEST_F(Weapon, EachWeaponSpreadsTheFleetsDamageOverItsFireRate) {
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        Start([level](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::damage] = level; });
+        const MegaInt perBullet = EnemiesMan::instance->damagePerPlayerBullet;
+        const float rate = weapon().FireRate();
+        ASSERT_NE(rate, 1.0f) << "a weapon of its own fire rate";
+        // The spawner's figure with a fire rate of one is the damage per second.
+        EnemiesMan::instance->SetDamagePerPlayerBullet();
+        EXPECT_EQ(EnemiesMan::instance->damagePerPlayerBullet, perBullet) << "already up to date at the start";
+        weapon().weapons[static_cast<std::size_t>(level)].fireRate = 1.0f;
+        weapon().InitBullets();
+        EXPECT_NEAR((EnemiesMan::instance->damagePerPlayerBullet / perBullet).ToFloat(), rate, rate * 1e-5f);
+    }
+}
+
 TEST_F(Weapon, AnEnemyHitByABulletTakesTheSpawnersDamagePerBullet) {
     Start();
     EnterLevel();
