@@ -25,7 +25,7 @@ const Color kSteel{0.42f, 0.44f, 0.5f, 1.0f};
 const Color kCanopy{0.55f, 0.85f, 1.0f, 1.0f};
 const Color kDark{0.22f, 0.22f, 0.26f, 1.0f};
 
-struct CockpitSpec {
+struct CockpitRecipe {
     std::string name;
     std::vector<std::string> names;
     std::vector<gen::MeshPart> hull;
@@ -40,15 +40,15 @@ void AddPort(engine::GameObject& parent, const char* name, Vec3 at) {
     parent.CreateChild(name).transform().SetLocalPosition(enemy_look::At(at));
 }
 
-engine::Prefab MakeCockpit(CockpitSpec spec) {
-    return engine::Prefab{spec.name, [spec](engine::GameObject& root) {
-                              root.name = spec.name;
+engine::Prefab MakeCockpit(CockpitRecipe recipe) {
+    return engine::Prefab{recipe.name, [recipe](engine::GameObject& root) {
+                              root.name = recipe.name;
                               auto& enemy = root.AddComponent<Enemy>();
-                              enemy.possibleNames = spec.names;
-                              enemy_look::AddHullMesh(root, spec.hull, spec.name);
-                              for (Vec3 p : spec.wingPorts) AddPort(root, "WingPort", p);
-                              AddPort(root, "TailPort", spec.tailPort);
-                              for (Vec3 p : spec.gunPorts) {
+                              enemy.possibleNames = recipe.names;
+                              enemy_look::AddHullMesh(root, recipe.hull, recipe.name);
+                              for (Vec3 p : recipe.wingPorts) AddPort(root, "WingPort", p);
+                              AddPort(root, "TailPort", recipe.tailPort);
+                              for (Vec3 p : recipe.gunPorts) {
                                   engine::GameObject& port = enemy_look::EffectChild(root, "GunPort", p);
                                   auto& beam = port.AddComponent<engine::LineRenderer>();
                                   beam.useWorldSpace = false;
@@ -57,11 +57,11 @@ engine::Prefab MakeCockpit(CockpitSpec spec) {
                                   beam.SetColors(Color{1.0f, 0.55f, 0.9f, 1.0f}, Color{1.0f, 0.2f, 0.45f, 0.9f});
                                   beam.SetSharedMaterial(enemy_look::GlowMaterial("EnemyBeam", Color{2.0f, 2.0f, 2.0f, 1.0f}));
                               }
-                              enemy_look::AddGlowDot(root, spec.eye, spec.eyeColor, 0.22f);
+                              enemy_look::AddGlowDot(root, recipe.eye, recipe.eyeColor, 0.22f);
                           }};
 }
 
-CockpitSpec Dart() {
+CockpitRecipe Dart() {
     return {"Cockpit Dart",
             {"Swift", "Lean", "Nimble", "Brisk", "Darting", "Slight", "Flighty", "Wiry"},
             {Place(gen::Capsule(0.16f, 0.9f, 16, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.7f, 1.0f}),
@@ -75,7 +75,7 @@ CockpitSpec Dart() {
             Color{0.4f, 0.9f, 1.0f, 0.9f}};
 }
 
-CockpitSpec Wedge() {
+CockpitRecipe Wedge() {
     return {"Cockpit Wedge",
             {"Jagged", "Barbed", "Honed", "Keen", "Serrated", "Angular", "Flinty", "Whetted"},
             {Place(gen::Cone(0.42f, 1.05f, 3), Vec3{0, 0, 0.05f}, Vec3{90, 0, 180}, Vec3{1.0f, 0.32f, 1.0f}),
@@ -89,7 +89,7 @@ CockpitSpec Wedge() {
             Color{1.0f, 0.75f, 0.3f, 0.9f}};
 }
 
-CockpitSpec Orb() {
+CockpitRecipe Orb() {
     return {"Cockpit Orb",
             {"Hollow", "Humming", "Pallid", "Glassy", "Lunar", "Staring", "Silent", "Watchful"},
             {Place(gen::Sphere(0.3f, 24, 12), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f, 0.75f, 1.0f}),
@@ -104,7 +104,7 @@ CockpitSpec Orb() {
             Color{1.0f, 0.25f, 0.2f, 1.0f}};
 }
 
-CockpitSpec Hammer() {
+CockpitRecipe Hammer() {
     return {"Cockpit Hammer",
             {"Brute", "Iron", "Stout", "Blunt", "Gruff", "Squat", "Hulking", "Leaden"},
             {Place(gen::BevelledBox(Vec3{0.82f, 0.22f, 0.28f}, 0.07f), Vec3{0, 0, 0.3f}),
@@ -120,7 +120,7 @@ CockpitSpec Hammer() {
             Color{1.0f, 0.55f, 0.15f, 0.9f}};
 }
 
-CockpitSpec Manta() {
+CockpitRecipe Manta() {
     return {"Cockpit Manta",
             {"Gliding", "Sable", "Drifting", "Dusky", "Hushed", "Velvet", "Tidal", "Shadowed"},
             {Place(gen::Sphere(0.5f, 32, 12), Vec3{0, 0, 0.02f}, Vec3{0.0f}, Vec3{1.4f, 0.26f, 0.95f}),
@@ -135,7 +135,7 @@ CockpitSpec Manta() {
             Color{0.7f, 0.4f, 1.0f, 0.95f}};
 }
 
-CockpitSpec Dread() {
+CockpitRecipe Dread() {
     return {"Cockpit Dread",
             {"Grim", "Dire", "Baleful", "Wrathful", "Ashen", "Ruinous", "Sepulchral", "Vengeful"},
             {Place(gen::Capsule(0.2f, 1.34f, 20, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f, 0.6f, 1.0f}),

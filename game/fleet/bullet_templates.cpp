@@ -25,7 +25,7 @@ using engine::Vec3;
 using fleet_look::Place;
 namespace gen = engine::gen;
 
-struct BulletSpec {
+struct BulletRecipe {
     std::string name;
     float speed;
     std::string fireSound;
@@ -47,32 +47,32 @@ struct BuiltBullet {
 // The common build: the bullet component on the root (player-bullet layer), the glowing
 // "Body", a ribbon on the root, the sparkle "Trail" and the "Impact" sparks.
 template <typename B>
-BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
-    root.name = "Bullet " + spec.name;
+BuiltBullet BuildBullet(engine::GameObject& root, const BulletRecipe& recipe) {
+    root.name = "Bullet " + recipe.name;
     root.layer = kLayerPlayerBullets;
     auto& bullet = root.AddComponent<B>();
-    bullet.speed = spec.speed;
-    bullet.soundFire = SoundRef(spec.fireSound);
+    bullet.speed = recipe.speed;
+    bullet.soundFire = SoundRef(recipe.fireSound);
     bullet.soundHit = SoundRef("fleet_hit");
 
     engine::GameObject& body = root.CreateChild("Body");
     auto& r = body.AddComponent<engine::MeshRenderer>();
-    r.mesh = spec.body;
-    r.SetSharedMaterial(fleet_look::GlowMaterial("Bullet " + spec.name, spec.bodyColor));
+    r.mesh = recipe.body;
+    r.SetSharedMaterial(fleet_look::GlowMaterial("Bullet " + recipe.name, recipe.bodyColor));
     bullet.body = &body;
 
     auto& ribbon = root.AddComponent<engine::TrailRenderer>();
-    ribbon.time = spec.trailTime;
-    ribbon.startWidth = spec.trailWidth;
+    ribbon.time = recipe.trailTime;
+    ribbon.startWidth = recipe.trailWidth;
     ribbon.endWidth = 0.0f;
     ribbon.minVertexDistance = 0.08f;
-    ribbon.colorGradient.SetKeys({{spec.trailHead, 0.0f}, {spec.trailTail, 1.0f}},
+    ribbon.colorGradient.SetKeys({{recipe.trailHead, 0.0f}, {recipe.trailTail, 1.0f}},
                                  {{0.9f, 0.0f}, {0.0f, 1.0f}});
     ribbon.SetSharedMaterial(
-        fleet_look::GlowMaterial("Ribbon " + spec.name, Color{1.4f, 1.4f, 1.4f, 1.0f}));
+        fleet_look::GlowMaterial("Ribbon " + recipe.name, Color{1.4f, 1.4f, 1.4f, 1.0f}));
 
     engine::GameObject& pivot = root.CreateChild("Trail");
-    fleet_look::SparkLook dust = spec.impact;
+    fleet_look::SparkLook dust = recipe.impact;
     auto& trail = pivot.AddComponent<engine::ParticleSystem>();
     trail.playOnAwake = false;
     trail.rateOverTime = 40.0f;
@@ -80,7 +80,7 @@ BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
     trail.shapeRadius = 0.03f;
     trail.startSpeed = engine::FloatRange{0.0f, 0.25f};
     trail.startLifetime = engine::FloatRange{0.12f, 0.25f};
-    trail.startSize = engine::FloatRange{spec.trailWidth * 0.4f, spec.trailWidth * 0.8f};
+    trail.startSize = engine::FloatRange{recipe.trailWidth * 0.4f, recipe.trailWidth * 0.8f};
     trail.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
     trail.startColor = dust.a;
     trail.startColorB = dust.b;
@@ -91,21 +91,21 @@ BuiltBullet BuildBullet(engine::GameObject& root, const BulletSpec& spec) {
     trail.endSizeMultiplier = 0.2f;
     trail.maxParticles = 24;
     trail.SetSharedMaterial(
-        fleet_look::GlowMaterial("Trail " + spec.name, Color{1.3f, 1.3f, 1.3f, 1.0f}));
+        fleet_look::GlowMaterial("Trail " + recipe.name, Color{1.3f, 1.3f, 1.3f, 1.0f}));
     bullet.prtTrail = &trail;
 
     engine::GameObject& impact = root.CreateChild("Impact");
-    bullet.prtDeath = &fleet_look::AddSparks(impact, spec.impact);
+    bullet.prtDeath = &fleet_look::AddSparks(impact, recipe.impact);
     return {bullet, ribbon, pivot};
 }
 
 template <typename B>
-engine::Prefab MakeBullet(BulletSpec spec) {
-    return engine::Prefab{"Bullet " + spec.name,
-                          [spec](engine::GameObject& root) { BuildBullet<B>(root, spec); }};
+engine::Prefab MakeBullet(BulletRecipe recipe) {
+    return engine::Prefab{"Bullet " + recipe.name,
+                          [recipe](engine::GameObject& root) { BuildBullet<B>(root, recipe); }};
 }
 
-BulletSpec Shard() {
+BulletRecipe Shard() {
     return {"Shard",
             22.0f,
             "fleet_shot_light",
@@ -120,7 +120,7 @@ BulletSpec Shard() {
             {Color{0.7f, 1.0f, 1.0f, 1.0f}, Color{0.1f, 0.5f, 1.0f, 1.0f}, 10, 4.0f, 0.08f, 0.3f}};
 }
 
-BulletSpec Helix() {
+BulletRecipe Helix() {
     return {"Helix",
             24.0f,
             "fleet_shot_twin",
@@ -134,7 +134,7 @@ BulletSpec Helix() {
             {Color{0.9f, 1.0f, 0.5f, 1.0f}, Color{0.3f, 0.9f, 0.3f, 1.0f}, 12, 4.5f, 0.07f, 0.3f}};
 }
 
-BulletSpec Slug() {
+BulletRecipe Slug() {
     gen::IcosphereSettings lump;
     lump.radius = 0.1f;
     lump.subdivisions = 1;
@@ -155,7 +155,7 @@ BulletSpec Slug() {
         {Color{1.0f, 0.8f, 0.3f, 1.0f}, Color{1.0f, 0.25f, 0.05f, 1.0f}, 18, 5.0f, 0.1f, 0.45f}};
 }
 
-BulletSpec Lance() {
+BulletRecipe Lance() {
     return {
         "Lance",
         27.0f,
@@ -176,8 +176,8 @@ BulletSpec Lance() {
 engine::Prefab HelixBullet() {
     return engine::Prefab{
         "Bullet Helix", [](engine::GameObject& root) {
-            const BulletSpec spec = Helix();
-            BuiltBullet b = BuildBullet<BullPlay02>(root, spec);
+            const BulletRecipe recipe = Helix();
+            BuiltBullet b = BuildBullet<BullPlay02>(root, recipe);
             b.trailPivot.transform().SetLocalRotation(engine::LookRotation(engine::kLeft));
             auto* core = b.trailPivot.GetComponent<engine::ParticleSystem>();
             core->rateOverTime = 0.0f;

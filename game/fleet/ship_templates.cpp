@@ -57,7 +57,7 @@ void Pair(std::vector<gen::MeshPart>& parts, gen::MeshPart (*make)(Vec3, Vec3, f
     parts.push_back(make(size, Vec3{-at.x, at.y, at.z}, -sweep, tint));
 }
 
-struct ShipSpec {
+struct ShipRecipe {
     std::string name;
     std::vector<gen::MeshPart> hull;
     std::vector<Vec3> thrustPoints;  // right-hand side; the thrusters mirror them
@@ -65,8 +65,8 @@ struct ShipSpec {
     float engineSize = 0.22f;
 };
 
-ShipSpec Skiff() {
-    ShipSpec s{"Skiff", {}, {Vec3{0.28f, 0.0f, -0.12f}}, {Vec3{0.0f, 0.0f, -0.46f}}, 0.24f};
+ShipRecipe Skiff() {
+    ShipRecipe s{"Skiff", {}, {Vec3{0.28f, 0.0f, -0.12f}}, {Vec3{0.0f, 0.0f, -0.46f}}, 0.24f};
     s.hull = {Body(0.11f, 0.72f, Vec3{0.0f}), Nose(0.075f, 0.2f, Vec3{0.0f, 0.0f, 0.42f}),
               Canopy(Vec3{0.0f, 0.06f, 0.12f}), Bell(0.07f, 0.12f, Vec3{0.0f, 0.0f, -0.38f})};
     Pair(s.hull, Plate, Vec3{0.32f, 0.03f, 0.2f}, Vec3{0.19f, 0.0f, -0.1f}, 22.0f, kHull);
@@ -74,8 +74,8 @@ ShipSpec Skiff() {
     return s;
 }
 
-ShipSpec Courier() {
-    ShipSpec s{"Courier",
+ShipRecipe Courier() {
+    ShipRecipe s{"Courier",
                {},
                {Vec3{0.27f, 0.0f, -0.2f}},
                {Vec3{0.0f, 0.0f, -0.49f}, Vec3{0.21f, 0.0f, -0.33f}, Vec3{-0.21f, 0.0f, -0.33f}},
@@ -93,8 +93,8 @@ ShipSpec Courier() {
     return s;
 }
 
-ShipSpec Hauler() {
-    ShipSpec s{"Hauler",
+ShipRecipe Hauler() {
+    ShipRecipe s{"Hauler",
                {},
                {Vec3{0.36f, 0.0f, -0.08f}},
                {Vec3{0.085f, 0.0f, -0.5f}, Vec3{-0.085f, 0.0f, -0.5f}},
@@ -112,8 +112,8 @@ ShipSpec Hauler() {
     return s;
 }
 
-ShipSpec Freighter() {
-    ShipSpec s{"Freighter",
+ShipRecipe Freighter() {
+    ShipRecipe s{"Freighter",
                {},
                {Vec3{0.3f, 0.0f, -0.3f}},
                {Vec3{0.19f, 0.0f, -0.36f}, Vec3{-0.19f, 0.0f, -0.36f}, Vec3{0.0f, 0.0f, -0.5f}},
@@ -136,8 +136,8 @@ ShipSpec Freighter() {
     return s;
 }
 
-ShipSpec Bulwark() {
-    ShipSpec s{"Bulwark",
+ShipRecipe Bulwark() {
+    ShipRecipe s{"Bulwark",
                {},
                {Vec3{0.33f, 0.0f, 0.14f}, Vec3{0.33f, 0.0f, -0.22f}},
                {Vec3{0.09f, 0.0f, -0.42f}, Vec3{-0.09f, 0.0f, -0.42f}, Vec3{0.22f, 0.0f, -0.36f},
@@ -159,26 +159,26 @@ ShipSpec Bulwark() {
     return s;
 }
 
-engine::Prefab MakeShip(ShipSpec spec) {
+engine::Prefab MakeShip(ShipRecipe recipe) {
     return engine::Prefab{
-        "Ship " + spec.name, [spec](engine::GameObject& root) {
-            root.name = "Ship " + spec.name;
+        "Ship " + recipe.name, [recipe](engine::GameObject& root) {
+            root.name = "Ship " + recipe.name;
             root.transform().SetLocalScale(Vec3{kModelScale});
             auto& r = root.AddComponent<engine::MeshRenderer>();
-            r.mesh = fleet_look::MergedMesh("Ship " + spec.name, spec.hull);
+            r.mesh = fleet_look::MergedMesh("Ship " + recipe.name, recipe.hull);
             r.SetSharedMaterial(ShipMaterials()[0]);
-            for (Vec3 p : spec.thrustPoints)
+            for (Vec3 p : recipe.thrustPoints)
                 root.CreateChild("ThrustPoint").transform().SetLocalPosition(p);
             int i = 0;
-            for (Vec3 p : spec.engines) {
+            for (Vec3 p : recipe.engines) {
                 const std::string n = "Engine" + std::to_string(i++);
-                fleet_look::AddGlow(root, n + "Glow", p, kEngineGlow, spec.engineSize);
+                fleet_look::AddGlow(root, n + "Glow", p, kEngineGlow, recipe.engineSize);
                 engine::GameObject& exhaust = fleet_look::EffectChild(root, n + "Exhaust", p);
                 exhaust.transform().SetLocalRotation(engine::LookRotation(engine::kBack));
                 fleet_look::FlameLook look;
                 look.color = Color{0.55f, 0.9f, 1.0f, 0.9f};
                 look.tail = Color{0.2f, 0.35f, 1.0f, 1.0f};
-                look.size = spec.engineSize * 0.55f;
+                look.size = recipe.engineSize * 0.55f;
                 look.speed = 1.4f;
                 look.lifetime = 0.2f;
                 look.rate = 30.0f;

@@ -16,24 +16,24 @@ namespace {
 
 using engine::Color;
 
-struct ThrusterSpec {
+struct ThrusterRecipe {
     std::string name;
     bool puffs;  // bursts that quicken with the thrust instead of a steady stream
     float mult;  // particles per second at full thrust
     fleet_look::FlameLook look;
 };
 
-engine::Prefab MakeThruster(ThrusterSpec spec) {
+engine::Prefab MakeThruster(ThrusterRecipe recipe) {
     return engine::Prefab{
-        "Thruster " + spec.name, [spec](engine::GameObject& root) {
-            root.name = "Thruster " + spec.name;
+        "Thruster " + recipe.name, [recipe](engine::GameObject& root) {
+            root.name = "Thruster " + recipe.name;
             root.tag = "Effect";
             Thruster& thruster =
-                spec.puffs ? root.AddComponent<Thrust01>() : root.AddComponent<Thruster>();
-            thruster.mult = spec.mult;
+                recipe.puffs ? root.AddComponent<Thrust01>() : root.AddComponent<Thruster>();
+            thruster.mult = recipe.mult;
             engine::GameObject& flame = fleet_look::EffectChild(root, "Flame");
             flame.transform().SetLocalRotation(engine::LookRotation(engine::kRight));
-            engine::ParticleSystem& ps = fleet_look::AddFlame(flame, spec.look);
+            engine::ParticleSystem& ps = fleet_look::AddFlame(flame, recipe.look);
             ps.rateOverTime = 0.0f;  // no thrust until the controls ask
             thruster.mainParticle = &ps;
         }};
