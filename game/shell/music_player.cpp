@@ -33,6 +33,9 @@ PlayState MusicPlayer::CurrentPlayState() const {
 void MusicPlayer::SetCurrentPlayState(PlayState state) {
     if (!DataMan::instance) return;
     DataMan::instance->otherData.currentPlayState = state;
+    // A looped track is looped by the source itself, so its end joins its start without
+    // the frame's gap a replay would leave.
+    aSource_->SetLoop(state == PlayState::looping);
     if (state == PlayState::paused) {
         musicPaused = true;
         aSource_->Pause();
@@ -70,6 +73,7 @@ engine::ClipPtr MusicPlayer::CurrentClip() const {
 
 void MusicPlayer::PlayCurrent() {
     if (!aSource_->Clip()) aSource_->SetClip(CurrentClip());
+    aSource_->SetLoop(CurrentPlayState() == PlayState::looping);
     aSource_->Play();
 }
 

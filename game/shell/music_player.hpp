@@ -49,6 +49,8 @@ public:
     // Applies the saved auto-play flags (one per track; missing ones stay on).
     void SetTrackStates(const std::vector<bool>& states);
     std::vector<bool> TrackStates() const;
+    // The source the music plays on.
+    const engine::AudioSource* aSource() const { return aSource_; }
 
     void Awake() override;
     void Start() override;

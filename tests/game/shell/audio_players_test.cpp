@@ -118,6 +118,10 @@ TEST_F(MusicPlayerTest, LoopingKeepsTheTrackAndNoActiveTrackPauses) {
     m.SetTrackNum(1);
     m.TrackChange(true, false);
     EXPECT_EQ(m.TrackNum(), 1);
+    EXPECT_TRUE(m.aSource()->Loop()) << "the source loops the track itself, without a gap";
+    m.SetCurrentPlayState(PlayState::playing);
+    EXPECT_FALSE(m.aSource()->Loop()) << "playing on moves to the next track at the end";
+    m.SetCurrentPlayState(PlayState::looping);
     for (auto& t : m.tracks) t.active = false;
     m.TrackChange(true, false);
     EXPECT_EQ(m.CurrentPlayState(), PlayState::paused);
