@@ -13,6 +13,7 @@
 #include "game/progression/save_file.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game {
@@ -53,6 +54,7 @@ SaveData DataMan::BuildSaveData() const {
     d.otherData = otherData;
     if (CamShake::instance) d.camShakeAcive = CamShake::instance->camShakeAcive;
     if (EnemiesMan::instance) d.HoldNextLevel = EnemiesMan::instance->HoldNextLevel();
+    if (UIMan::instance) d.AutoFire = UIMan::instance->AutoFire();
     d.highscore = GoogleManager::highscore;
     if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
     return d;
@@ -89,6 +91,7 @@ void DataMan::ApplyLoaded(const SaveData& data) {
     otherData = data.otherData;
     if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
+    if (UIMan::instance) UIMan::instance->SetAutoFire(data.AutoFire);
     GoogleManager::highscore = data.highscore;
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
 }
@@ -101,6 +104,7 @@ void DataMan::StartFresh(const SaveData& fresh) {
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
     if (CamShake::instance) CamShake::instance->camShakeAcive = true;
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(true);
+    if (UIMan::instance) UIMan::instance->SetAutoFire(false);
 }
 
 void DataMan::RebuildManagers() {

@@ -141,6 +141,18 @@ TEST_F(LevelFlowTest, TheGameOpensBetweenLevelsWithTheNextButton) {
         << "a fresh game holds at each level's end";
 }
 
+TEST_F(LevelFlowTest, TheAutopilotSwitchIsSavedAndRestored) {
+    ASSERT_NE(UIMan::instance, nullptr);
+    EXPECT_FALSE(UIMan::instance->AutoFire()) << "a new game starts without the autopilot";
+    for (const bool on : {true, false}) {
+        UIMan::instance->SetAutoFire(on);
+        DataMan::instance->Save("test");
+        app_->LoadScene(kMainScene);
+        Seconds(1.0f);
+        EXPECT_EQ(UIMan::instance->AutoFire(), on);
+    }
+}
+
 TEST_F(LevelFlowTest, TenLevelsArePlayedByShootingEveryEnemyDown) {
     float expectedMoney = 0.0f;
     for (int played = 0; played < 10; ++played) {
