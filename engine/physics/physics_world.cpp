@@ -226,16 +226,25 @@ int PhysicsWorld::ResolveBody(const Collider& collider) const {
     return -1;
 }
 
+namespace {
+
+// A free slot of `slots` (reused from `free` when one is there, else a new one at the end).
+template <typename T>
+int TakeSlot(std::vector<T>& slots, std::vector<int>& free) {
+    if (free.empty()) {
+        slots.emplace_back();
+        return static_cast<int>(slots.size()) - 1;
+    }
+    const int slot = free.back();
+    free.pop_back();
+    return slot;
+}
+
+}  // namespace
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.slot_ >= 0) return;
-    int slot = 0;
-    if (!freeProxies_.empty()) {
-        slot = freeProxies_.back();
-        freeProxies_.pop_back();
-    } else {
-        slot = static_cast<int>(proxies_.size());
-        proxies_.emplace_back();
-    }
+    const int slot = TakeSlot(proxies_, freeProxies_);
     Proxy& p = proxies_[static_cast<std::size_t>(slot)];
     p.collider = &collider;
     p.owner = &collider.gameObject();
@@ -278,14 +287,7 @@ void PhysicsWorld::Remove(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
     if (rigidbody.slot_ >= 0) return;
-    int slot = 0;
-    if (!freeBodies_.empty()) {
-        slot = freeBodies_.back();
-        freeBodies_.pop_back();
-    } else {
-        slot = static_cast<int>(bodies_.size());
-        bodies_.emplace_back();
-    }
+    const int slot = TakeSlot(bodies_, freeBodies_);
     Body& b = bodies_[static_cast<std::size_t>(slot)];
     b.rigidbody = &rigidbody;
     b.colliders.clear();
