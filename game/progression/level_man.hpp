@@ -30,6 +30,7 @@ class Transform;
 
 namespace game {
 
+class PayoutUIMan;
 class UIBar;
 
 class LevelMan : public engine::Component {
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::Renderer> planetRenderer;
     engine::Ref<engine::ParticleSystem> deathParticle;
     engine::Ref<engine::CanvasGroup> mainCG;
+    // The structures' payout bars.
+    engine::Ref<PayoutUIMan> payoutUIMan;
     // The pause menu's message line, where refusals are shown.
     engine::Ref<engine::Text> pauseMenuText;
     engine::Gradient planetDeathGradient;

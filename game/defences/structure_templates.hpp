@@ -1,0 +1,23 @@
+#pragma once
+// The eight structure kinds in the order the planet offers them, cheapest first; the index
+// is the kind index (and the slot index) used everywhere. Each template builds the kind's
+// model to the part paths its class looks up, with its projectile pool's template set.
+#include <vector>
+
+#include "engine/scene/prefab.hpp"
+
+namespace game::structure_templates {
+
+engine::Prefab MachineGun();     // kind 0
+engine::Prefab PhotonBlaster();  // kind 1
+engine::Prefab FlakCannon();     // kind 2
+engine::Prefab MissileSilo();    // kind 3
+engine::Prefab TeslaArray();     // kind 4
+engine::Prefab Hive();           // kind 5
+engine::Prefab LaserRelay();     // kind 6
+engine::Prefab TriBeam();        // kind 7
+
+// All eight, in kind order.
+std::vector<engine::Prefab> All();
+
+}  // namespace game::structure_templates
