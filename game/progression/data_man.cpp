@@ -7,6 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/fleet/ship_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
@@ -55,6 +56,7 @@ SaveData DataMan::BuildSaveData() const {
     if (CamShake::instance) d.camShakeAcive = CamShake::instance->camShakeAcive;
     if (EnemiesMan::instance) d.HoldNextLevel = EnemiesMan::instance->HoldNextLevel();
     if (UIMan::instance) d.AutoFire = UIMan::instance->AutoFire();
+    if (ShipMan::instance) d.enableShipMarker = ShipMan::instance->enableShipMarker;
     d.highscore = GoogleManager::highscore;
     if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
     return d;
@@ -92,6 +94,10 @@ void DataMan::ApplyLoaded(const SaveData& data) {
     if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
     if (UIMan::instance) UIMan::instance->SetAutoFire(data.AutoFire);
+    if (ShipMan* ships = ShipMan::instance) {
+        ships->enableShipMarker = data.enableShipMarker;
+        ships->ChangeShipMarker(data.enableShipMarker);
+    }
     GoogleManager::highscore = data.highscore;
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
 }

@@ -9,6 +9,8 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "fleet_fixture.hpp"
+#include "game/progression/save_file.hpp"
+#include "game/progression/save_record.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/enemies/thruster.hpp"
 #include "game/fleet/fleet_upgrades.hpp"
@@ -265,6 +267,19 @@ TEST_F(FleetTest, TheMarkerRidesOnShipZeroAndGoesWhenSwitchedOff) {
     Frame();
     for (engine::Transform* c : ship(0).transform().Children())
         EXPECT_NE(c->gameObject().name, "ShipMarker");
+}
+
+TEST_F(FleetTest, TheSavedMarkerSettingIsAppliedAndSavedAgain) {
+    SaveData saved = FreshSaveData(FreshGameSettings{}, engine::Time::Now());
+    saved.enableShipMarker = false;
+    ASSERT_TRUE(SaveFile(folder_).Write(saved));
+    Start();
+    EXPECT_FALSE(ships().enableShipMarker);
+    EXPECT_FALSE(ships().shipMarker);
+
+    ships().enableShipMarker = true;
+    DataMan::instance->Save("test");
+    EXPECT_TRUE(SaveFile(folder_).Load(FreshSaveData(FreshGameSettings{}, engine::Time::Now())).data.enableShipMarker);
 }
 
 TEST_F(FleetTest, RebuildingTheFleetMakesFreshShipsAtFullHealth) {
