@@ -31,7 +31,9 @@ public:
     engine::Ref<engine::GameObject> atmos;        // the atmosphere shell around it
     std::vector<engine::Ref<Structure>> currentStructures;
     engine::Prefab structureBase;                 // the base plate under every structure
-    std::vector<engine::Ref<engine::Transform>> structureHolders;
+    // The slots of the current model, in child order (their objects: a Transform is not
+    // something a Ref can follow).
+    std::vector<engine::Ref<engine::GameObject>> structureHolders;
 
     // The persistent record lives in the save game's manager; this is it.
     PlanetData& data() const;

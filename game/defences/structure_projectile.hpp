@@ -27,6 +27,8 @@ public:
     // Destroys an existing pool and makes `amount` projectiles, switched off.
     void InitBullets(int amount);
 
+    void OnDestroy() override;
+
 protected:
     // Makes the holder object (without a pool).
     void MakeHolder();
