@@ -7,6 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/defences/planet_man.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/google_manager.hpp"
@@ -114,6 +115,7 @@ void DataMan::StartFresh(const SaveData& fresh) {
 }
 
 void DataMan::RebuildManagers() {
+    if (PlanetMan::instance) PlanetMan::instance->Load();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (MusicPlayer* music = MusicPlayer::instance) {
         music->SetTrackStates(stored_.trackStates);
@@ -129,6 +131,7 @@ void DataMan::Init(MegaInt m) {
     otherData.damagePerTick = MegaInt(0);
     otherData.citizensAwait = MegaInt(0);
     planetData.structureLevels.assign(static_cast<std::size_t>(std::max(0, freshSettings.structureKinds)), 0);
+    if (PlanetMan::instance) PlanetMan::instance->Init();
     otherData.shipUpgradeLevels.assign(4, 0);
     otherData.reactorLevels.assign(3, 0);
     otherData.lastHealth = MegaInt(10000000000.0f);
@@ -138,6 +141,7 @@ void DataMan::Init(MegaInt m) {
 
 void DataMan::NextPlanet() {
     Init(MegaInt(planetData.planetLevel * 600));
+    if (PlanetMan::instance) PlanetMan::instance->Load();
     std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
     if (LevelMan::BulletHolder) {

@@ -167,8 +167,12 @@ int LevelMan::ArkAvailableAt() const {
 }
 
 void LevelMan::SetIncomeDisplay(MegaInt perSecond) {
-    if (engine::GameObject* o = scene().Find("IncomeDisplay"))
-        if (auto* t = o->GetComponentInChildren<engine::Text>()) t->text = "Income (sec): $" + perSecond;
+    engine::Text* t = txtIncome.Get();
+    // The display sits deep in the heads-up display; a scene that does not hand it over
+    // may still keep it at its root.
+    if (!t)
+        if (engine::GameObject* o = scene().Find("IncomeDisplay")) t = o->GetComponentInChildren<engine::Text>();
+    if (t) t->text = "Income (sec): $" + perSecond;
 }
 
 void LevelMan::RefreshCounters() {
