@@ -11,7 +11,9 @@
 namespace game {
 
 void TintAtmosphere(engine::GameObject& atmosphere, engine::Color colour) {
-    if (auto* halo = atmosphere.GetComponent<engine::SpriteRenderer>()) halo->color = colour;
+    // The halo keeps its own opacity (its brightness is tuned to it); only the hue changes.
+    if (auto* halo = atmosphere.GetComponent<engine::SpriteRenderer>())
+        halo->color = engine::Color{colour.r, colour.g, colour.b, halo->color.a};
 }
 
 void PlanetModelMan::Start() {

@@ -45,9 +45,9 @@ engine::Prefab PayoutBarPrefab() {
     }};
 }
 
-PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, Vec2 position, Vec2 size) {
+PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
     engine::GameObject& panel = UiFactory::CreateElement(parent, "PayoutPanel");
-    UiFactory::Place(panel, Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f}, position, size);
+    UiFactory::Place(panel, anchor, pivot, position, size);
     engine::GameObject& left = UiFactory::CreateElement(panel, "HolderLeft");
     UiFactory::Stretch(left, Vec2{0.0f, 0.0f}, Vec2{0.5f, 1.0f}, Vec2{0.0f}, Vec2{-2.0f, 0.0f});
     engine::GameObject& right = UiFactory::CreateElement(panel, "HolderRight");

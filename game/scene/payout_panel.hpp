@@ -15,7 +15,9 @@ class PayoutUIMan;
 
 // One bar: "Bar" (the UIBar with its "Fill"), "Text" (the structure's name) and "Amount".
 engine::Prefab PayoutBarPrefab();
-// The panel under `parent`, anchored at its top left, `size` canvas units large.
-PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, engine::Vec2 position, engine::Vec2 size);
+// The panel under `parent`: its `pivot` `position` canvas units from `anchor` (shares of
+// the parent), `size` canvas units large.
+PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, engine::Vec2 anchor, engine::Vec2 pivot,
+                              engine::Vec2 position, engine::Vec2 size);
 
 }  // namespace game

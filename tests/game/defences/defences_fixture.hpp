@@ -103,7 +103,8 @@ protected:
             temp.CreateChild("PickupHolder");
             engine::Canvas& canvas = engine::UiFactory::CreateCanvas(s, "HudCanvas", 0);
             PayoutUIMan& payouts =
-                BuildPayoutPanel(canvas.gameObject(), engine::Vec2{20.0f, -120.0f}, engine::Vec2{380.0f, 200.0f});
+                BuildPayoutPanel(canvas.gameObject(), engine::Vec2{0.0f, 1.0f}, engine::Vec2{0.0f, 1.0f},
+                                 engine::Vec2{20.0f, -120.0f}, engine::Vec2{380.0f, 200.0f});
             engine::Text& income = engine::UiFactory::CreateText(canvas.gameObject(), "Income", "", 16.0f);
             auto& root = s.CreateObject("Game");
             root.AddComponent<DataMan>().folder = folder_;
