@@ -3,11 +3,14 @@
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/defences/planet_man.hpp"
+#include "game/defences/structure.hpp"
 #include "game/fleet/control_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/spending_policy.hpp"
 
 namespace game {
 
@@ -37,12 +40,46 @@ void AutoPlay::Update() {
         readTimer_ = 0.0f;
     }
 
+    Spend();
+
     EnemiesMan* enemies = EnemiesMan::instance;
     const engine::CanvasGroup* next = enemies ? enemies->nextBtnCGrp.Get() : nullptr;
     if (!next || !next->Interactable() || !next->gameObject().ActiveInHierarchy()) return;
     if (LevelMan::Alive && LevelMan::instance && !LevelMan::instance->InLevel() &&
         !enemies->spawning)
         enemies->BtnNextLeve();
+}
+
+void AutoPlay::Spend() {
+    LevelMan* level = LevelMan::instance;
+    PlanetMan* planet = PlanetMan::instance;
+    if (!level || !planet || !LevelMan::Alive || level->InLevel()) {
+        shopping_ = false;
+        return;
+    }
+    if (!shopping_) {
+        shopping_ = true;
+        reserve_ = level->Money() * MegaInt(spending_policy::kReserveShare);
+    }
+    spending_policy::ShopState shop;
+    for (const auto& s : planet->currentStructures)
+        if (s) shop.builtLevels.push_back(s->Level());
+    shop.slotCount = static_cast<int>(planet->structureHolders.size());
+    shop.kindCount = static_cast<int>(planet->structureTypes.size());
+
+    // Each purchase goes through the structure's level change, which records the levels
+    // and the income as a purchase in the shop does.
+    while (auto purchase = spending_policy::Choose(shop, level->Money(), reserve_)) {
+        level->SetMoney(level->Money() - purchase->price);
+        if (purchase->build) {
+            planet->InitSingleStructure(purchase->kind, 1);
+            shop.builtLevels.push_back(1);
+        } else {
+            Structure& s = *planet->currentStructures[static_cast<std::size_t>(purchase->kind)];
+            s.SetLevel(s.Level() + 1);
+            ++shop.builtLevels[static_cast<std::size_t>(purchase->kind)];
+        }
+    }
 }
 
 }  // namespace game

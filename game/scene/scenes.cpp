@@ -15,6 +15,8 @@ void RegisterScenes(engine::App& app) {
         summary["level"] = o.currentLevel;
         summary["money"] = o.money.ToString();
         summary["planet"] = DataMan::instance->planetData.planetLevel;
+        summary["incomePerSecond"] = (o.damagePerTick * MegaInt(10)).ToString();
+        summary["structureLevels"] = DataMan::instance->planetData.structureLevels;
     });
 }
 
