@@ -126,16 +126,17 @@ engine::TexturePtr Hive() {
         const Vec2 p = b.p;
         const Color amber = beam_models::kHiveAmber;
         // Two drones to the upper right, one stinging.
-        const Vec2 drones[] = {{0.74f, 0.27f}, {0.62f, 0.16f}};
-        b.Glow(Segment(p, drones[0], Vec2{0.79f, 0.44f}, 0.004f), amber, 0.02f, 0.9f);
-        b.Fill(Segment(p, drones[0], Vec2{0.79f, 0.44f}, 0.008f), Color{1.0f, 0.95f, 0.7f, 1.0f});
-        b.Glow(Circle(p, Vec2{0.79f, 0.44f}, 0.02f), amber, 0.04f, 0.8f);
+        const Vec2 drones[] = {{0.72f, 0.3f}, {0.58f, 0.17f}};
+        const Vec2 stung{0.8f, 0.47f};
+        b.Glow(Segment(p, drones[0], stung, 0.004f), amber, 0.02f, 0.9f);
+        b.Fill(Segment(p, drones[0], stung, 0.009f), Color{1.0f, 0.95f, 0.7f, 1.0f});
+        b.Glow(Circle(p, stung, 0.02f), amber, 0.04f, 0.8f);
         for (const Vec2& d : drones) {
-            b.Fill(Ellipse(p, d + Vec2{-0.02f, -0.025f}, Vec2{0.035f, 0.018f}), Color{0.9f, 0.85f, 0.6f, 0.6f});
-            b.Fill(Ellipse(p, d + Vec2{0.02f, -0.025f}, Vec2{0.035f, 0.018f}), Color{0.9f, 0.85f, 0.6f, 0.6f});
-            b.Fill(Ellipse(p, d, Vec2{0.03f, 0.04f}), beam_models::kHoney);
-            b.Fill(Box(p, d, Vec2{0.03f, 0.007f}, 0.003f), kDarkMetal);
-            b.Glow(Circle(p, d + Vec2{0.0f, 0.03f}, 0.008f), amber, 0.015f, 0.8f);
+            for (float side : {-1.0f, 1.0f})
+                b.Fill(Ellipse(p, d + Vec2{0.045f * side, -0.02f}, Vec2{0.04f, 0.02f}), Color{0.85f, 0.9f, 1.0f, 0.55f});
+            b.Fill(Ellipse(p, d, Vec2{0.032f, 0.045f}), beam_models::kHoney);
+            b.Fill(std::max(std::abs(p.y - d.y - 0.005f) - 0.008f, Ellipse(p, d, Vec2{0.032f, 0.045f})), kDarkMetal);
+            b.Glow(Circle(p, d + Vec2{0.0f, 0.035f}, 0.008f), amber, 0.015f, 0.9f);
         }
         // The skep on its mast: stacked rings, a dark mouth with a warm glow.
         b.Fill(Box(p, Vec2{0.4f, 0.85f}, Vec2{0.15f, 0.03f}, 0.02f), Lit(kShade, (p.x - 0.25f) / 0.3f));
