@@ -146,8 +146,8 @@ engine::Prefab Missile() {
                 gun_models::AddGlowDot(model, "Nozzle", Vec3{0.0f, 0.0f, -0.09f}, Color{1.0f, 0.6f, 0.25f, 0.9f}, 0.1f);
                 m.obj = &model;
                 m.partTrail = gun_models::AddTrail(root, "Trail", Vec3{0.0f, 0.0f, -0.09f},
-                                                   {Color{1.0f, 0.75f, 0.4f, 0.85f}, Color{0.4f, 0.4f, 0.45f, 1.0f},
-                                                    45.0f, 0.07f, 0.7f, 0.12f, false});
+                                                   {Color{1.0f, 0.75f, 0.4f, 0.9f}, Color{0.45f, 0.45f, 0.5f, 1.0f},
+                                                    60.0f, 0.1f, 0.9f, 0.12f, false});
                 engine::GameObject& hum = root.CreateChild("Hum");
                 m.audSrcHum = &hum.AddComponent<engine::AudioSource>();
                 m.humClip = SoundRef("missile_hum");
