@@ -309,11 +309,11 @@ PlanetRecipe Veyl() {
     r.seaLevel = 0.32f;
     r.terrain = {Key{Color{0.48f, 0.72f, 0.86f, 1}, 0.0f},  Key{Color{0.62f, 0.84f, 0.93f, 1}, 0.33f},
                  Key{Color{0.10f, 0.22f, 0.42f, 1}, 0.36f}, Key{Color{0.70f, 0.82f, 0.92f, 1}, 0.46f},
-                 Key{Color{0.95f, 0.97f, 1.00f, 1}, 0.62f}, Key{Color{0.80f, 0.88f, 0.98f, 1}, 1.0f}};
+                 Key{Color{0.84f, 0.90f, 0.97f, 1}, 0.62f}, Key{Color{0.66f, 0.76f, 0.90f, 1}, 1.0f}};
     r.atmosphere = Color{0.55f, 0.9f, 1.0f, 0.5f};
     r.sun = Color{0.82f, 0.9f, 1.0f, 1.0f};
     r.slotOffset = 30.0f;
-    r.clouds = Clouds{Color{1.0f, 1.0f, 1.0f, 0.35f}, 97, 7, 1.03f, -1.5f};
+    r.clouds = Clouds{Color{1.0f, 1.0f, 1.0f, 0.22f}, 97, 7, 1.03f, -1.5f};
     return r;
 }
 

@@ -20,11 +20,13 @@ namespace game {
 void PayoutMan::Init(Structure& s, bool leftBar) {
     str = s;
     gameObject().name = "Payout - " + s.structureName;
+    const engine::TextAnchor side = leftBar ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     if (engine::GameObject* label = gameObject().Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>()) {
             text->text = s.structureName;
-            text->alignment = leftBar ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+            text->alignment = side;
         }
+    if (engine::Text* amount = txtPayoutAmount.Get()) amount->alignment = side;
     SetPayout();
     SetTimer(s.payoutTime);
     if (UIBar* b = bar.Get()) b->SetFillFromLeft(leftBar);

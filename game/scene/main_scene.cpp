@@ -17,19 +17,24 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/payout_ui_man.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/fade_overlay.hpp"
+#include "game/scene/home_planet.hpp"
 #include "game/scene/layers.hpp"
 #include "game/scene/level_effects.hpp"
 #include "game/scene/level_hud.hpp"
+#include "game/scene/menu_screens.hpp"
+#include "game/scene/payout_panel.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
@@ -72,6 +77,7 @@ struct Hud {
     engine::GameObject& root;
     engine::CanvasGroup& group;
     engine::CanvasGroup& income;
+    engine::Text& incomeText;
     engine::Text& money;
     engine::Text& level;
     engine::Text& citizens;
@@ -94,8 +100,9 @@ Hud BuildHud(engine::GameObject& canvas) {
     engine::GameObject& income = UiFactory::CreateElement(wallet.gameObject(), "IncomeDisplay");
     UiFactory::Stretch(income, Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.42f});
     auto& incomeGroup = income.AddComponent<engine::CanvasGroup>();
-    Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim, Vec2{0.0f}, Vec2{1.0f}).text =
-        "Income (sec): $0";
+    engine::Text& incomeText =
+        Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim, Vec2{0.0f}, Vec2{1.0f});
+    incomeText.text = "Income (sec): $0";
 
     // The level and the planet's health, top centre.
     engine::Image& status = Plate(root, "Status", Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f}, Vec2{0.0f, -20.0f},
@@ -114,26 +121,12 @@ Hud BuildHud(engine::GameObject& canvas) {
                                      Vec2{0.0f, 0.0f}, Vec2{0.45f, 1.0f});
     engine::Text& await = Counter(colony.gameObject(), "CitizensAwait", 20.0f, TextAnchor::MiddleRight, theme.accent,
                                   Vec2{0.45f, 0.0f}, Vec2{1.0f, 1.0f});
-    return {root, group, incomeGroup, money, level, citizens, await, health};
+    return {root, group, incomeGroup, incomeText, money, level, citizens, await, health};
 }
 
 // The fleet's bullet augments (pierce, split, triple shot, burst on kill); each has an orb
 // skin among the enemy skins.
 constexpr int kBulletAugments = 4;
-
-// What enemies crash into and, a little above the ground, what their fire hits.
-void AddPlanetColliders(engine::GameObject& planet) {
-    engine::GameObject& body = planet.CreateChild("Body");
-    body.layer = kLayerPlanetBody;
-    auto& bodyCollider = body.AddComponent<engine::SphereCollider>();
-    bodyCollider.radius = kHomePlanetRadius;
-    bodyCollider.isTrigger = true;
-    engine::GameObject& hitZone = planet.CreateChild("HitZone");
-    hitZone.layer = kLayerPlanetHitZone;
-    auto& hitCollider = hitZone.AddComponent<engine::SphereCollider>();
-    hitCollider.radius = kHomePlanetRadius * 1.06f;
-    hitCollider.isTrigger = true;
-}
 
 // The camera manager on the rig, fitting the enemies' range and the boundary to the screen.
 void AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
@@ -160,8 +153,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSun(scene);
     BuildScreenEffects(scene);
     BuildStarfield(scene, 11);
-    const HomePlanet home = BuildHomePlanet(scene);
-    AddPlanetColliders(home.planet);
+    engine::GameObject& atmosphere = BuildAtmosphere(scene);
+    PlanetMan& planet = BuildPlanetDefences(scene, atmosphere);
     engine::ParticleSystem& planetDeath = BuildPlanetDeathEffect(scene);
     engine::ParticleSystem& fieldClear = BuildFieldClearEffect(scene);
 
@@ -232,7 +225,8 @@ void BuildMainScene(engine::Scene& scene) {
     // After the level controller: its first frame loads the save, and the menus' first frame
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
-    ui.menus = {&levelHud.inLevelScreen};
+    BuildMenuScreens(scene, ui, levelHud.inLevelScreen);
+    ui.planetMan = &planet;
     ui.levelStuff = &levelHud.levelStuff;
     ui.payoutCanvas = &hud.income;
     enemies.uiMan = &ui;
@@ -242,9 +236,14 @@ void BuildMainScene(engine::Scene& scene) {
     level.txtCitizensAwait = &hud.citizensAwait;
     level.barHealth = &hud.health;
     level.mainCG = &hud.group;
-    level.planet = &home.planet;
-    level.atmosphere = &home.atmosphere;
-    level.planetRenderer = &home.renderer;
+    // The planet's surface (planetRenderer) comes with the model the save game loads.
+    level.planet = &planet.gameObject();
+    level.atmosphere = &atmosphere;
+    level.txtIncome = &hud.incomeText;
+    // The payout bars hang below the wallet, clear of the menu's edge buttons, and fade with
+    // the income between levels.
+    level.payoutUIMan = &BuildPayoutPanel(hud.income.gameObject(), Vec2{0.0f, 0.0f}, Vec2{0.0f, 1.0f},
+                                          Vec2{84.0f, -14.0f}, Vec2{296.0f, 168.0f});
     level.fleet = &fleet;
     level.deathParticle = &planetDeath;
     level.planetDeathGradient = engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});

@@ -35,11 +35,12 @@ engine::Prefab PayoutBarPrefab() {
         UIBar& bar = BuildUIBar(root, "Bar", engine::Color{theme.accentWarm.r, theme.accentWarm.g, theme.accentWarm.b, 0.9f});
         UiFactory::Stretch(bar.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{3.0f, 3.0f}, Vec2{-3.0f, -3.0f});
         if (auto* fill = bar.fill.Get()) fill->SetFillAmount(0.0f);
+        // The name above, the instalment below, both on the side the bar fills from.
         engine::Text& name = Label(root, "Text", 13.0f, engine::TextAnchor::MiddleLeft, theme.text);
-        UiFactory::Stretch(name.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{10.0f, 3.0f}, Vec2{-10.0f, -3.0f});
+        UiFactory::Stretch(name.gameObject(), Vec2{0.0f, 0.45f}, Vec2{1.0f}, Vec2{10.0f, 0.0f}, Vec2{-10.0f, -2.0f});
         name.bold = true;
-        engine::Text& amount = Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleCenter, theme.text);
-        UiFactory::Stretch(amount.gameObject(), Vec2{0.35f, 0.0f}, Vec2{0.65f, 1.0f}, Vec2{0.0f, 3.0f}, Vec2{0.0f, -3.0f});
+        engine::Text& amount = Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleLeft, theme.text);
+        UiFactory::Stretch(amount.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.5f}, Vec2{10.0f, 2.0f}, Vec2{-10.0f, 0.0f});
         payout.bar = &bar;
         payout.txtPayoutAmount = &amount;
     }};

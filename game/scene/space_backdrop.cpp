@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/shell/atmosphere_man.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/post_pos_man.hpp"
 
@@ -55,9 +56,14 @@ engine::MaterialPtr LitMaterial(const std::string& name, engine::TexturePtr text
 }  // namespace
 
 engine::Camera& BuildCameraRig(engine::Scene& scene) {
+    // The rig is a pivot at the planet's centre that looks out at the camera; the holder
+    // sits 18 out along it and turns back to face the planet, which is the home view the
+    // camera manager flies back to after every close-up.
     engine::GameObject& rig = scene.CreateObject("CamRig");
+    rig.transform().SetRotation(engine::LookRotation(engine::Vec3{0.0f, 0.0f, -1.0f}));
     engine::GameObject& hold = rig.CreateChild("CamHold");
-    hold.transform().SetLocalPosition({0.0f, 0.0f, -18.0f});
+    hold.transform().SetPosition({0.0f, 0.0f, -18.0f});
+    hold.transform().SetRotation(engine::kIdentity);
     engine::GameObject& shake = hold.CreateChild("CamShake");
     shake.AddComponent<CamShake>();
     engine::GameObject& cameraObject = shake.CreateChild("Main Camera");
@@ -119,6 +125,24 @@ void BuildStarfield(engine::Scene& scene, unsigned seed) {
     r.SetSharedMaterial(m);
 }
 
+engine::GameObject& BuildAtmosphere(engine::Scene& scene) {
+    engine::GameObject& atmosphere = scene.CreateObject("Atmosphere");
+    auto& halo = atmosphere.AddComponent<engine::SpriteRenderer>();
+    constexpr float limb = 0.74f;
+    halo.sprite = engine::gen::AtmosphereHalo(256, limb);
+    halo.faceCamera = true;
+    halo.size = engine::Vec2{kHomePlanetRadius * 2.0f / limb};
+    halo.color = engine::Color{0.35f, 0.62f, 1.0f, 0.55f};
+    auto glow = std::make_shared<engine::Material>("Atmosphere", engine::ShadingModel::Unlit);
+    glow->blend = engine::BlendMode::Additive;
+    glow->doubleSided = true;
+    glow->SetFloat("_Intensity", 1.3f);
+    halo.SetSharedMaterial(glow);
+    halo.sortingOrder = 10;
+    AttachAtmosphere(atmosphere);
+    return atmosphere;
+}
+
 HomePlanet BuildHomePlanet(engine::Scene& scene) {
     // A temperate world: deep oceans, pale shores, green and ochre land, snowy peaks.
     engine::Gradient terrain;
@@ -158,19 +182,7 @@ HomePlanet BuildHomePlanet(engine::Scene& scene) {
     cr.SetSharedMaterial(cloudMaterial);
     clouds.AddComponent<Spin>().degreesPerSecond = engine::Vec3{0.0f, 2.5f, 0.0f};
 
-    engine::GameObject& atmosphere = scene.CreateObject("Atmosphere");
-    auto& halo = atmosphere.AddComponent<engine::SpriteRenderer>();
-    constexpr float limb = 0.74f;
-    halo.sprite = engine::gen::AtmosphereHalo(256, limb);
-    halo.faceCamera = true;
-    halo.size = engine::Vec2{kHomePlanetRadius * 2.0f / limb};
-    halo.color = engine::Color{0.35f, 0.62f, 1.0f, 0.55f};
-    auto glow = std::make_shared<engine::Material>("Atmosphere", engine::ShadingModel::Unlit);
-    glow->blend = engine::BlendMode::Additive;
-    glow->doubleSided = true;
-    glow->SetFloat("_Intensity", 1.3f);
-    halo.SetSharedMaterial(glow);
-    halo.sortingOrder = 10;
+    engine::GameObject& atmosphere = BuildAtmosphere(scene);
     return {planet, atmosphere, renderer};
 }
 

@@ -14,19 +14,24 @@ namespace game {
 // Inside the ring of the fleet (radius 2.5) and the closest enemy orbits (2.85).
 inline constexpr float kHomePlanetRadius = 1.9f;
 
-// "CamRig" / "CamHold" (at (0, 0, −18)) / "CamShake" / "Main Camera".
+// "CamRig" (at the centre, looking out at the camera) / "CamHold" (at (0, 0, −18), facing
+// the planet) / "CamShake" / "Main Camera".
 engine::Camera& BuildCameraRig(engine::Scene& scene);
 void BuildSun(engine::Scene& scene);
 // The screen-effects volume with its fades ("Screen Effects").
 void BuildScreenEffects(engine::Scene& scene);
 void BuildStarfield(engine::Scene& scene, unsigned seed);
 
+// "Atmosphere": the halo round the planet at the centre.
+engine::GameObject& BuildAtmosphere(engine::Scene& scene);
+
 struct HomePlanet {
     engine::GameObject& planet;
     engine::GameObject& atmosphere;
     engine::MeshRenderer& renderer;
 };
-// "Planet" (with its "Clouds") and "Atmosphere" at the centre.
+// "Planet" (with its "Clouds") and "Atmosphere" (a halo its AtmosphereMan turns to the
+// camera) at the centre.
 HomePlanet BuildHomePlanet(engine::Scene& scene);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
@@ -33,9 +34,11 @@ void CamMan::ResizeCam() {
     m_height = engine::Screen::Height();
     const engine::Camera* c = cam ? cam.Get() : engine::Camera::Main();
     if (!c || !EnemiesMan::instance) return;
-    const engine::Vec3 v = c->ScreenToWorldPoint(static_cast<float>(c->PixelWidth()),
-                                                 static_cast<float>(c->PixelHeight()), kPlayDepth);
-    const float m = std::min(std::abs(v.x), v.y);
+    // The half-size of the view at the play depth, measured in the camera's own frame: the
+    // screen may turn while the camera is away on a close-up, and the fit is for the home
+    // view the level will be played in.
+    const float halfHeight = std::tan(c->fieldOfView * engine::kDeg2Rad / 2.0f) * kPlayDepth;
+    const float m = std::min(halfHeight * c->Aspect(), halfHeight);
     if (!(m > 0.0f)) return;
     EnemiesMan::instance->enmDistRange = engine::Vec2{3.0f / m, 0.95f * m};
 }
@@ -46,6 +49,105 @@ void CamMan::ResizeBoundingBox() {
     if (!c || !box) return;
     const float h = std::tan(c->fieldOfView * engine::kDeg2Rad / 2.0f) * kPlayDepth * 2.0f;
     box->transform().SetLocalScale(engine::Vec3{h * c->Aspect(), h, 10.0f} * 1.2f);
+}
+
+void CamMan::FocusCam(float distance, float delay) {
+    FocusCam(nullptr, distance, delay, 0.0f);
+}
+
+void CamMan::FocusCam(engine::Transform* point, float distance, float delay, float shiftAmount) {
+    StopAllCoroutines();
+    StartCoroutine(
+        FocusCamCroute(point ? &point->gameObject() : nullptr, distance, delay, shiftAmount));
+}
+
+engine::Routine CamMan::FocusCamCroute(engine::Ref<engine::GameObject> point, float distance,
+                                       float delay, float shiftAmount) {
+    transform().SetParent(nullptr, true);
+    if (delay > 0.0f) co_await engine::WaitSeconds(delay);
+    if (!camHold || !cam) co_return;
+    if (!point) {
+        co_await HomeView(distance);
+        co_return;
+    }
+    co_await CloseUp(point, distance, shiftAmount);
+    co_await OrbitAbout(point);
+}
+
+// Each flight runs its last step at exactly t = 1, so it ends on its target rather than a
+// step short of it.
+engine::Routine CamMan::HomeView(float distance) {
+    engine::Transform& rig = transform();
+    engine::Transform& hold = camHold->transform();
+    const float s = glm::length(hold.Position());
+    const engine::Quat q0 = rig.Rotation();
+    const engine::Quat rigHome = engine::LookRotation(engine::Vec3{0.0f, 0.0f, -1.0f});
+    const engine::Quat holdHome = engine::LookRotation(engine::kForward, engine::kUp);
+    for (float t = 0.0f;; t += engine::Time::deltaTime * 2.2f) {
+        const float u = std::min(t, 1.0f);
+        rig.SetRotation(engine::Slerp(q0, rigHome, u));
+        hold.SetPosition(rig.Forward() * (s + (distance - s) * u));
+        hold.SetRotation(engine::Slerp(hold.Rotation(), holdHome, u));
+        if (cam) {
+            engine::Transform& c = cam->transform();
+            c.SetLocalPosition(engine::Lerp(c.LocalPosition(), engine::Vec3{0.0f}, u));
+        }
+        if (t >= 1.0f) break;
+        co_await engine::NextFixedStep();
+        if (!camHold) co_return;
+    }
+}
+
+engine::Routine CamMan::CloseUp(engine::Ref<engine::GameObject> point, float distance,
+                                float shiftAmount) {
+    engine::Transform& rig = transform();
+    engine::Transform& hold = camHold->transform();
+    const float s = glm::length(hold.Position());
+    const engine::Quat q0 = rig.Rotation();
+    const engine::Vec3 shifted{shiftAmount, 0.0f, 0.0f};
+    for (float t = 0.0f;; t += engine::Time::deltaTime * 1.5f) {
+        const float u = std::min(t, 1.0f);
+        // Read every step: the planet turns, and its slots with it.
+        const engine::Transform& p = point->transform();
+        const engine::Vec3 at = p.Position();
+        const float e = glm::length(at);
+        const engine::Vec3 d = p.Up() + p.Right() * 0.75f;
+        rig.SetRotation(engine::Slerp(q0, engine::LookRotation(at), u));
+        hold.SetPosition(rig.Forward() * (s + (e - s) * u) + d * (distance * u));
+        hold.SetRotation(engine::Slerp(hold.Rotation(),
+                                       engine::LookRotation(at - hold.Position(), p.Up()),
+                                       engine::Time::deltaTime * 8.0f));
+        if (cam) {
+            engine::Transform& c = cam->transform();
+            c.SetLocalPosition(engine::Lerp(c.LocalPosition(), shifted, u));
+        }
+        if (t >= 1.0f) break;
+        co_await engine::NextFixedStep();
+        if (!point || !camHold) co_return;
+    }
+}
+
+// The rig rides along with the point as if it were its child (the point's planet turns),
+// without being parented: a close-up must never take the camera down with a planet that is
+// replaced under it.
+engine::Routine CamMan::OrbitAbout(engine::Ref<engine::GameObject> point) {
+    engine::Transform& rig = transform();
+    engine::Vec3 lastAt = point->transform().Position();
+    engine::Quat lastRotation = point->transform().Rotation();
+    while (point && camHold) {
+        const engine::Transform& p = point->transform();
+        const engine::Quat moved = p.Rotation() * glm::inverse(lastRotation);
+        rig.SetPositionAndRotation(p.Position() + moved * (rig.Position() - lastAt),
+                                   glm::normalize(moved * rig.Rotation()));
+        lastAt = p.Position();
+        lastRotation = p.Rotation();
+        rig.RotateAround(p.Position(), p.Up(), -10.0f * engine::Time::deltaTime);
+        engine::Transform& hold = camHold->transform();
+        hold.SetRotation(engine::Slerp(hold.Rotation(),
+                                       engine::LookRotation(p.Position() - hold.Position(), p.Up()),
+                                       engine::Time::deltaTime * 12.0f));
+        co_await engine::NextFixedStep();
+    }
 }
 
 }  // namespace game

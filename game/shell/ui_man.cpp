@@ -1,14 +1,32 @@
 #include "game/shell/ui_man.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "game/defences/planet_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/text_box_man.hpp"
+#include "game/shell/cam_man.hpp"
+#include "game/shell/canvas_man.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
+#include "game/shops/structure_ui_man.hpp"
 
 namespace game {
+
+namespace {
+
+bool LevelRunning() {
+    return LevelMan::instance && LevelMan::instance->InLevel();
+}
+
+void FocusHome(float distance) {
+    if (CamMan::instance) CamMan::instance->FocusCam(distance, 0.0f);
+}
+
+}  // namespace
 
 void UIMan::Awake() {
     instance = this;
@@ -25,6 +43,23 @@ void UIMan::Start() {
         menu->gameObject().SetActive(false);
     }
     ViewReset();
+}
+
+void UIMan::Update() {
+    if (viewIsReset_ || !engine::Input::GetButtonDown("Cancel")) return;
+    // The dialogue box takes the player's attention first (and the shop's no-space speech
+    // brings the shop back when it closes).
+    if (TextBoxMan::instance && TextBoxMan::instance->speechInProgress) return;
+    BtnCloseMenu();
+}
+
+engine::CanvasGroup* UIMan::Menu(int index) const {
+    if (index < 0 || index >= static_cast<int>(menus.size())) return nullptr;
+    return menus[static_cast<std::size_t>(index)].Get();
+}
+
+void UIMan::PlaySound(const std::string& name) {
+    if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(name, SoundPlayer::general);
 }
 
 engine::Routine UIMan::FadeAlphaCrout(engine::Ref<engine::CanvasGroup> canvas, bool active,
@@ -60,21 +95,27 @@ void UIMan::Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, fl
     StartCoroutine(FadeAlphaCrout(canvas, active, delay, timeTaken, effectActive));
 }
 
-void UIMan::SwitchMenu(int menuIndex) {
-    if (menuIndex < 0 || menuIndex >= static_cast<int>(menus.size())) return;
-    if (currentMenu != menuIndex && currentMenu >= 0 &&
-        currentMenu < static_cast<int>(menus.size()))
-        Fade(menus[static_cast<std::size_t>(currentMenu)], false, 0.0f, 0.07f, true);
-    Fade(menus[static_cast<std::size_t>(menuIndex)], true, 0.4f, 0.1f, true);
+void UIMan::TweenPanels(float leftRect, float rightRect) {
+    Fade(Menu(currentMenu), false, 0.0f, 0.07f, true);
+    if (CanvasMan* bars = CanvasMan::instance) {
+        bars->TweenUIRect(true, leftRect, 0.07f);
+        bars->TweenUIRect(false, rightRect, 0.07f);
+    }
+}
+
+void UIMan::SwitchMenu(int menuIndex, float leftRect, float rightRect) {
+    TweenPanels(leftRect, rightRect);
+    Fade(Menu(menuIndex), true, 0.4f, 0.1f, true);
     currentMenu = menuIndex;
 }
 
 void UIMan::ViewReset() {
-    if (PostPosMan::instance) PostPosMan::instance->SetDefault(PostPosMan::dof, 0.5f);
+    FocusHome(defaultZoom);
+    if (PostPosMan::instance) PostPosMan::instance->SetDefault(PostPosMan::dof, focusTime);
     if (DataMan::instance) DataMan::instance->Save("World menu closed");
-    if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(acReturn, SoundPlayer::general);
+    PlaySound(acReturn);
     Fade(payoutCanvas, true, 0.6f, 0.13f, false);
-    SwitchMenu(LastMenu());
+    SwitchMenu(LastMenu(), 0.0f, 0.0f);
     if (MainButtons) MainButtons->SetBlocksRaycasts(true);
     Fade(levelStuff, true, 0.5f, 0.1f, true);
     viewIsReset_ = true;
@@ -88,8 +129,81 @@ void UIMan::StartLevel() {
 }
 
 void UIMan::SetControls() {
-    if (!LevelMan::instance || !LevelMan::instance->InLevel()) return;
-    SwitchMenu(LastMenu());
+    if (!LevelRunning()) return;
+    const bool pads = DataMan::Data().controlScheme == ControlSchemes::Pads;
+    const float shift = pads ? shiftUIMobile : 0.0f;
+    SwitchMenu(LastMenu(), shift, shift);
+}
+
+void UIMan::BtnCloseMenu() {
+    if (!LevelRunning()) {
+        ViewReset();
+        return;
+    }
+    FocusHome(defaultZoom);
+    if (PostPosMan::instance) PostPosMan::instance->SetDefault(PostPosMan::dof, focusTime);
+    PlaySound(acReturn);
+    if (MainButtons) MainButtons->SetBlocksRaycasts(true);
+    Fade(levelStuff, true, 0.5f, 0.1f, true);
+    viewIsReset_ = true;
+    SetControls();
+}
+
+void UIMan::BtnPlanet() {
+    if (!LevelMan::Alive || LevelRunning() || !canClickMenu) return;
+    PlaySound(sndPlanetMainSelect);
+    ViewMenu();
+}
+
+void UIMan::ViewMenu() {
+    FocusHome(menuZoom);
+    if (PostPosMan::instance) PostPosMan::instance->SetValue(PostPosMan::dof, menuFocus, focusTime);
+    SwitchMenu(mainMenu, shiftUIMain, shiftUIMain);
+    if (MainButtons) MainButtons->SetBlocksRaycasts(false);
+    Fade(levelStuff, false, 0.0f, 0.1f, true);
+    Fade(payoutCanvas, false, 0.0f, 0.13f, false);
+    viewIsReset_ = false;
+}
+
+void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
+    PlanetMan* planet = planetMan.Get();
+    if (!planet) return;
+    const int slots = static_cast<int>(planet->structureHolders.size());
+    if (selection < 0 || selection >= slots) return;
+    if (selection == structureSelection && !fromMainView) return;
+    structureSelection = selection;
+    if (fromMainView) {
+        SwitchMenu(structureMenu, shiftUMenu, 0.0f);
+        // Opened straight from the in-level screen, the level's controls make way too.
+        Fade(levelStuff, false, 0.0f, 0.1f, true);
+        viewIsReset_ = false;
+    }
+    if (selection < static_cast<int>(planet->currentStructures.size())) {
+        Fade(structureDetailGroup, true, 0.0f, 0.07f, true);
+        engine::GameObject* slot =
+            planet->structureHolders[static_cast<std::size_t>(selection)].Get();
+        if (camShift && slot && CamMan::instance)
+            CamMan::instance->FocusCam(&slot->transform(), closeUpDistance, 0.0f,
+                                       structureCamShift);
+        if (structureUIMan) structureUIMan->SelectStructure();
+        if (!fromMainView) PlaySound(sndPlanetSelect);
+    } else {
+        Fade(structureDetailGroup, false, 0.0f, 0.07f, true);
+    }
+    if (structureUIMan) structureUIMan->InitStructureList();
+}
+
+void UIMan::ViewLastStructure() {
+    ViewStructure(structureSelection, true, true);
+}
+
+void UIMan::NoPlanetSpaceTween() {
+    TweenPanels(shiftUIMain, shiftUIMain);
+    Fade(structureDetailGroup, false, 0.0f, 0.07f, true);
+}
+
+void UIMan::ViewLastStructureFromNoSpace() {
+    ViewStructure(structureSelection, true, false);
 }
 
 }  // namespace game

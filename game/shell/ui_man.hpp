@@ -1,9 +1,12 @@
 #pragma once
 // UIMan switches the screens of the main scene. Every menu is a canvas group faded in or
-// out by one shared timed routine; exactly one is open at a time. The last menu is the
-// in-level screen, which the wave spawner brings back at the end of a held level
-// (`ViewReset`) and switches to when a level starts (`StartLevel`). `canClickMenu` says
-// whether tapping the planet may open the main menu; the wave spawner sets it.
+// out by one shared timed routine; exactly one is open at a time. Tapping the planet
+// between levels opens the main menu (menu 0), from which the side menus open; each side
+// menu flies the camera to what it is about and slides the edge button bars aside. The
+// last menu is the in-level screen, which the wave spawner brings back at the end of a
+// held level (`ViewReset`) and switches to when a level starts (`StartLevel`).
+// `canClickMenu` says whether tapping the planet may open the main menu; the wave spawner
+// sets it.
 #include <string>
 #include <vector>
 
@@ -17,14 +20,34 @@ class CanvasGroup;
 
 namespace game {
 
+class PlanetMan;
+class StructureUIMan;
+
 class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // Camera distance of the home view.
-    static constexpr float defaultZoom = 18.0f;
+    // The menus by index. Entries 2 to 9 belong to the side menus still to come (former,
+    // Ark, ship, reactor, shipyard, collider, speech log, high scores) and are empty; the
+    // in-level screen follows them.
+    enum Menus { mainMenu = 0, structureMenu = 1, sideMenuCount = 10 };
 
-    // The menus by index; the last one is the in-level screen.
+    // Camera distance of the home view and of the main menu.
+    static constexpr float defaultZoom = 18.0f;
+    static constexpr float menuZoom = 5.0f;
+    // A close-up sits this far from what it shows; a structure is moved this far to the
+    // right of the screen's centre, beside the shop's panel.
+    static constexpr float closeUpDistance = 1.0f;
+    static constexpr float structureCamShift = -0.65f;
+    // Shares of the width the edge bars slide in by: for the on-screen pads, round the
+    // planet on the main menu, and beside a side menu's panel.
+    static constexpr float shiftUIMobile = 0.2f;
+    static constexpr float shiftUIMain = 0.32f;
+    static constexpr float shiftUMenu = 0.7f;
+    // Depth of field focus on the main menu, and the time it takes to get there and back.
+    static constexpr float menuFocus = 1.0f;
+    static constexpr float focusTime = 0.5f;
+
     std::vector<engine::Ref<engine::CanvasGroup>> menus;
     int currentMenu = 0;
     // The in-level controls and the income display.
@@ -32,12 +55,22 @@ public:
     engine::Ref<engine::CanvasGroup> payoutCanvas;
     // The edge button bars: they catch pointers only on the in-level screen.
     engine::Ref<engine::CanvasGroup> MainButtons;
-    std::string acReturn = "ui_return";  // back on the in-level screen
+    // The structure shop's detail panel.
+    engine::Ref<engine::CanvasGroup> structureDetailGroup;
+    engine::Ref<StructureUIMan> structureUIMan;
+    engine::Ref<PlanetMan> planetMan;
+    // Sounds, by their name in the game's sound library.
+    std::string acReturn = "ui_return";                      // back on the in-level screen
+    std::string sndPlanetSelect = "planet_select";           // a structure chosen
+    std::string sndPlanetMainSelect = "planet_main_select";  // the planet tapped
 
     bool canClickMenu = true;
+    // The selected structure slot (and kind) of the shop.
+    int structureSelection = 0;
 
     bool ViewIsReset() const { return viewIsReset_; }
     int FadesRunning() const { return croutesRunning_; }
+    int LastMenu() const { return static_cast<int>(menus.size()) - 1; }
 
     // Fades `canvas` to fully shown (`active`) or hidden after `delay` seconds, over
     // `timeTaken` seconds of physics steps. With `effectActive` the group is switched on
@@ -47,14 +80,35 @@ public:
                                    float delay, float timeTaken, bool effectActive);
     void Fade(const engine::Ref<engine::CanvasGroup>& canvas, bool active, float delay,
               float timeTaken, bool effectActive);
-    // Fades the open menu out and `menuIndex` in.
-    void SwitchMenu(int menuIndex);
-    // Back to the in-level screen between levels: saves and shows the income again.
+    // Fades the open menu out and slides the edge bars to the given shares of the width.
+    void TweenPanels(float leftRect, float rightRect);
+    // TweenPanels, then `menuIndex` fades in and becomes the open menu.
+    void SwitchMenu(int menuIndex, float leftRect, float rightRect);
+    // Back to the in-level screen between levels: the home view, a save, the income again.
     void ViewReset();
     // A level begins: the income display gives way to the in-level controls.
     void StartLevel();
     // The in-level screen for the saved control scheme (only while a level runs).
     void SetControls();
+
+    // The planet tapped: the main menu, while the planet lives, between levels and when
+    // the wave spawner allows it.
+    void BtnPlanet();
+    // The main menu: the camera closes in on the planet and the bars gather round it.
+    void ViewMenu();
+    // The structure shop on `selection`; see the shop for what is shown. From the main
+    // view the shop itself opens; `camShift` flies the camera to the structure's slot.
+    void ViewStructure(int selection, bool fromMainView, bool camShift);
+    // The shop on the structure selected last (the structures button).
+    void ViewLastStructure();
+    // The shop gives way while the planet's core explains there is no room.
+    void NoPlanetSpaceTween();
+    // The shop again after that explanation, the camera where it was.
+    void ViewLastStructureFromNoSpace();
+    // The close buttons of the menus and the back key: between levels the view reset;
+    // during a level the camera and the level's own screen come back without the save and
+    // the income display.
+    void BtnCloseMenu();
 
     // The autopilot (the fleet's controls keep the flag; the button "BtnAutopilot" shows
     // it, dimmed while off). Bosses switch it off when they arrive.
@@ -66,10 +120,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The back key (Escape) closes an open menu.
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    int LastMenu() const { return static_cast<int>(menus.size()) - 1; }
+    engine::CanvasGroup* Menu(int index) const;
+    static void PlaySound(const std::string& name);
 
     bool viewIsReset_ = false;
     int croutesRunning_ = 0;

@@ -1,0 +1,25 @@
+#pragma once
+// The menus of the main scene on their own canvas, wired to the menu controller: the two
+// edge button bars, the main menu round the planet and the structure shop, with the
+// planet's tap that opens the main menu. The side menus still to come keep their places in
+// the menu list, and their buttons are shown greyed out.
+//
+// Paths: "MenuCanvas/UI" (the bars' travel area, with the CanvasMan) / "MainMenu",
+// "StructureMenu" (see the shop's builder), "MainButtons/BtnLeft" and
+// "MainButtons/BtnRight" with one round button per menu ("BtnStructures", "BtnFormer",
+// "BtnArk", "BtnSpeechLog", "BtnHighScores"; "BtnShip", "BtnReactor", "BtnShipyard",
+// "BtnCollider"); the main menu has a row per menu under the same name and "BtnClose".
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+class CanvasGroup;
+}
+
+namespace game {
+
+class UIMan;
+
+// `inLevelScreen` becomes the last menu.
+void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLevelScreen);
+
+}  // namespace game

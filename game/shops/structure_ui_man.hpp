@@ -1,0 +1,88 @@
+#pragma once
+// The structure shop: one button per structure kind of the planet, a detail panel for the
+// selected structure (name, description, level, income, damage) and three buttons that buy
+// 1, 5 or 25 levels at once. The first kind is always on offer; each further kind once the
+// one before it reaches level 10. A kind without a free slot on this planet reads "No
+// Space", and the planet's core explains that the Ark must move the colony on first.
+//
+// Kinds are built in order, so position k of the planet's built structures is kind k: the
+// selection is both an index into them and the kind priced.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/prefab.hpp"
+#include "engine/scene/ref.hpp"
+#include "game/core/mega_int.hpp"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PlanetMan;
+class StructButton;
+class Structure;
+class UIMan;
+
+class StructureUIMan : public engine::Component {
+public:
+    // What the planet's core says when a kind has no room on this planet.
+    static constexpr const char* kNoSpaceSpeech =
+        "There is not enough space available to build that structure.\nWe must take the Ark "
+        "to the next planet before we can construct it";
+
+    // The detail panel, found below this object at creation.
+    engine::Ref<engine::Text> selectionName, selectionDesc, selectionLevel, selectionDamage,
+        selectionIncome;
+    // Price labels of the buy-1, buy-5 and buy-25 buttons.
+    std::array<engine::Ref<engine::Text>, 3> buyTxts;
+    // What each structure button is made from; it carries a StructButton.
+    engine::Prefab SelectButtonPrefab;
+    // Sounds, by their name in the game's sound library.
+    std::string soundBuySuccess = "ui_success";         // levels bought
+    std::string soundBuySuccess2 = "ui_success_build";  // a new structure built
+    std::string soundBuyFail = "ui_fail";               // not enough money
+    // The rectangle the structure buttons are stacked in ("StructureButtons/Holder").
+    engine::Ref<engine::RectTransform> holderRect;
+    engine::Ref<UIMan> _uiMan;
+    // The live buttons, in kind order.
+    std::vector<engine::Ref<StructButton>> StructButtons;
+
+    int CurrentStructureIndex() const;
+    // The selected built structure; null when the selection is not built.
+    Structure* CurrentStructure() const;
+    // The built structure of kind `sIndex`, or null.
+    Structure* BuiltStructure(int sIndex) const;
+
+    // Button `_index` to `lState`; indexes beyond the buttons are ignored.
+    void UnlockButton(int _index, int lState);
+    // A "No Space" button: the core's explanation, then the shop again.
+    void BtnNoSpace();
+    // Rebuilds every button from the template and stacks them, the first kind on top.
+    void InitStructureList();
+    // Built kinds are bought; level 10 of a kind offers the next; kind 0 is always offered.
+    void CheckUnlockedButtons();
+    // The detail panel and the buy labels for the selected structure.
+    void SelectStructure();
+    // Price of the next `num` levels of the selected structure, each at its own level.
+    MegaInt GetCost(int num) const;
+    // Price of building kind `sIndex`.
+    MegaInt GetInitCost(int sIndex) const;
+    std::string BuyTagText(int num) const;
+    // Buys `i` levels of the selected structure, if the money is more than the price.
+    void BuyStructure(int i);
+    // Builds kind `sIndex` at level 1, if the money is more than the price.
+    void BuyNewStructure(int sIndex);
+
+    void Awake() override;
+
+private:
+    PlanetMan* Planet() const;
+    static void PlaySound(const std::string& name);
+};
+
+}  // namespace game
