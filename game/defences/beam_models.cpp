@@ -59,15 +59,17 @@ engine::MaterialPtr BeamMaterial(const std::string& name, Color color) {
     return m;
 }
 
-engine::LineRenderer& AddBeam(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
-                              Color core, Color edge, float brightness) {
+engine::LineRenderer& AddBeam(engine::GameObject& parent, const std::string& name,
+                              engine::Vec3 localPosition, Color core, Color edge,
+                              float brightness) {
     engine::GameObject& o = gun_models::EffectChild(parent, name, localPosition);
     auto& beam = o.AddComponent<engine::LineRenderer>();
     beam.useWorldSpace = false;
     beam.startWidth = beam.endWidth = 0.0f;
     beam.SetPositions({engine::Vec3{0.0f}, engine::Vec3{0.0f}});
     beam.SetColors(core, edge);
-    beam.SetSharedMaterial(BeamMaterial("Beam " + name, Color{brightness, brightness, brightness, 1.0f}));
+    beam.SetSharedMaterial(
+        BeamMaterial("Beam " + name, Color{brightness, brightness, brightness, 1.0f}));
     beam.sortingOrder = 6;
     return beam;
 }
@@ -87,14 +89,15 @@ PS& AddCrackle(engine::GameObject& parent, const std::string& name, engine::Vec3
     arcs.startColorB = look.b;
     arcs.randomBetweenColors = true;
     arcs.colorOverLifetimeEnabled = true;
-    arcs.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {look.b, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
+    arcs.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {look.b, 1.0f}},
+                                   {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
     arcs.maxParticles = static_cast<int>(look.rate * 0.15f) + 6;
     arcs.SetSharedMaterial(Shared("StructureCrackle", Color{1.8f, 1.8f, 1.8f, 1.0f}));
     return arcs;
 }
 
-PS& AddConverge(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition, Color color,
-                float radius) {
+PS& AddConverge(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
+                Color color, float radius) {
     constexpr float kLife = 0.32f;
     PS& gather = NewSystem(parent, name, localPosition);
     gather.playOnAwake = false;
@@ -111,7 +114,8 @@ PS& AddConverge(engine::GameObject& parent, const std::string& name, engine::Vec
     gather.startColorB = Color{1.0f};
     gather.randomBetweenColors = true;
     gather.colorOverLifetimeEnabled = true;
-    gather.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{1.0f}, 1.0f}}, {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.6f, 1.0f}});
+    gather.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{1.0f}, 1.0f}},
+                                     {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.6f, 1.0f}});
     gather.maxParticles = 24;
     gather.SetSharedMaterial(Shared("StructureConverge", Color{1.6f, 1.6f, 1.6f, 1.0f}));
     return gather;
@@ -126,7 +130,8 @@ PS& AddGlowCore(engine::GameObject& parent, const std::string& name, Color color
     core.startSize = engine::FloatRange{size * 0.75f, size};
     core.startColor = color;
     core.colorOverLifetimeEnabled = true;
-    core.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{1.0f}, 1.0f}}, {{0.5f, 0.0f}, {0.9f, 0.3f}, {0.0f, 1.0f}});
+    core.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {Color{1.0f}, 1.0f}},
+                                   {{0.5f, 0.0f}, {0.9f, 0.3f}, {0.0f, 1.0f}});
     core.endSizeMultiplier = 0.6f;
     core.maxParticles = 16;
     core.SetSharedMaterial(Shared("StructureGlowCore", Color{1.5f, 1.5f, 1.5f, 1.0f}));
@@ -148,7 +153,8 @@ PS& AddFlash(engine::GameObject& parent, const std::string& name, Color color, f
     flash.simulationSpace = PS::SimulationSpace::World;
     flash.startColor = color;
     flash.colorOverLifetimeEnabled = true;
-    flash.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {color, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    flash.colorOverLifetime.SetKeys({{Color{1.0f}, 0.0f}, {color, 1.0f}},
+                                    {{1.0f, 0.0f}, {0.0f, 1.0f}});
     flash.maxParticles = 4;
     flash.SetSharedMaterial(Shared("StructureFlash", Color{1.7f, 1.7f, 1.7f, 1.0f}));
     return flash;

@@ -30,8 +30,9 @@ engine::MaterialPtr BeamMaterial(const std::string& name, engine::Color color);
 
 // A beam drawn in its object's own space from the origin along +Z, tagged "Effect", with
 // no width and no length until its owner draws it.
-engine::LineRenderer& AddBeam(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
-                              engine::Color core, engine::Color edge, float brightness);
+engine::LineRenderer& AddBeam(engine::GameObject& parent, const std::string& name,
+                              engine::Vec3 localPosition, engine::Color core, engine::Color edge,
+                              float brightness);
 
 struct CrackleLook {
     engine::Color a{1.0f};
@@ -43,19 +44,20 @@ struct CrackleLook {
     bool playOnAwake = true;
 };
 // Short, fast, stretched sparks leaping off a point all round: electricity.
-engine::ParticleSystem& AddCrackle(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
-                                   const CrackleLook& look);
+engine::ParticleSystem& AddCrackle(engine::GameObject& parent, const std::string& name,
+                                   engine::Vec3 localPosition, const CrackleLook& look);
 
 // Sparks born on a disc across the object's forward axis that rush into its centre, in the
 // object's own space (they follow a turning lens). Not playing until asked.
-engine::ParticleSystem& AddConverge(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
-                                    engine::Color color, float radius);
+engine::ParticleSystem& AddConverge(engine::GameObject& parent, const std::string& name,
+                                    engine::Vec3 localPosition, engine::Color color, float radius);
 
 // A soft core that keeps glowing while its system plays and fades a moment after it stops.
-engine::ParticleSystem& AddGlowCore(engine::GameObject& parent, const std::string& name, engine::Color color,
-                                    float size);
+engine::ParticleSystem& AddGlowCore(engine::GameObject& parent, const std::string& name,
+                                    engine::Color color, float size);
 
 // One bright flash that swells and fades (an impact).
-engine::ParticleSystem& AddFlash(engine::GameObject& parent, const std::string& name, engine::Color color, float size);
+engine::ParticleSystem& AddFlash(engine::GameObject& parent, const std::string& name,
+                                 engine::Color color, float size);
 
 }  // namespace game::beam_models

@@ -70,7 +70,8 @@ bool Bull_Hive::Activate(Enemy& _target, MegaInt _dmg) {
     destroyInProgress = false;
     active = false;
     SetZapLength(defaultLaserSize);
-    transform().SetRotation(engine::LookRotation(_target.transform().Position() - transform().Position()));
+    transform().SetRotation(
+        engine::LookRotation(_target.transform().Position() - transform().Position()));
     targetRot = transform().Rotation();
     return true;
 }

@@ -21,7 +21,8 @@ constexpr float kSwerveSpread = 120.0f;
 bool Bull_Tesla::Activate(Enemy& _target, MegaInt _dmg) {
     BulletStructure::Activate(_target, _dmg);
     target = _target;
-    transform().SetRotation(engine::LookRotation(_target.transform().Position() - transform().Position()));
+    transform().SetRotation(
+        engine::LookRotation(_target.transform().Position() - transform().Position()));
     // The first frame in flight takes a fresh heading at once.
     miscTimer = 0.0f;
     switchDirTime = 0.0f;
@@ -67,7 +68,8 @@ void Bull_Tesla::Update() {
         switchDirTime = engine::Random::Range(0.1f, 0.3f);
         speedActual = speed * engine::Random::Range(0.7f, 1.3f);
         miscTimer = 0.0f;
-        engine::Quat heading = engine::LookRotation(t->transform().Position() - transform().Position());
+        engine::Quat heading =
+            engine::LookRotation(t->transform().Position() - transform().Position());
         TovikLibrary::RotateRandom(heading, kSwerveSpread);
         transform().SetRotation(heading);
     }

@@ -28,7 +28,9 @@ void Str_Hive::Activate() {
     InitBullets(bulletCount);
 }
 
-MegaInt Str_Hive::DamagePerSecond() const { return DamagePerShot() / MegaInt(15); }
+MegaInt Str_Hive::DamagePerSecond() const {
+    return DamagePerShot() / MegaInt(15);
+}
 
 void Str_Hive::FireStructure() {
     Enemy* target = currentTarget.Get();
@@ -42,7 +44,8 @@ void Str_Hive::FireStructure() {
 }
 
 void Str_Hive::Update() {
-    transform().SetRotation(engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * engine::Time::deltaTime));
+    transform().SetRotation(
+        engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * engine::Time::deltaTime));
 }
 
 }  // namespace game

@@ -77,10 +77,12 @@ void Str_LaserRelay::Update() {
     if (target && target->alive) {
         SetEmission(true);
         targetLocation = AimFrom(transform().Position());
-        transform().SetRotation(engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * dt));
+        transform().SetRotation(
+            engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * dt));
         lRendWidth += kChargeRate * dt;
-        const auto hit = engine::Physics::Raycast(transform().Position(), transform().Forward(),
-                                                  std::numeric_limits<float>::infinity(), kEnemyMask);
+        const auto hit =
+            engine::Physics::Raycast(transform().Position(), transform().Forward(),
+                                     std::numeric_limits<float>::infinity(), kEnemyMask);
         beamLength = hit ? hit->distance : kHitLength;
     } else {
         SetEmission(false);

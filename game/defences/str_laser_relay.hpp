@@ -25,9 +25,9 @@ public:
     static constexpr float kChargeRate = 0.1f;     // width gained per second with a target
     static constexpr float kDischargeRate = 0.2f;  // width lost per second without one
     static constexpr float kMaxWidth = 0.15f;
-    static constexpr float kChargedWidth = 0.1f;   // strictly wider than this burns
-    static constexpr float kHitLength = 500.0f;    // the beam when its ray finds nothing
-    static constexpr float kIdleLength = 100.0f;   // the beam without a target
+    static constexpr float kChargedWidth = 0.1f;  // strictly wider than this burns
+    static constexpr float kHitLength = 500.0f;   // the beam when its ray finds nothing
+    static constexpr float kIdleLength = 100.0f;  // the beam without a target
 
     engine::Quat targetLocation = engine::kIdentity;
     engine::Ref<engine::LineRenderer> lRend;

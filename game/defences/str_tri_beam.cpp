@@ -64,7 +64,8 @@ void Str_TriBeam::Update() {
     const float dt = engine::Time::deltaTime;
     if (const Enemy* target = currentTarget.Get(); target && target->alive) {
         targetLocation = AimFrom(transform().Position());
-        transform().SetRotation(engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * dt));
+        transform().SetRotation(
+            engine::Slerp(transform().Rotation(), targetLocation, kTurnRate * dt));
     }
     if (firing) DrawBeam();
     if (fired) FadeBeams(dt);

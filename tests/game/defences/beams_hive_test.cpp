@@ -21,7 +21,8 @@ protected:
 
     static std::vector<Bull_Hive*> Drones(const Str_Hive& hive) {
         std::vector<Bull_Hive*> out;
-        for (const engine::Ref<BulletStructure>& ref : hive.allBullets) out.push_back(dynamic_cast<Bull_Hive*>(ref.Get()));
+        for (const engine::Ref<BulletStructure>& ref : hive.allBullets)
+            out.push_back(dynamic_cast<Bull_Hive*>(ref.Get()));
         return out;
     }
     static int Out(const Str_Hive& hive) {
@@ -46,12 +47,15 @@ TEST_F(HiveTest, NeverMoreThanNineDronesOutAndABusyNextDroneMeansNoShotEvenWithA
     // Each shot finds a new nearest enemy, so drone k goes for enemy k.
     std::vector<Enemy*> enemies;
     for (int shot = 0; shot < 9; ++shot) {
-        enemies.push_back(&DrawnEnemyAt(FromStructure(hive, 8.5f - 0.5f * static_cast<float>(shot), 1.0f), MegaInt(1.0e9f), 0.15f));
+        enemies.push_back(
+            &DrawnEnemyAt(FromStructure(hive, 8.5f - 0.5f * static_cast<float>(shot), 1.0f),
+                          MegaInt(1.0e9f), 0.15f));
         Shoot(hive);
         Frames(2);
     }
     const std::vector<Bull_Hive*> drones = Drones(hive);
-    for (std::size_t k = 0; k < drones.size(); ++k) EXPECT_EQ(drones[k]->target.Get(), enemies[k]) << "drone " << k;
+    for (std::size_t k = 0; k < drones.size(); ++k)
+        EXPECT_EQ(drones[k]->target.Get(), enemies[k]) << "drone " << k;
     EXPECT_EQ(Out(hive), 9);
     EXPECT_EQ(hive.currentActiveBullet, 0);
     // Every drone is busy: a tenth shot is refused and the hive stays on drone 0.
@@ -77,14 +81,16 @@ TEST_F(HiveTest, ADroneOrbitsItsTargetAndZapsEveryReloadPlusAFifthOfASecondForIt
     ArkUpgradeMan::ArkUpgrades[1] = 2.5f;
     // As large as a ship's cockpit: the drone orbits 1.5 / 1.9 from its centre.
     const float radius = 0.75f;
-    Enemy& enemy = DrawnEnemyAt(FromStructure(hive, 3.0f, 1.0f), hive.DamagePerShot() * MegaInt(1000), radius);
+    Enemy& enemy =
+        DrawnEnemyAt(FromStructure(hive, 3.0f, 1.0f), hive.DamagePerShot() * MegaInt(1000), radius);
     Shoot(hive);
     Bull_Hive& drone = *Drones(hive)[0];
     ASSERT_TRUE(drone.gameObject().ActiveSelf());
     EXPECT_EQ(drone.target.Get(), &enemy);
     EXPECT_GE(drone.reloadTime, 1.2f);
     EXPECT_LE(drone.reloadTime, 1.8f);
-    EXPECT_EQ(drone.damage, hive.DamagePerShot() / MegaInt(9) * MegaInt(drone.reloadTime) / MegaInt(5));
+    EXPECT_EQ(drone.damage,
+              hive.DamagePerShot() / MegaInt(9) * MegaInt(drone.reloadTime) / MegaInt(5));
     // The orbit: the largest extent of what is drawn of the target over 1.9.
     EXPECT_NEAR(drone.orbitDistance, 2.0f * radius / 1.9f, 0.01f);
     EXPECT_LT(glm::length(drone.transform().Position() -
@@ -93,8 +99,10 @@ TEST_F(HiveTest, ADroneOrbitsItsTargetAndZapsEveryReloadPlusAFifthOfASecondForIt
 
     const MegaInt full = enemy.health;
     // It weaves on its way out, so it takes a while to come close enough.
-    ASSERT_TRUE(FramesUntil([&] { return drone.active; }, 30.0f)) << "the drone never reached its orbit";
-    EXPECT_NEAR(glm::length(drone.transform().Position() - enemy.transform().Position()), drone.orbitDistance, 0.05f);
+    ASSERT_TRUE(FramesUntil([&] { return drone.active; }, 30.0f))
+        << "the drone never reached its orbit";
+    EXPECT_NEAR(glm::length(drone.transform().Position() - enemy.transform().Position()),
+                drone.orbitDistance, 0.05f);
     ASSERT_TRUE(FramesUntil([&] { return enemy.health < full; }, 2.0f)) << "no zap";
     EXPECT_NEAR(Ratio(full - enemy.health, Landed(drone.damage)), 1.0f, 1e-3f);
     EXPECT_NEAR(drone.lRend->GetPosition(1).y, Bull_Hive::kZapLength, 1e-6f);

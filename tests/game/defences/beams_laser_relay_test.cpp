@@ -57,7 +57,8 @@ TEST_F(LaserRelayTest, TheBeamWidensToItsMostWithATargetAndNarrowsTwiceAsFastWit
         EXPECT_FLOAT_EQ(line->startWidth, relay.lRendWidth);
         EXPECT_FLOAT_EQ(line->endWidth, relay.lRendWidth);
     }
-    EXPECT_NEAR(relay.laserSound->Volume(), relay.lRendWidth * 5.0f * SoundPlayer::GetVolume(SoundPlayer::effect), 1e-5f);
+    EXPECT_NEAR(relay.laserSound->Volume(),
+                relay.lRendWidth * 5.0f * SoundPlayer::GetVolume(SoundPlayer::effect), 1e-5f);
 
     scene().Destroy(enemy.gameObject());
     Frame();
@@ -66,7 +67,8 @@ TEST_F(LaserRelayTest, TheBeamWidensToItsMostWithATargetAndNarrowsTwiceAsFastWit
     EXPECT_FALSE(relay.charged);
     EXPECT_FALSE(relay.prt->IsEmitting());
     EXPECT_FLOAT_EQ(relay.lRend->GetPosition(1).z, Str_LaserRelay::kIdleLength);
-    EXPECT_NEAR(relay.laserSound->Volume(), relay.lRendWidth * 5.0f * SoundPlayer::GetVolume(SoundPlayer::effect), 1e-5f);
+    EXPECT_NEAR(relay.laserSound->Volume(),
+                relay.lRendWidth * 5.0f * SoundPlayer::GetVolume(SoundPlayer::effect), 1e-5f);
     Seconds(0.5f);
     EXPECT_EQ(relay.lRendWidth, 0.0f);
 }

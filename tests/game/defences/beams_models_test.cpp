@@ -43,7 +43,8 @@ TEST_F(BeamModelsTest, PartsSitWhereTheClassesFindThemAndComeOnWithTheLevel) {
             EXPECT_FALSE(part->ActiveSelf()) << part->name;
         }
         const engine::Transform& slot = *s.transform().Parent();
-        EXPECT_LT(glm::length(s.transform().Position() - (slot.Position() + slot.Up() * k.raise)), 1e-4f);
+        EXPECT_LT(glm::length(s.transform().Position() - (slot.Position() + slot.Up() * k.raise)),
+                  1e-4f);
 
         s.SetLevel(20);
         EXPECT_TRUE(s.modelLevels[0]->ActiveSelf());
@@ -66,8 +67,10 @@ TEST_F(BeamModelsTest, UpgradeTexturesDressTheArmourAndLeaveEveryGlowBeamAndSpar
         const engine::TexturePtr& tier = level().upgradeMats[2];
         int armour = 0;
         for (engine::Renderer* r : s.gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
-            const bool effect = dynamic_cast<engine::LineRenderer*>(r) || dynamic_cast<engine::ParticleSystem*>(r) ||
-                                dynamic_cast<engine::SpriteRenderer*>(r) || r->SharedMaterial()->AdditiveBlend();
+            const bool effect = dynamic_cast<engine::LineRenderer*>(r) ||
+                                dynamic_cast<engine::ParticleSystem*>(r) ||
+                                dynamic_cast<engine::SpriteRenderer*>(r) ||
+                                r->SharedMaterial()->AdditiveBlend();
             if (effect) {
                 EXPECT_TRUE(r->gameObject().CompareTag("Effect")) << r->gameObject().name;
                 EXPECT_NE(r->SharedMaterial()->mainTexture(), tier) << r->gameObject().name;
@@ -91,12 +94,15 @@ TEST_F(BeamModelsTest, TurretHeadsTurnOntoTheirTargetOnMastsThatStayUpright) {
         Enemy& enemy = DrawnEnemyAt(FromStructure(s, 4.0f, 2.5f), MegaInt(1.0e12f), 0.75f);
         Ticks(1);
         Seconds(2.0f);
-        const engine::Vec3 toEnemy = glm::normalize(enemy.transform().Position() - s.transform().Position());
+        const engine::Vec3 toEnemy =
+            glm::normalize(enemy.transform().Position() - s.transform().Position());
         if (k.turns) {
             EXPECT_GT(glm::dot(s.transform().Forward(), toEnemy), 0.99f);
             auto* mast = s.gameObject().GetComponentInChildren<UprightPart>();
             ASSERT_NE(mast, nullptr);
-            EXPECT_LT(engine::Angle(mast->transform().Rotation(), s.structureBase->transform().Rotation()), 0.01f);
+            EXPECT_LT(engine::Angle(mast->transform().Rotation(),
+                                    s.structureBase->transform().Rotation()),
+                      0.01f);
         } else {
             EXPECT_EQ(s.transform().Rotation(), rest);
         }

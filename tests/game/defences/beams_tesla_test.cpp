@@ -103,7 +103,8 @@ TEST_F(TeslaTest, TheBallLeavesTheCrownWandersToItsTargetAndHurtsItOnce) {
     ArkUpgradeMan::ArkUpgrades[1] = 2.0f;
     Enemy& enemy = EnemyAt(FromStructure(tesla, 4.0f, 2.0f), tesla.DamagePerShot() * MegaInt(1000));
     const MegaInt full = enemy.health;
-    const engine::Vec3 crown = tesla.transform().Position() + tesla.transform().Up() * Str_TeslaArray::kCrownHeight;
+    const engine::Vec3 crown =
+        tesla.transform().Position() + tesla.transform().Up() * Str_TeslaArray::kCrownHeight;
     Ticks(1);
     Bull_Tesla& ball = Ball(tesla, 0);
     EXPECT_EQ(tesla.currentActiveBullet, 1);
@@ -113,7 +114,8 @@ TEST_F(TeslaTest, TheBallLeavesTheCrownWandersToItsTargetAndHurtsItOnce) {
     EXPECT_TRUE(ball.partMain->IsPlaying());
     EXPECT_EQ(ball.damage, tesla.DamagePerShot());
 
-    ASSERT_TRUE(FramesUntil([&] { return enemy.health < full; }, 10.0f)) << "the ball never arrived";
+    ASSERT_TRUE(FramesUntil([&] { return enemy.health < full; }, 10.0f))
+        << "the ball never arrived";
     EXPECT_NEAR(Ratio(full - enemy.health, Landed(tesla.DamagePerShot())), 1.0f, 1e-4f);
     EXPECT_FALSE(ball.active);
     EXPECT_FALSE(ball.col->Enabled());

@@ -49,9 +49,11 @@ TEST_F(TriBeamTest, ConsecutiveShotsAreDrawnFromBeamsOneTwoZeroOne) {
         for (std::size_t i = 1; i < tri.lRends.size(); ++i)
             if (Width(tri, i) > Width(tri, widest)) widest = i;
         EXPECT_EQ(widest, beam);
-        EXPECT_NEAR(Width(tri, beam), Str_TriBeam::kBeamWidth - Str_TriBeam::kFadeRate * kFrame, 1e-5f);
+        EXPECT_NEAR(Width(tri, beam), Str_TriBeam::kBeamWidth - Str_TriBeam::kFadeRate * kFrame,
+                    1e-5f);
         // Out along the aim as far as its ray went: to the enemy's surface.
-        EXPECT_NEAR(tri.lRends[beam]->GetPosition(1).z, glm::length(tri.hitPos - tri.transform().Position()), 1e-4f);
+        EXPECT_NEAR(tri.lRends[beam]->GetPosition(1).z,
+                    glm::length(tri.hitPos - tri.transform().Position()), 1e-4f);
         EXPECT_NEAR(glm::length(tri.hitPos - enemy.transform().Position()), radius, 0.01f);
         EXPECT_TRUE(tri.prtHit->IsPlaying());
         EXPECT_LT(glm::length(tri.prtHit->transform().Position() - tri.hitPos), 1e-4f);
@@ -81,7 +83,8 @@ TEST_F(TriBeamTest, DrawnBeamsFadeAwayAndTheTurretStopsTurningWhenItsTargetIsGon
     ASSERT_GT(Width(tri, 1), 0.1f);
     scene().Destroy(enemy.gameObject());
     Seconds(0.4f);
-    EXPECT_NEAR(Width(tri, 1), Str_TriBeam::kBeamWidth - Str_TriBeam::kFadeRate * (0.4f + kFrame), 0.005f);
+    EXPECT_NEAR(Width(tri, 1), Str_TriBeam::kBeamWidth - Str_TriBeam::kFadeRate * (0.4f + kFrame),
+                0.005f);
     const engine::Quat held = tri.transform().Rotation();
     Seconds(0.4f);
     EXPECT_EQ(Width(tri, 1), 0.0f);

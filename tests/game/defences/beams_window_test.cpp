@@ -49,19 +49,23 @@ namespace fs = std::filesystem;
 class BeamsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("halcyra-beams-window-" + std::to_string(::getpid()));
+        folder_ =
+            fs::temp_directory_path() / ("halcyra-beams-window-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         SaveData save = FreshSaveData(FreshGameSettings{}, std::chrono::system_clock::now());
         save.otherData.currentLevel = 1;
-        save.planetData.planetLevel = static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
+        save.planetData.planetLevel =
+            static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
         ASSERT_TRUE(SaveFile(folder_).Write(save));
         engine::AppOptions o;
         o.windowed = true;
         o.dataDir = folder_.string();
         o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);
-        if (!app_->Init()) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
+        if (!app_->Init())
+            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
+                         << SDL_GetError();
         engine::AddRenderer(*app_);
         app_->AddSubsystem<engine::Physics>();
         app_->RegisterScene(0, "Beams", [this](engine::Scene& s) { Build(s); });
@@ -115,8 +119,9 @@ protected:
         const std::vector<engine::Prefab> cp{c[static_cast<std::size_t>(part) % c.size()]};
         const std::vector<engine::Prefab> wp{w[static_cast<std::size_t>(part) % w.size()]};
         const std::vector<engine::Prefab> tp{t[static_cast<std::size_t>(part) % t.size()]};
-        AssembledShip ship = AssembleShip(app_->scene(), ShipPartTables{cp, wp, tp}, EnemiesMan::instance, 0, 0, false, 1,
-                                          at, engine::LookRotation(-at, engine::Vec3{0.0f, 0.0f, -1.0f}), nullptr);
+        AssembledShip ship = AssembleShip(
+            app_->scene(), ShipPartTables{cp, wp, tp}, EnemiesMan::instance, 0, 0, false, 1, at,
+            engine::LookRotation(-at, engine::Vec3{0.0f, 0.0f, -1.0f}), nullptr);
         ship.cockpit->maxHealth = ship.cockpit->health = MegaInt(1.0e30f);
         if (ship.tail) ship.tail->SetEnabled(false);
         if (ship.wing) ship.wing->SetEnabled(false);
@@ -176,8 +181,10 @@ TEST_F(BeamsWindow, TheFourEnergyStructuresFiringAtShipsAsTheyGrow) {
         Seconds(4.5f);
         for (std::size_t i = 0; i < kinds.size(); ++i) {
             CloseUp(*kinds[i]);
-            const int bright = Shot("/tmp/halcyra_" + std::string(names[i]) + "_lv" + std::to_string(level) + ".png");
-            EXPECT_GT(bright, 30) << names[i] << " at level " << level << ": bolts, beams and glows in the picture";
+            const int bright = Shot("/tmp/halcyra_" + std::string(names[i]) + "_lv" +
+                                    std::to_string(level) + ".png");
+            EXPECT_GT(bright, 30) << names[i] << " at level " << level
+                                  << ": bolts, beams and glows in the picture";
         }
         WideView();
         Shot("/tmp/halcyra_beams_lv" + std::to_string(level) + ".png");
