@@ -1,8 +1,9 @@
-// The final image: depth of field from the scene's mip chain, chromatic aberration,
-// bloom, a gentle tone curve, a faint vignette and dithering against banding.
-// Each effect is compiled in only when the renderer defines it (DEPTH_OF_FIELD,
-// ABERRATION, BLOOM): software renderers run both sides of a branch, so an effect left
-// in behind a switched-off uniform would still cost its full price on every pixel.
+// The final image: edge smoothing, depth of field from the scene's mip chain, chromatic
+// aberration, bloom, a gentle tone curve, a faint vignette and dithering against banding.
+// Each effect is compiled in only when the renderer defines it (EDGE_SMOOTHING,
+// DEPTH_OF_FIELD, ABERRATION, BLOOM): software renderers run both sides of a branch, so
+// an effect left in behind a switched-off uniform would still cost its full price on
+// every pixel.
 in vec2 vUv;
 
 uniform sampler2D uScene;
@@ -20,6 +21,42 @@ out vec4 fragColor;
 vec3 SceneAt(vec2 uv, float lod) {
     return textureLod(uScene, uv, lod).rgb;
 }
+
+#ifdef EDGE_SMOOTHING
+// Perceived brightness, where an edge between dark sky and a lit hull shows.
+float Luma(vec3 c) {
+    return sqrt(dot(min(c, vec3(1.0)), vec3(0.299, 0.587, 0.114)));
+}
+
+// Anti-aliasing without multisampling: the four diagonal neighbours tell the direction
+// of the edge through this pixel, and the pixel is blended with the image along that
+// direction (two taps close by, or four reaching further when that stays within the
+// neighbourhood's brightness). Where the neighbourhood's contrast is low (flat colour,
+// soft gradients, texture detail) the pixel is kept as it is.
+vec3 Smoothed(vec3 centre) {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    ivec2 last = textureSize(uScene, 0) - 1;
+    vec2 texel = 1.0 / vec2(textureSize(uScene, 0));
+    float nw = Luma(texelFetch(uScene, clamp(p + ivec2(-1, 1), ivec2(0), last), 0).rgb);
+    float ne = Luma(texelFetch(uScene, clamp(p + ivec2(1, 1), ivec2(0), last), 0).rgb);
+    float sw = Luma(texelFetch(uScene, clamp(p + ivec2(-1, -1), ivec2(0), last), 0).rgb);
+    float se = Luma(texelFetch(uScene, clamp(p + ivec2(1, -1), ivec2(0), last), 0).rgb);
+    float m = Luma(centre);
+    float lo = min(m, min(min(nw, ne), min(sw, se)));
+    float hi = max(m, max(max(nw, ne), max(sw, se)));
+    // Along the edge: at right angles to the brightness gradient.
+    vec2 dir = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float reduce = max((nw + ne + sw + se) * (0.25 / 8.0), 1.0 / 128.0);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * texel;
+    vec2 uv = gl_FragCoord.xy * texel;
+    vec3 near = 0.5 * (textureLod(uScene, uv - dir / 6.0, 0.0).rgb + textureLod(uScene, uv + dir / 6.0, 0.0).rgb);
+    vec3 far = near * 0.5 +
+               0.25 * (textureLod(uScene, uv - dir * 0.5, 0.0).rgb + textureLod(uScene, uv + dir * 0.5, 0.0).rgb);
+    float farLuma = Luma(far);
+    vec3 smoothed = (farLuma < lo || farLuma > hi) ? near : far;
+    return hi - lo < max(1.0 / 24.0, hi * 0.125) ? centre : smoothed;
+}
+#endif
 
 #ifdef DEPTH_OF_FIELD
 float LinearDepth(float d) {
@@ -70,6 +107,9 @@ vec3 Tone(vec3 c) {
 void main() {
     // In focus the image maps pixel for pixel: read it without filtering.
     vec3 color = texelFetch(uScene, ivec2(gl_FragCoord.xy), 0).rgb;
+#ifdef EDGE_SMOOTHING
+    color = Smoothed(color);
+#endif
     float lod = 0.0;
 #ifdef DEPTH_OF_FIELD
     float depth = LinearDepth(texelFetch(uDepth, ivec2(gl_FragCoord.xy), 0).r);

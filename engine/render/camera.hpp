@@ -19,7 +19,8 @@ public:
     // Higher depth draws later; the main camera is the enabled one tagged "MainCamera"
     // (else the first enabled camera).
     float depth = 0.0f;
-    // Multisampling of the world image (the sample count comes from the quality level).
+    // Smooth edges: multisampling of the world image or the composite's smoothing step,
+    // whichever the quality level uses.
     bool antiAliasing = true;
 
     // The camera that draws the world: nullptr when there is none.

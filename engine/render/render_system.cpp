@@ -148,14 +148,15 @@ bool AberrationOn(const PostProcessVolume* v) { return v && v->chromaticAberrati
 
 // The composite shader is built once per combination of its optional effects; the
 // variant's index has one bit per effect.
-enum CompositeFeature : unsigned { kDepthOfField = 1, kAberration = 2, kBloom = 4 };
-constexpr std::size_t kCompositeVariants = 8;
+enum CompositeFeature : unsigned { kDepthOfField = 1, kAberration = 2, kBloom = 4, kEdgeSmoothing = 8 };
+constexpr std::size_t kCompositeVariants = 16;
 
 std::string CompositeDefines(unsigned features) {
     std::string defines;
     if (features & kDepthOfField) defines += "#define DEPTH_OF_FIELD\n";
     if (features & kAberration) defines += "#define ABERRATION\n";
     if (features & kBloom) defines += "#define BLOOM\n";
+    if (features & kEdgeSmoothing) defines += "#define EDGE_SMOOTHING\n";
     return defines;
 }
 
@@ -535,7 +536,7 @@ struct RenderSystem::Impl {
     void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, int w, int h) {
         const bool dof = DepthOfFieldOn(volume);
         const unsigned features = (dof ? kDepthOfField : 0u) | (AberrationOn(volume) ? kAberration : 0u) |
-                                  (bloomTexture ? kBloom : 0u);
+                                  (bloomTexture ? kBloom : 0u) | (stats.edgeSmoothing ? kEdgeSmoothing : 0u);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, scene.color);
         // Depth of field blurs by reading smaller levels of the image; without it only the
@@ -587,6 +588,7 @@ struct RenderSystem::Impl {
         if (w < 1 || h < 1) return;
         EnsureTargets(w, h, camera->antiAliasing);
         stats.samples = msaa.fbo ? msaa.samples : 1;
+        stats.edgeSmoothing = camera->antiAliasing && stats.samples == 1 && QualitySettings::Current().edgeSmoothing;
         const PostProcessVolume* volume = PostProcessVolume::Active();
         DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
         const GLuint bloomTexture = Bloom(volume);

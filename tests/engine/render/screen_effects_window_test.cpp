@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/platform/app.hpp"
@@ -154,6 +155,61 @@ TEST_F(ScreenEffectsTest, EachEffectChangesTheImageAndInertSettingsDoNot) {
     }
 }
 
+// Whether the pixel at (x, y) differs clearly from one of its eight neighbours: it lies on
+// an edge of the picture.
+bool OnEdge(const std::vector<std::uint8_t>& px, int width, int height, int x, int y) {
+    auto at = [&](int xx, int yy) {
+        return px[(static_cast<std::size_t>(std::clamp(yy, 0, height - 1)) * width + std::clamp(xx, 0, width - 1)) * 4 + 1];
+    };
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (std::abs(int(at(x + dx, y + dy)) - int(at(x, y))) > 24) return true;
+    return false;
+}
+
+TEST_F(ScreenEffectsTest, EdgeSmoothingBlendsHardEdgesAndLeavesFlatColourAlone) {
+    const auto& levels = engine::QualitySettings::Levels();
+    const auto smoothing = std::find_if(levels.begin(), levels.end(),
+                                        [](const engine::QualityLevel& q) { return q.edgeSmoothing && q.msaaSamples <= 1; });
+    ASSERT_NE(smoothing, levels.end()) << "a level smooths edges without multisampling";
+    engine::QualitySettings::SetQualityLevel(static_cast<int>(smoothing - levels.begin()));
+    const int w = 640, h = 360;
+
+    struct Case {
+        const char* name;
+        Vec3 ballAt;
+        float ballScale;
+        bool hasEdges;
+    };
+    // The ball off the centre (a round rim against the sky), and the ball blown up right in
+    // front of the camera so that one flat grey fills the whole picture.
+    const Case cases[] = {{"ball against the sky", Vec3{2.5f, 0.5f, 0}, 1.0f, true},
+                          {"flat grey filling the picture", Vec3{0, 0, 2}, 10.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Transform& ball = app->scene().Find("Ball")->transform();
+        ball.SetPosition(c.ballAt);
+        ball.SetLocalScale(Vec3{c.ballScale});
+        camera->antiAliasing = false;
+        const auto hard = Draw();
+        camera->antiAliasing = true;
+        const auto soft = Draw();
+        ASSERT_EQ(capture->width, w);
+        ASSERT_EQ(hard.size(), soft.size());
+        int changed = 0, changedOffEdges = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+                if (hard[i] == soft[i] && hard[i + 1] == soft[i + 1] && hard[i + 2] == soft[i + 2]) continue;
+                ++changed;
+                if (!OnEdge(hard, w, h, x, y)) ++changedOffEdges;
+            }
+        EXPECT_EQ(changedOffEdges, 0) << "only pixels on an edge are blended";
+        if (c.hasEdges) EXPECT_GT(changed, 60) << "the rim's stair steps are blended";
+        else EXPECT_EQ(changed, 0) << "flat colour keeps every pixel";
+    }
+}
+
 // Where along `row` the channel `c` (0 red, 2 blue) is last above half the ball's grey.
 int LastLitColumn(const std::vector<std::uint8_t>& px, int width, int row, int c) {
     int last = -1;
@@ -187,7 +243,7 @@ TEST_F(ScreenEffectsTest, AberrationKeepsTheCentreSharpAndSpreadsColourTowardsTh
 
 
 
-TEST_F(ScreenEffectsTest, MultisamplingFollowsTheQualityLevelAndTheCameraSwitch) {
+TEST_F(ScreenEffectsTest, AntiAliasingFollowsTheQualityLevelAndTheCameraSwitch) {
     for (int level = 0; level < static_cast<int>(engine::QualitySettings::Levels().size()); ++level) {
         engine::QualitySettings::SetQualityLevel(level);
         const engine::QualityLevel& q = engine::QualitySettings::Current();
@@ -196,14 +252,17 @@ TEST_F(ScreenEffectsTest, MultisamplingFollowsTheQualityLevelAndTheCameraSwitch)
         camera->antiAliasing = false;
         const int hard = PartlyCovered(Draw());
         EXPECT_EQ(renderer.LastStats().samples, 1);
+        EXPECT_FALSE(renderer.LastStats().edgeSmoothing);
         camera->antiAliasing = true;
         const auto image = Draw();
         const int soft = PartlyCovered(image);
         // A driver may round the count up (Mesa's software renderer makes 4 of 2), never down.
         if (q.msaaSamples > 1) EXPECT_GE(renderer.LastStats().samples, q.msaaSamples);
         else EXPECT_EQ(renderer.LastStats().samples, 1);
-        if (q.msaaSamples > 1) EXPECT_GT(soft, hard + 40) << "the rim is softened";
-        else EXPECT_EQ(soft, hard) << "no multisampling at this level";
+        // Multisampling makes the smoothing step unnecessary; it runs only without it.
+        EXPECT_EQ(renderer.LastStats().edgeSmoothing, q.msaaSamples <= 1 && q.edgeSmoothing);
+        if (q.msaaSamples > 1 || q.edgeSmoothing) EXPECT_GT(soft, hard + 40) << "the rim is softened";
+        else EXPECT_EQ(soft, hard) << "no anti-aliasing at this level";
         // The ball is drawn at every level (the targets were re-made): its centre is grey.
         const int w = capture->width, h = capture->height;
         const std::size_t centre = (static_cast<std::size_t>(h / 2 - h / 24) * w + w / 2 + w / 8) * 4;
