@@ -30,7 +30,4 @@ public:
     void Start() override;
 };
 
-// Tints the atmosphere shell around the planet (its halo sprite) in the hue of `colour`.
-void TintAtmosphere(engine::GameObject& atmosphere, engine::Color colour);
-
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // A headless game for the planet's defences: physics with the game's layer matrix, the
 // save game in a scratch folder, the level controller with the fleet's upgrade textures,
-// the spawner, the sound player, the payout panel on a canvas and the planet manager with
-// the planet models and the base plate. The save is loaded on the first frame, which
+// the spawner, the sound player, the payout panel on a canvas, a sun, the atmosphere and the
+// planet manager with the planet models and the base plate. The save is loaded on the first frame, which
 // builds the planet and the structures it names.
 //
 // Structures are placed by kind on their slot at a level; enemies are stand-ins: real
@@ -25,6 +25,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/render/light.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
@@ -43,6 +44,7 @@
 #include "game/progression/save_file.hpp"
 #include "game/scene/layers.hpp"
 #include "game/scene/payout_panel.hpp"
+#include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
@@ -116,6 +118,8 @@ protected:
             planet.planetPrefabs = planet_templates::Planets();
             planet.structureBase = planet_templates::StructureBase();
             planet.structureTypes = kinds;
+            planet.atmos = &BuildAtmosphere(s);
+            s.CreateObject("Sun").AddComponent<engine::Light>();
             auto& level = root.AddComponent<LevelMan>();
             level.payoutUIMan = &payouts;
             level.txtIncome = &income;

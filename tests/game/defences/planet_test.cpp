@@ -11,6 +11,11 @@
 #include "game/defences/planet_man.hpp"
 #include "game/defences/planet_model_man.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/atmosphere_man.hpp"
+#include "game/shell/constant_rotate.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "test_structures.hpp"
 
 namespace game::testing {
@@ -147,6 +152,27 @@ TEST_F(PlanetTest, TheNextPlanetStartsWithoutStructures) {
     EXPECT_EQ(level().Money(), MegaInt(1800));
     // The new world's surface is the one the level controller whitens.
     EXPECT_EQ(level().planetRenderer.Get(), planet().planet->GetComponent<PlanetModelMan>()->surface.Get());
+}
+
+TEST_F(PlanetTest, AModelSpinsItsGlobeAndColoursItsRimAtmosphereAndSunOnItsFirstFrame) {
+    StartWithSave(3, {});
+    Frame();
+    const PlanetModelMan& dress = *planet().planet->GetComponent<PlanetModelMan>();
+    engine::GameObject& globe = *dress.globe;
+    const auto* spin = globe.GetComponent<ConstantRotate>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->m_start, PlanetModelMan::kTilt);
+    EXPECT_EQ(spin->m_update, engine::Vec3(0.0f, 5.0f, 0.0f));
+    EXPECT_EQ(dress.surface->GetMaterial().GetColor("_RimColor"), dress.atmosphereCol);
+    EXPECT_EQ(engine::Light::Main()->color, dress.sunCol);
+    const engine::Color halo = planet().atmos->GetComponent<engine::SpriteRenderer>()->color;
+    EXPECT_EQ(engine::Vec3(halo), engine::Vec3(dress.atmosphereCol));
+    EXPECT_FLOAT_EQ(halo.a, AtmosphereMan::kAlpha);
+
+    // Five degrees a second about the tilted axis.
+    const engine::Quat before = globe.transform().Rotation();
+    Frames(60);
+    EXPECT_NEAR(engine::Angle(before, globe.transform().Rotation()), 5.0f, 0.2f);
 }
 
 TEST_F(PlanetTest, EveryModelsSlotsFaceOutAroundTheRimAndSeeTheirShareOfThePlayPlane) {
