@@ -1,0 +1,250 @@
+// The menu controller in the main scene, headless: tapping the planet opens the main menu
+// only between levels while the planet lives and the spawner allows it; the view reset
+// brings back the in-level screen with a save and the home view; the close buttons and the
+// back key close an open menu; a level under the pads scheme slides the bars aside; and
+// the shared fade reaches its target and leaves the group's flags as asked.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.hpp"
+#include "engine/input/scripted_input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/progression/data_man.hpp"
+#include "game/progression/enemies_man.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/shell/cam_man.hpp"
+#include "game/shell/canvas_man.hpp"
+#include "game/shell/menu_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+class UIManTest : public MenuTest {
+protected:
+    engine::CanvasGroup& MenuGroup(int index) const {
+        return *ui().menus[static_cast<std::size_t>(index)];
+    }
+    bool MenuOpen(int index) const {
+        const engine::CanvasGroup& g = MenuGroup(index);
+        return ui().currentMenu == index && g.gameObject().ActiveSelf() && g.Alpha() == 1.0f &&
+               g.Interactable() && g.BlocksRaycasts();
+    }
+    bool MenuClosed(int index) const {
+        const engine::CanvasGroup& g = MenuGroup(index);
+        return !g.gameObject().ActiveSelf() && g.Alpha() == 0.0f;
+    }
+    // The camera's distance from the planet's centre.
+    static float CameraDistance() {
+        return glm::length(engine::Camera::Main()->transform().Position());
+    }
+    // Where the left and right bars' inner edges stand, as shares of the travel width.
+    static engine::Vec2 BarShifts() {
+        const CanvasMan& bars = *CanvasMan::instance;
+        const float w = bars.GetComponent<engine::RectTransform>()->Rect().width;
+        return {bars.UIRectLeft->OffsetMax().x / w, -bars.UIRectRight->OffsetMin().x / w};
+    }
+    // The planet's centre on the screen.
+    static engine::Vec2 PlanetOnScreen() {
+        const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{0.0f});
+        return {p.x, p.y};
+    }
+};
+
+TEST_F(UIManTest, TappingThePlanetOpensTheMainMenuOnlyWhenAllowed) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(ui().ViewIsReset());
+    const int inLevel = ui().LastMenu();
+    ASSERT_TRUE(MenuOpen(inLevel));
+
+    // Refused while the spawner holds the menus and while the planet is dead.
+    struct Refusal {
+        const char* why;
+        bool canClick;
+        bool alive;
+    };
+    for (const Refusal r : {Refusal{"the spawner holds the menus", false, true},
+                            Refusal{"the planet is dead", true, false}}) {
+        ui().canClickMenu = r.canClick;
+        LevelMan::Alive = r.alive;
+        const engine::AudioSource* before = NewestSound();
+        ui().BtnPlanet();
+        Seconds(1.0f);
+        EXPECT_TRUE(ui().ViewIsReset()) << r.why;
+        EXPECT_TRUE(MenuOpen(inLevel)) << r.why;
+        EXPECT_EQ(NewestSound(), before) << r.why << ": not even the sound";
+    }
+    ui().canClickMenu = true;
+    LevelMan::Alive = true;
+
+    ui().BtnPlanet();
+    EXPECT_EQ(LastSound(), "planet_main_select");
+    Seconds(1.0f);
+    EXPECT_FALSE(ui().ViewIsReset());
+    EXPECT_TRUE(MenuOpen(UIMan::mainMenu));
+    EXPECT_TRUE(MenuClosed(inLevel));
+    EXPECT_FALSE(ui().MainButtons->BlocksRaycasts()) << "the main menu's rows take the taps";
+    EXPECT_FALSE(ui().levelStuff->gameObject().ActiveSelf());
+    EXPECT_EQ(ui().payoutCanvas->Alpha(), 0.0f);
+    EXPECT_NEAR(CameraDistance(), UIMan::menuZoom, 1e-3f);
+    EXPECT_NEAR(BarShifts().x, UIMan::shiftUIMain, 1e-5f);
+    EXPECT_NEAR(BarShifts().y, UIMan::shiftUIMain, 1e-5f);
+
+    // Back to the world, then a level: the planet is refused while it runs.
+    ui().ViewReset();
+    Seconds(1.0f);
+    EnemiesMan::instance->BtnNextLeve();
+    ASSERT_TRUE(RunUntil([] { return LevelMan::instance->InLevel(); }, 5.0f));
+    ui().canClickMenu = true;  // only the running level stands in the way
+    ui().BtnPlanet();
+    Seconds(0.5f);
+    EXPECT_TRUE(ui().ViewIsReset()) << "no menu during a level";
+    EXPECT_NE(LastSound(), "planet_main_select");
+}
+
+TEST_F(UIManTest, TheViewResetSavesAndBringsTheWorldBack) {
+    ASSERT_TRUE(Start());
+    const engine::Transform& camera = engine::Camera::Main()->transform();
+    const engine::Vec3 homePosition = camera.Position();
+    const engine::Quat homeRotation = camera.Rotation();
+    ui().BtnPlanet();
+    Seconds(1.0f);
+    ASSERT_NEAR(CameraDistance(), UIMan::menuZoom, 1e-3f);
+
+    // The main menu's own close button.
+    engine::Log::Clear();
+    At<engine::Button>("MenuCanvas/UI/MainMenu/BtnClose")->onClick.Invoke();
+    EXPECT_TRUE(engine::Log::Contains("saving - World menu closed"));
+    EXPECT_EQ(LastSound(), "ui_return");
+    Seconds(1.0f);
+    EXPECT_TRUE(ui().ViewIsReset());
+    EXPECT_TRUE(MenuOpen(ui().LastMenu()));
+    EXPECT_TRUE(MenuClosed(UIMan::mainMenu));
+    EXPECT_TRUE(ui().MainButtons->BlocksRaycasts());
+    EXPECT_EQ(ui().levelStuff->Alpha(), 1.0f);
+    EXPECT_EQ(ui().payoutCanvas->Alpha(), 1.0f);
+    EXPECT_NEAR(glm::length(camera.Position() - homePosition), 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::Angle(camera.Rotation(), homeRotation), 0.0f, 0.05f);
+    EXPECT_NEAR(BarShifts().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(BarShifts().y, 0.0f, 1e-5f);
+}
+
+TEST_F(UIManTest, TheBackKeyClosesAnOpenMenu) {
+    ASSERT_TRUE(Start());
+    ui().BtnPlanet();
+    Seconds(1.0f);
+    ui().ViewLastStructure();
+    Seconds(1.0f);
+    ASSERT_TRUE(MenuOpen(UIMan::structureMenu));
+    engine::ScriptedInput::TapKey(engine::KeyCode::Escape);
+    Seconds(1.0f);
+    EXPECT_TRUE(ui().ViewIsReset());
+    EXPECT_TRUE(MenuOpen(ui().LastMenu()));
+    EXPECT_TRUE(MenuClosed(UIMan::structureMenu));
+}
+
+TEST_F(UIManTest, APlanetTapByMouseOrTouchOpensTheMenuUnlessTheInterfaceTookIt) {
+    ASSERT_TRUE(Start());
+    const engine::Vec2 planet = PlanetOnScreen();
+    // Something of the interface over the planet's lower half.
+    engine::GameObject* canvas = scene().Find("HudCanvas");
+    engine::Image& cover = engine::UiFactory::CreateImage(
+        *canvas, "Cover", engine::ImageShape::Rectangle, engine::Color{0.0f, 0.0f, 0.0f, 0.2f});
+    engine::UiFactory::Place(cover.gameObject(), engine::Vec2{0.0f}, engine::Vec2{0.0f},
+                             engine::Vec2{planet.x - 30.0f, planet.y - 50.0f},
+                             engine::Vec2{60.0f, 40.0f});
+    Frames(1);
+
+    struct Case {
+        const char* what;
+        bool touch;
+        engine::Vec2 at;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a click on the planet", false, planet + engine::Vec2{0.0f, 30.0f}, true},
+        {"a touch on the planet", true, planet + engine::Vec2{0.0f, 30.0f}, true},
+        {"a click beside the planet", false, planet + engine::Vec2{200.0f, 0.0f}, false},
+        {"a touch beside the planet", true, planet + engine::Vec2{0.0f, -200.0f}, false},
+        {"a click on the interface over the planet", false, planet + engine::Vec2{0.0f, -30.0f},
+         false},
+        {"a touch on the interface over the planet", true, planet + engine::Vec2{0.0f, -30.0f},
+         false},
+    };
+    for (const Case& c : cases) {
+        if (c.touch) {
+            engine::ScriptedInput::TouchBegin(1, c.at);
+            Frames(1);
+            engine::ScriptedInput::TouchEnd(1, c.at);
+        } else {
+            engine::ScriptedInput::Click(c.at);
+        }
+        Frames(2);
+        EXPECT_EQ(!ui().ViewIsReset(), c.opens) << c.what;
+        if (!ui().ViewIsReset()) {
+            ui().ViewReset();
+            Seconds(1.0f);
+        }
+    }
+}
+
+TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
+    WriteSave([](SaveData& s) { s.otherData.controlScheme = ControlSchemes::Pads; });
+    ASSERT_TRUE(Start());
+    EXPECT_NEAR(BarShifts().x, 0.0f, 1e-5f) << "between levels the bars hug the edges";
+    EnemiesMan::instance->BtnNextLeve();
+    ASSERT_TRUE(RunUntil([] { return LevelMan::instance->InLevel(); }, 5.0f));
+    Seconds(1.0f);
+    EXPECT_NEAR(BarShifts().x, UIMan::shiftUIMobile, 1e-5f);
+    EXPECT_NEAR(BarShifts().y, UIMan::shiftUIMobile, 1e-5f);
+    EXPECT_TRUE(MenuOpen(ui().LastMenu()));
+    EXPECT_TRUE(ui().MainButtons->BlocksRaycasts());
+}
+
+TEST_F(UIManTest, TheFadeReachesItsTargetAndSetsTheGroupsFlags) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        bool active;
+        bool effect;
+    };
+    for (const Case c :
+         {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        engine::GameObject& o =
+            engine::UiFactory::CreateElement(*scene().Find("MenuCanvas"), "Faded");
+        auto& group = o.AddComponent<engine::CanvasGroup>();
+        // The opposite of the target, so every flag the fade sets is seen to change.
+        group.SetAlpha(c.active ? 0.0f : 1.0f);
+        group.SetInteractable(!c.active);
+        group.SetBlocksRaycasts(!c.active);
+        o.SetActive(!c.active || !c.effect);
+        const int before = ui().FadesRunning();
+        ui().Fade(&group, c.active, 0.2f, 0.3f, c.effect);
+        EXPECT_EQ(ui().FadesRunning(), before + 1);
+        if (c.effect) {
+            EXPECT_TRUE(o.ActiveSelf()) << "switched on for the fade";
+            EXPECT_FALSE(group.Interactable());
+            EXPECT_FALSE(group.BlocksRaycasts());
+        }
+        Seconds(0.1f);
+        EXPECT_EQ(group.Alpha(), c.active ? 0.0f : 1.0f) << "still waiting out the delay";
+        Seconds(0.6f);
+        EXPECT_EQ(group.Alpha(), c.active ? 1.0f : 0.0f);
+        EXPECT_EQ(ui().FadesRunning(), before);
+        const bool flags = c.effect ? c.active : !c.active;
+        EXPECT_EQ(group.Interactable(), flags) << c.active << c.effect;
+        EXPECT_EQ(group.BlocksRaycasts(), flags) << c.active << c.effect;
+        EXPECT_EQ(o.ActiveSelf(), c.effect ? c.active : true) << c.active << c.effect;
+        scene().Destroy(o);
+        Frames(1);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
