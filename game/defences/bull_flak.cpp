@@ -17,7 +17,8 @@ bool Bull_Flak::Activate(Enemy& _target, MegaInt _dmg) {
     transform().SetRotation(engine::LookRotation(to, engine::Vec3{0.0f, 0.0f, -1.0f}));
     TovikLibrary::RotateRandom(transform(), spread);
     gameObject().SetActive(true);
-    for (engine::TrailRenderer* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>())
+    for (engine::TrailRenderer* trail :
+         gameObject().GetComponentsInChildren<engine::TrailRenderer>())
         trail->Clear();
     if (engine::Rigidbody* body = rB.Get()) {
         // A pellet taken back in flight starts afresh: its old flight must not add to the new.

@@ -25,13 +25,16 @@ bool Bull_Missile::Activate(Enemy& _target, MegaInt _dmg) {
         body->isKinematic = false;
         body->velocity = engine::Vec3{0.0f};
         body->angularVelocity = engine::Vec3{0.0f};
-        body->AddForce(transform().Forward() * engine::Random::Range(1.8f, 2.8f), engine::ForceMode::Impulse);
+        body->AddForce(transform().Forward() * engine::Random::Range(1.8f, 2.8f),
+                       engine::ForceMode::Impulse);
         const engine::Vec3 spin = engine::EulerAngles(engine::Random::RotationUniform());
         body->AddTorque(spin * engine::Random::Range(0.002f, 0.003f), engine::ForceMode::Impulse);
         // A missile's collider is small, so the same kick would spin it hundreds of times a
         // second: it tumbles no faster than the eye can follow.
         body->angularVelocity = engine::ClampMagnitude(body->angularVelocity, kMaxTumble);
     }
+    // A missile launched again in mid-flight starts cold: no motor until it has tumbled out.
+    StopMotor();
     timer = 0.0f;
     currentStage = ejected;
     gameObject().SetActive(true);

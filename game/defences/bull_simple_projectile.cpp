@@ -28,7 +28,8 @@ bool Bull_SimpleProjectile::Activate(Enemy& _target, MegaInt _dmg) {
     if (engine::GameObject* body = obj.Get()) body->SetActive(true);
     // A projectile launched again while still in flight jumps back to the muzzle: its
     // streak must not be drawn across the field.
-    for (engine::TrailRenderer* trail : gameObject().GetComponentsInChildren<engine::TrailRenderer>()) {
+    for (engine::TrailRenderer* trail :
+         gameObject().GetComponentsInChildren<engine::TrailRenderer>()) {
         trail->Clear();
         trail->emitting = true;
     }

@@ -25,6 +25,18 @@ engine::MeshPtr Merged(const std::string& name, const std::vector<engine::gen::M
     return mesh;
 }
 
+// The armour every structure part shares until the upgrade texture is set on it.
+engine::MaterialPtr ArmourMaterial() {
+    static const engine::MaterialPtr armour = [] {
+        auto m = std::make_shared<engine::Material>("StructureArmour");
+        m->SetColor(engine::Color{1.0f});
+        m->SetColor("_RimColor", engine::Color{0.45f, 0.75f, 1.0f, 0.45f});
+        m->SetColor("_WhiteOut", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+        return m;
+    }();
+    return armour;
+}
+
 }  // namespace
 
 engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position, engine::Vec3 euler,
@@ -50,17 +62,6 @@ void Pair(std::vector<engine::gen::MeshPart>& parts, engine::MeshPtr mesh, engin
     parts.push_back(Place(mesh, position, euler, scale, tint));
     parts.push_back(Place(std::move(mesh), engine::Vec3{-position.x, position.y, position.z},
                           engine::Vec3{euler.x, -euler.y, -euler.z}, scale, tint));
-}
-
-engine::MaterialPtr ArmourMaterial() {
-    static const engine::MaterialPtr armour = [] {
-        auto m = std::make_shared<engine::Material>("StructureArmour");
-        m->SetColor(engine::Color{1.0f});
-        m->SetColor("_RimColor", engine::Color{0.45f, 0.75f, 1.0f, 0.45f});
-        m->SetColor("_WhiteOut", engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
-        return m;
-    }();
-    return armour;
 }
 
 engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color) {

@@ -18,19 +18,17 @@ class ParticleSystem;
 
 namespace game::gun_models {
 
-// Tints over the upgrade texture: bright armour, gunmetal, the orange of the colony's
-// markings and the cyan of energy parts.
+// Tints over the upgrade texture: bright armour, gunmetal, dark fittings and the orange of
+// the colony's markings.
 inline const engine::Color kArmour{0.92f, 0.93f, 0.95f, 1.0f};
 inline const engine::Color kGunmetal{0.34f, 0.36f, 0.41f, 1.0f};
 inline const engine::Color kDark{0.18f, 0.19f, 0.23f, 1.0f};
 inline const engine::Color kTrim{1.0f, 0.55f, 0.18f, 1.0f};
-inline const engine::Color kEnergy{0.35f, 0.85f, 1.0f, 1.0f};
 
 // A primitive at `position`, turned by Euler degrees and scaled, tinted.
 engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position,
                             engine::Vec3 euler = engine::Vec3{0.0f},
-                            engine::Vec3 scale = engine::Vec3{1.0f},
-                            engine::Color tint = kArmour);
+                            engine::Vec3 scale = engine::Vec3{1.0f}, engine::Color tint = kArmour);
 // A cylinder of `radius` from `from` to `to` (barrels, struts, axles).
 engine::gen::MeshPart Rod(float radius, engine::Vec3 from, engine::Vec3 to, engine::Color tint,
                           int segments = 14);
@@ -38,8 +36,6 @@ engine::gen::MeshPart Rod(float radius, engine::Vec3 from, engine::Vec3 to, engi
 void Pair(std::vector<engine::gen::MeshPart>& parts, engine::MeshPtr mesh, engine::Vec3 position,
           engine::Vec3 euler, engine::Vec3 scale, engine::Color tint);
 
-// The armour every structure part shares until the upgrade texture is set on it.
-engine::MaterialPtr ArmourMaterial();
 // Additive, unlit, double-sided; colours above 1 bloom.
 engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color);
 
@@ -56,7 +52,8 @@ engine::GameObject& Stage(engine::GameObject& parent, const std::string& name,
 // A child tagged "Effect" (upgrade textures leave it alone).
 engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name,
                                 engine::Vec3 localPosition = engine::Vec3{0.0f});
-// A glowing mesh (emitter cores, lenses) on an effect child.
+// A glowing mesh (emitter cores, lenses) on an effect child; the glows and particles
+// below are effects too.
 engine::GameObject& GlowPart(engine::GameObject& parent, const std::string& name,
                              const std::string& meshName,
                              const std::vector<engine::gen::MeshPart>& parts, engine::Color color);
@@ -82,7 +79,7 @@ struct TrailLook {
     float rate = 40.0f;
     float size = 0.06f;
     float lifetime = 0.4f;
-    float speed = 0.2f;      // drift of each particle
+    float speed = 0.2f;  // drift of each particle
     bool playOnAwake = true;
 };
 // A stream of particles left behind in the world as the object moves.

@@ -47,7 +47,8 @@ void Str_MissileSilo::LaunchNext(Enemy& target) {
     engine::GameObject* tilt = longMover.Get();
     if (missile && tilt) {
         missile->transform().SetRotation(tilt->transform().Rotation());
-        missile->transform().SetPosition(tilt->transform().Position() + transform().Forward() * kMuzzleForward);
+        missile->transform().SetPosition(tilt->transform().Position() +
+                                         transform().Forward() * kMuzzleForward);
         missile->Activate(target, DamagePerShot() / MegaInt(shotCount));
     }
     fireTimer = engine::Random::Range(0.3f, 0.6f);

@@ -23,7 +23,8 @@ void Str_PhotonBlaster::FireStructure() {
     targetLocation = AimFrom(transform().Position());
     BulletStructure* photon = NextBullet();
     if (!photon) return;
-    photon->transform().SetPosition(transform().Position() + transform().Forward() * kMuzzleForward);
+    photon->transform().SetPosition(transform().Position() +
+                                    transform().Forward() * kMuzzleForward);
     photon->Activate(*target, DamagePerShot());
 }
 

@@ -22,8 +22,8 @@ TEST_F(GunsTest, EveryGunsShotReachesARealEnemyThroughTakeDamageTimesTheArksFact
     struct Case {
         GunKind kind;
         const char* name;
-        int share;                 // projectiles the shot's damage is split among
-        int minHits, maxHits;      // how many of them land on a still enemy
+        int share;             // projectiles the shot's damage is split among
+        int minHits, maxHits;  // how many of them land on a still enemy
     };
     const Case cases[] = {
         {kMachineGun, "machine gun", 1, 1, 1},
@@ -64,7 +64,8 @@ TEST_F(GunsTest, TheMachineGunFiresFromItsRightAndLeftBarrelInTurn) {
         const engine::Transform& t = gun.transform();
         const engine::Vec3 from = t.Position(), right = t.Right(), forward = t.Forward();
         Ticks(1);
-        const engine::Vec3 offset = pool[static_cast<std::size_t>(shot)]->transform().Position() - from;
+        const engine::Vec3 offset =
+            pool[static_cast<std::size_t>(shot)]->transform().Position() - from;
         EXPECT_NEAR(glm::dot(offset, right), expected[shot], 1e-4f);
         EXPECT_NEAR(glm::dot(offset, forward), Str_MachineGun::kMuzzleForward, 1e-4f);
         EXPECT_TRUE(pool[static_cast<std::size_t>(shot)]->active);
@@ -85,7 +86,9 @@ TEST_F(GunsTest, TheTurretsAimAtTheTargetWithTheBasePlatesUpAndTurnOntoTheAim) {
         {kMachineGun, "machine gun", "",
          [](const Structure& s) { return static_cast<const Str_MachineGun&>(s).targetLocation; }},
         {kPhotonBlaster, "photon blaster", "",
-         [](const Structure& s) { return static_cast<const Str_PhotonBlaster&>(s).targetLocation; }},
+         [](const Structure& s) {
+             return static_cast<const Str_PhotonBlaster&>(s).targetLocation;
+         }},
         {kFlakCannon, "flak cannon", "0A/0B",
          [](const Structure& s) { return static_cast<const Str_FlakCannon&>(s).targetLocation; }},
     };
@@ -93,12 +96,14 @@ TEST_F(GunsTest, TheTurretsAimAtTheTargetWithTheBasePlatesUpAndTurnOntoTheAim) {
         SCOPED_TRACE(c.name);
         StartGuns();
         Structure& gun = PlaceGun<Structure>(c.kind);
-        engine::GameObject* part = *c.turningPart ? gun.gameObject().Find(c.turningPart) : &gun.gameObject();
+        engine::GameObject* part =
+            *c.turningPart ? gun.gameObject().Find(c.turningPart) : &gun.gameObject();
         ASSERT_NE(part, nullptr);
         // Off to the side and well above the horizon.
         const engine::Vec3 at = FromStructure(gun, 5.0f, 3.0f) + gun.transform().Right() * 2.0f;
         EnemyAt(at, MegaInt(1.0e30f), 0.05f);
-        EXPECT_GT(engine::Angle(part->transform().Forward(), at - part->transform().Position()), 20.0f);
+        EXPECT_GT(engine::Angle(part->transform().Forward(), at - part->transform().Position()),
+                  20.0f);
         Ticks(1);
         const engine::Quat aim = c.aim(gun);
         EXPECT_LT(engine::Angle(engine::Forward(aim), at - part->transform().Position()), 0.1f);

@@ -88,7 +88,8 @@ TEST_F(FlakTest, ANewBurstTakesBackThePelletsStillInFlight) {
     Frames(30);
     ASSERT_EQ(Flying(flak), 25);
     const engine::Vec3 muzzle = Muzzle(flak);
-    for (const Bull_Flak* p : Pool<Bull_Flak>(flak)) ASSERT_GT(glm::distance(p->transform().Position(), muzzle), 1.0f);
+    for (const Bull_Flak* p : Pool<Bull_Flak>(flak))
+        ASSERT_GT(glm::distance(p->transform().Position(), muzzle), 1.0f);
     Ticks(5);
     EXPECT_EQ(Flying(flak), 25);
     for (const Bull_Flak* p : Pool<Bull_Flak>(flak)) {

@@ -88,7 +88,8 @@ TEST_F(MissileTest, ATargetKilledAfterTheSecondMissileEndsTheSalvoAndItsMissiles
 
 TEST_F(MissileTest, AMissileTumblesOutThenLightsItsMotorAndHomesInOnItsTarget) {
     Str_MissileSilo& silo = PlaceSilo();
-    Enemy& enemy = EnemyAt(FromStructure(silo, 6.0f, 4.0f), silo.DamagePerShot() * MegaInt(100), 0.3f);
+    Enemy& enemy =
+        EnemyAt(FromStructure(silo, 6.0f, 4.0f), silo.DamagePerShot() * MegaInt(100), 0.3f);
     const MegaInt full = enemy.health;
     Ticks(1);
     Frames(2);
@@ -108,6 +109,23 @@ TEST_F(MissileTest, AMissileTumblesOutThenLightsItsMotorAndHomesInOnItsTarget) {
     EXPECT_FALSE(m.partTrail->IsEmitting());
 }
 
+TEST_F(MissileTest, AMissileLaunchedAgainInMidFlightStartsColdFromItsTube) {
+    Str_MissileSilo& silo = PlaceSilo();
+    Enemy& enemy = EnemyAt(FromStructure(silo, 8.5f, 6.0f), MegaInt(1.0e30f), 0.05f);
+    Ticks(1);
+    Frames(2);
+    Bull_Missile& m = *Pool<Bull_Missile>(silo).front();
+    ASSERT_TRUE(FramesUntil([&] { return m.currentStage == Bull_Missile::homing; }, 3.0f));
+    ASSERT_TRUE(m.partTrail->IsEmitting());
+    ASSERT_TRUE(m.Activate(enemy, MegaInt(1)));
+    EXPECT_EQ(m.currentStage, Bull_Missile::ejected);
+    EXPECT_EQ(m.timer, 0.0f);
+    EXPECT_FALSE(m.rBody->isKinematic);
+    EXPECT_FALSE(m.partTrail->IsEmitting());
+    EXPECT_FALSE(m.audSrcHum->IsPlaying());
+    EXPECT_TRUE(m.active);
+}
+
 TEST_F(MissileTest, TheTurntableOnlyYawsAndTheLauncherOnlyTiltsBetweenTenAndFiftyDegreesUp) {
     struct Case {
         const char* name;
@@ -122,7 +140,8 @@ TEST_F(MissileTest, TheTurntableOnlyYawsAndTheLauncherOnlyTiltsBetweenTenAndFift
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Str_MissileSilo& silo = PlaceSilo();
-        EnemyAt(FromStructure(silo, 7.0f, c.height) + silo.transform().Right() * c.side, MegaInt(1.0e30f), 0.05f);
+        EnemyAt(FromStructure(silo, 7.0f, c.height) + silo.transform().Right() * c.side,
+                MegaInt(1.0e30f), 0.05f);
         Ticks(1);
         Frames(120);
         const engine::Vec3 yaw = silo.latMover->transform().LocalEulerAngles();

@@ -55,14 +55,17 @@ protected:
         fs::create_directories(folder_);
         SaveData save = FreshSaveData(FreshGameSettings{}, std::chrono::system_clock::now());
         save.otherData.currentLevel = 1;
-        save.planetData.planetLevel = static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
+        save.planetData.planetLevel =
+            static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
         ASSERT_TRUE(SaveFile(folder_).Write(save));
         engine::AppOptions o;
         o.windowed = true;
         o.dataDir = folder_.string();
         o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);
-        if (!app_->Init()) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
+        if (!app_->Init())
+            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
+                         << SDL_GetError();
         engine::AddRenderer(*app_);
         app_->AddSubsystem<engine::Physics>();
         app_->RegisterScene(0, "Guns", [this](engine::Scene& s) { Build(s); });
@@ -103,8 +106,9 @@ protected:
         auto& planet = s.CreateObject("Planet").AddComponent<PlanetMan>();
         planet.planetPrefabs = planet_templates::Planets();
         planet.structureBase = planet_templates::StructureBase();
-        planet.structureTypes = {structure_templates::MachineGun(), structure_templates::PhotonBlaster(),
-                                 structure_templates::FlakCannon(), structure_templates::MissileSilo()};
+        planet.structureTypes = {
+            structure_templates::MachineGun(), structure_templates::PhotonBlaster(),
+            structure_templates::FlakCannon(), structure_templates::MissileSilo()};
         root.AddComponent<LevelMan>().upgradeMats = fleet_templates::HullTextures();
     }
 
@@ -117,8 +121,9 @@ protected:
         const std::vector<engine::Prefab> cp{c[static_cast<std::size_t>(part) % c.size()]};
         const std::vector<engine::Prefab> wp{w[static_cast<std::size_t>(part) % w.size()]};
         const std::vector<engine::Prefab> tp{t[static_cast<std::size_t>(part) % t.size()]};
-        AssembledShip ship = AssembleShip(app_->scene(), ShipPartTables{cp, wp, tp}, EnemiesMan::instance, 0, 0, false, 1,
-                                          at, engine::LookRotation(-at, engine::Vec3{0.0f, 0.0f, -1.0f}), nullptr);
+        AssembledShip ship = AssembleShip(
+            app_->scene(), ShipPartTables{cp, wp, tp}, EnemiesMan::instance, 0, 0, false, 1, at,
+            engine::LookRotation(-at, engine::Vec3{0.0f, 0.0f, -1.0f}), nullptr);
         ship.cockpit->maxHealth = ship.cockpit->health = MegaInt(1.0e30f);
         if (ship.tail) ship.tail->SetEnabled(false);
         if (ship.wing) ship.wing->SetEnabled(false);
@@ -179,7 +184,8 @@ TEST_F(GunsWindow, TheFourGunsFiringAtShipsAtLevelOneAndAtLevelThirtyFive) {
         // On until one of the silo's missiles has lit its motor and is homing in.
         const auto homing = [&] {
             for (const auto& ref : static_cast<StructureProjectile*>(guns[3])->allBullets)
-                if (static_cast<Bull_Missile*>(ref.Get())->currentStage == Bull_Missile::homing) return true;
+                if (static_cast<Bull_Missile*>(ref.Get())->currentStage == Bull_Missile::homing)
+                    return true;
             return false;
         };
         for (int frame = 0; frame < 240 && !homing(); ++frame) app_->Frame(1.0f / 60.0f);
@@ -187,8 +193,10 @@ TEST_F(GunsWindow, TheFourGunsFiringAtShipsAtLevelOneAndAtLevelThirtyFive) {
         Seconds(0.25f);
         for (int kind = 0; kind < 4; ++kind) {
             CloseUp(*guns[static_cast<std::size_t>(kind)]);
-            const int bright = Shot("/tmp/halcyra_" + std::string(names[kind]) + "_lv" + std::to_string(level) + ".png");
-            EXPECT_GT(bright, 30) << names[kind] << " at level " << level << ": shots and glows in the picture";
+            const int bright = Shot("/tmp/halcyra_" + std::string(names[kind]) + "_lv" +
+                                    std::to_string(level) + ".png");
+            EXPECT_GT(bright, 30) << names[kind] << " at level " << level
+                                  << ": shots and glows in the picture";
         }
         WideView();
         Shot("/tmp/halcyra_guns_lv" + std::to_string(level) + ".png");
