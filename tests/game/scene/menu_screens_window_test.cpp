@@ -1,0 +1,112 @@
+// The menus drawn in a real window (Xvfb under scripts/test): the main menu round the
+// planet and the structure shop, on a new game and on a planet with structures built.
+// Pictures go to /tmp for a look; the pixels are checked for the panels and the rows.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/platform/window.hpp"
+#include "engine/ui/button.hpp"
+#include "game/defences/planet_man.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/shell/menu_fixture.hpp"
+#include "game/shops/struct_button.hpp"
+#include "game/shops/structure_ui_man.hpp"
+
+namespace game::testing {
+namespace {
+
+struct Pixel {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+class MenuScreensWindow : public MenuTest {
+protected:
+    // A picture of the window, written to `file`.
+    void Shot(const std::string& file) {
+        std::string error;
+        if (app_->window()->SavePng(file, error)) std::printf("written to %s\n", file.c_str());
+        pixels_ = app_->window()->ReadPixels(w_, h_);
+    }
+    // The pixel at a fraction of the width and of the height from the top.
+    Pixel At(float fx, float fy) const {
+        const int x = std::clamp(static_cast<int>(fx * static_cast<float>(w_)), 0, w_ - 1);
+        const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h_)), 0, h_ - 1);
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
+                               static_cast<std::size_t>(x)) *
+                              4;
+        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
+    }
+
+    // The brightest pixel (sum of its channels) in a box given in fractions of the window.
+    int Brightest(float x0, float x1, float y0, float y1) const {
+        int best = 0;
+        for (float fx = x0; fx <= x1; fx += 0.002f)
+            for (float fy = y0; fy <= y1; fy += 0.003f) best = std::max(best, At(fx, fy).Sum());
+        return best;
+    }
+
+    std::vector<std::uint8_t> pixels_;
+    int w_ = 0, h_ = 0;
+};
+
+TEST_F(MenuScreensWindow, TheMainMenuAndTheShopOnANewGame) {
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    Shot("/tmp/halcyra_world_view.png");
+    ASSERT_GT(w_, 0);
+    EXPECT_LT(At(0.5f, 0.25f).Sum(), 60) << "space above the planet in the world view";
+    ui().BtnPlanet();
+    Seconds(1.5f);
+    Shot("/tmp/halcyra_main_menu.png");
+    EXPECT_GT(At(0.5f, 0.25f).Sum(), 90) << "the planet fills the middle of the main menu";
+    // The live structures row's title in white, the greyed-out former's far dimmer.
+    const int live = Brightest(0.2f, 0.28f, 0.255f, 0.28f);
+    const int greyed = Brightest(0.2f, 0.28f, 0.365f, 0.39f);
+    EXPECT_GT(live, 600) << "the structures row";
+    EXPECT_LT(greyed, live - 200) << "the former's row, still to come";
+
+    ui().ViewLastStructure();
+    Seconds(1.5f);
+    Shot("/tmp/halcyra_shop_new_game.png");
+    // The shop's panel on the left, in the interface's dark blue.
+    const Pixel panel = At(0.4f, 0.8f);
+    EXPECT_GT(panel.b, panel.r);
+    EXPECT_GT(panel.b, 20);
+    EXPECT_LT(panel.Sum(), 150);
+}
+
+TEST_F(MenuScreensWindow, TheShopWithStructuresBuilt) {
+    WriteSave([](SaveData& s) {
+        s.planetData.planetLevel = 3;
+        s.planetData.structureLevels = {34, 21, 12, 3, 0, 0, 0, 0};
+        s.otherData.money = MegaInt(2.5e6f);
+    });
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    ui().BtnPlanet();
+    Seconds(1.0f);
+    ui().ViewLastStructure();
+    Seconds(2.5f);
+    Shot("/tmp/halcyra_shop_built.png");
+    ASSERT_GT(w_, 0);
+    // The close-up puts the structure right of the panel, lit, over the planet's ground.
+    const auto lit = [&] {
+        int bright = 0;
+        for (float fx = 0.7f; fx < 0.92f; fx += 0.02f)
+            for (float fy = 0.35f; fy < 0.65f; fy += 0.03f)
+                bright += At(fx, fy).Sum() > 150 ? 1 : 0;
+        return bright;
+    };
+    EXPECT_GT(lit(), 20) << "the machine gun in close-up";
+    ui().structureUIMan->StructButtons[2]->buttonActual->onClick.Invoke();
+    Seconds(2.5f);
+    Shot("/tmp/halcyra_shop_built_2.png");
+    EXPECT_GT(lit(), 20) << "the flak cannon in close-up";
+}
+
+}  // namespace
+}  // namespace game::testing
