@@ -21,7 +21,8 @@ bool BulletStructure::Activate(Enemy& /*_target*/, MegaInt _dmg) {
 
 void BulletStructure::Hit(engine::Collider& col) {
     // The remains of an enemy (default layer) stop the shot but take no damage.
-    if (Enemy* e = col.gameObject().GetComponent<Enemy>()) e->TakeDamage(damage * MegaInt(ArkUpgradeMan::ArkUpgrades[1]));
+    if (Enemy* e = col.gameObject().GetComponent<Enemy>())
+        e->TakeDamage(damage * MegaInt(ArkUpgradeMan::ArkUpgrades[1]));
     DestroyEffect();
 }
 

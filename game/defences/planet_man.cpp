@@ -37,18 +37,21 @@ void PlanetMan::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-PlanetData& PlanetMan::data() const { return DataMan::instance ? DataMan::instance->planetData : DetachedRecord(); }
+PlanetData& PlanetMan::data() const {
+    return DataMan::instance ? DataMan::instance->planetData : DetachedRecord();
+}
 
 // --- The structure economy ---------------------------------------------------------------
 
 MegaInt PlanetMan::StructCostAtLv(int newLevel, int structureIndex) {
-    return MegaInt::PowerMult(MegaInt(BalanceVars::playerStruct_CostBase + 4.0f * static_cast<float>(structureIndex)),
-                              BalanceVars::playerStruct_CostMult, newLevel + 11 * structureIndex);
+    return MegaInt::PowerMult(
+        MegaInt(BalanceVars::playerStruct_CostBase + 4.0f * static_cast<float>(structureIndex)),
+        BalanceVars::playerStruct_CostMult, newLevel + 11 * structureIndex);
 }
 
 MegaInt PlanetMan::StructDPTAtLv(int _level, int _index) {
-    const float payback =
-        BalanceVars::playerStruct_TimeToDamage - BalanceVars::playerStruct_ReductionToTime * static_cast<float>(_index);
+    const float payback = BalanceVars::playerStruct_TimeToDamage -
+                          BalanceVars::playerStruct_ReductionToTime * static_cast<float>(_index);
     return StructCostAtLv(_level, _index) * MegaInt(1.0f / payback) / MegaInt(10);
 }
 
@@ -78,17 +81,20 @@ void PlanetMan::Init() {
 void PlanetMan::Load() {
     PlanetData& record = data();
     if (!planetPrefabs.empty()) {
-        record.planetLevel = std::clamp(record.planetLevel, 0, static_cast<int>(planetPrefabs.size()) - 1);
-        engine::GameObject& model =
-            scene().Instantiate(planetPrefabs[static_cast<std::size_t>(record.planetLevel)], &transform());
+        record.planetLevel =
+            std::clamp(record.planetLevel, 0, static_cast<int>(planetPrefabs.size()) - 1);
+        engine::GameObject& model = scene().Instantiate(
+            planetPrefabs[static_cast<std::size_t>(record.planetLevel)], &transform());
         model.name = "planet";
         planet = model;
         // The level controller whitens the surface of whichever world is current.
         if (auto* dress = model.GetComponent<PlanetModelMan>(); dress && LevelMan::instance)
-            if (engine::Renderer* surface = dress->surface.Get()) LevelMan::instance->planetRenderer = surface;
+            if (engine::Renderer* surface = dress->surface.Get())
+                LevelMan::instance->planetRenderer = surface;
     }
     // An older save may know fewer kinds; the missing ones are simply not built yet.
-    if (record.structureLevels.size() < structureTypes.size()) record.structureLevels.resize(structureTypes.size(), 0);
+    if (record.structureLevels.size() < structureTypes.size())
+        record.structureLevels.resize(structureTypes.size(), 0);
     InitStructureHolders();
     for (std::size_t k = 0; k < structureHolders.size(); ++k)
         if (k < record.structureLevels.size() && record.structureLevels[k] != 0)
@@ -104,7 +110,8 @@ void PlanetMan::InitStructureHolders() {
     engine::GameObject* holder = model ? model->FindChild("StructureHolder") : nullptr;
     if (!holder) return;
     for (engine::Transform* slot : holder->transform().Children())
-        if (slot->gameObject().ActiveInHierarchy()) structureHolders.emplace_back(&slot->gameObject());
+        if (slot->gameObject().ActiveInHierarchy())
+            structureHolders.emplace_back(&slot->gameObject());
 }
 
 void PlanetMan::InitSingleStructure(int strIndex, int strLevel) {
@@ -115,7 +122,8 @@ void PlanetMan::InitSingleStructure(int strIndex, int strLevel) {
     const engine::Prefab& type = structureTypes[static_cast<std::size_t>(strIndex)];
     if (!slot || !type) return;
     const engine::Transform& at = slot->transform();
-    engine::GameObject& o = scene().Instantiate(type, at.Position(), at.Rotation(), &slot->transform());
+    engine::GameObject& o =
+        scene().Instantiate(type, at.Position(), at.Rotation(), &slot->transform());
     auto* structure = o.GetComponent<Structure>();
     if (!structure) {
         engine::Log::Error("structure template ", type.name, " has no structure");
@@ -132,7 +140,8 @@ void PlanetMan::SetStructureLevels() {
     // level onto the wrong kind.
     for (const engine::Ref<Structure>& s : currentStructures)
         if (const Structure* structure = s.Get())
-            if (structure->structIndex >= 0 && structure->structIndex < static_cast<int>(levels.size()))
+            if (structure->structIndex >= 0 &&
+                structure->structIndex < static_cast<int>(levels.size()))
                 levels[static_cast<std::size_t>(structure->structIndex)] = structure->level;
     DataMan::Data().damagePerTick = Income();
     if (EnemiesMan::instance) EnemiesMan::instance->SetDamagePerPlayerBullet();

@@ -25,12 +25,12 @@ class PlanetMan : public engine::Component {
 public:
     static inline PlanetMan* instance = nullptr;
 
-    std::vector<engine::Prefab> planetPrefabs;    // one model per planet level
-    std::vector<engine::Prefab> structureTypes;   // one template per kind, cheapest first
-    engine::Ref<engine::GameObject> planet;       // the current model, named "planet"
-    engine::Ref<engine::GameObject> atmos;        // the atmosphere shell around it
+    std::vector<engine::Prefab> planetPrefabs;   // one model per planet level
+    std::vector<engine::Prefab> structureTypes;  // one template per kind, cheapest first
+    engine::Ref<engine::GameObject> planet;      // the current model, named "planet"
+    engine::Ref<engine::GameObject> atmos;       // the atmosphere shell around it
     std::vector<engine::Ref<Structure>> currentStructures;
-    engine::Prefab structureBase;                 // the base plate under every structure
+    engine::Prefab structureBase;  // the base plate under every structure
     // The slots of the current model, in child order (their objects: a Transform is not
     // something a Ref can follow).
     std::vector<engine::Ref<engine::GameObject>> structureHolders;

@@ -15,7 +15,8 @@ void PlanetModelMan::Start() {
     if (!spin) spin = &spinning.AddComponent<ConstantRotate>();
     spin->Init(kTilt, kSpin);
     if (engine::Renderer* r = surface.Get()) r->GetMaterial().SetColor("_RimColor", atmosphereCol);
-    if (AtmosphereMan* atmosphere = AtmosphereMan::instance) atmosphere->ChangeColour(atmosphereCol);
+    if (AtmosphereMan* atmosphere = AtmosphereMan::instance)
+        atmosphere->ChangeColour(atmosphereCol);
     if (engine::Light* sun = engine::Light::Main()) sun->color = sunCol;
 }
 

@@ -80,7 +80,8 @@ struct PlanetRecipe {
     std::optional<Spires> spires;
 };
 
-engine::MaterialPtr SurfaceMaterial(const std::string& name, engine::TexturePtr texture, Color rim) {
+engine::MaterialPtr SurfaceMaterial(const std::string& name, engine::TexturePtr texture,
+                                    Color rim) {
     auto m = std::make_shared<engine::Material>(name);
     m->SetMainTexture(std::move(texture));
     m->SetColor(Color{1.0f});
@@ -112,8 +113,9 @@ engine::TexturePtr BandTexture(const Bands& b, std::int32_t seed) {
             float band = (v + swirl * 0.25f) * static_cast<float>(b.count);
             band -= std::floor(band / n) * n;
             const auto i = static_cast<std::size_t>(band) % b.colors.size();
-            const Color c = engine::LerpColor(b.colors[i], b.colors[(i + 1) % b.colors.size()],
-                                              engine::SmoothStep(0.0f, 1.0f, band - std::floor(band)));
+            const Color c =
+                engine::LerpColor(b.colors[i], b.colors[(i + 1) % b.colors.size()],
+                                  engine::SmoothStep(0.0f, 1.0f, band - std::floor(band)));
             const float grain = 0.92f + 0.16f * noise.Fbm(p * 3.0f + Vec3{7.0f}, 3);
             tex->SetPixel(x, y, Color{c.r * grain, c.g * grain, c.b * grain, 1.0f});
         }
@@ -129,9 +131,9 @@ void AddClouds(engine::GameObject& globe, const Clouds& c) {
     engine::GameObject& clouds = globe.CreateChild("Clouds");
     auto& renderer = clouds.AddComponent<engine::MeshRenderer>();
     renderer.mesh = gen::Sphere(kHomePlanetRadius * c.height, 64, 32);
-    auto m = SurfaceMaterial("Clouds",
-                             gen::NoiseTexture(256, c.seed, Color{1, 1, 1, 0}, Color{1, 1, 1, 1}, c.scale, 6),
-                             Color{0, 0, 0, 1});
+    auto m = SurfaceMaterial(
+        "Clouds", gen::NoiseTexture(256, c.seed, Color{1, 1, 1, 0}, Color{1, 1, 1, 1}, c.scale, 6),
+        Color{0, 0, 0, 1});
     m->SetColor(c.tint);
     m->mainTextureScaleOffset = engine::Vec4{2.0f, 1.0f, 0.0f, 0.0f};
     renderer.SetSharedMaterial(m);
@@ -157,16 +159,22 @@ void AddSpires(engine::GameObject& globe, const PlanetRecipe& r, const Spires& s
         // Spread over the sphere by the golden angle, shaken a little by noise.
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(s.count);
         const float lat = std::asin(1.0f - 2.0f * t);
-        const float lon = static_cast<float>(i) * 2.39996f + dice.Sample(Vec3{static_cast<float>(i), 0.3f, 0.7f});
+        const float lon =
+            static_cast<float>(i) * 2.39996f + dice.Sample(Vec3{static_cast<float>(i), 0.3f, 0.7f});
         const Vec3 up{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
         const engine::Quat turn = engine::FromToRotation(engine::kUp, up);
         for (int k = 0; k < 3; ++k) {
             const float tall = 0.16f + 0.07f * static_cast<float>((i + k) % 3);
-            const Vec3 lean = turn * engine::Euler(Vec3{(static_cast<float>(k) - 1.0f) * 24.0f, static_cast<float>(k) * 120.0f, 0.0f}) * engine::kUp;
+            const Vec3 lean = turn *
+                              engine::Euler(Vec3{(static_cast<float>(k) - 1.0f) * 24.0f,
+                                                 static_cast<float>(k) * 120.0f, 0.0f}) *
+                              engine::kUp;
             const Vec3 at = up * (kHomePlanetRadius * 0.99f) + lean * (tall * 0.45f);
-            engine::Mat4 m = glm::translate(engine::Mat4{1.0f}, at) * glm::mat4_cast(engine::FromToRotation(engine::kUp, lean));
+            engine::Mat4 m = glm::translate(engine::Mat4{1.0f}, at) *
+                             glm::mat4_cast(engine::FromToRotation(engine::kUp, lean));
             m = glm::scale(m, Vec3{1.0f});
-            parts.push_back({gen::Cone(0.035f + 0.01f * static_cast<float>(k), tall, 5), m, Color{1.0f}});
+            parts.push_back(
+                {gen::Cone(0.035f + 0.01f * static_cast<float>(k), tall, 5), m, Color{1.0f}});
         }
     }
     engine::GameObject& spires = globe.CreateChild("Spires");
@@ -185,7 +193,8 @@ void AddSpires(engine::GameObject& globe, const PlanetRecipe& r, const Spires& s
 // possible from those already taken, so the first few kinds already cover the whole sky.
 std::vector<float> SlotAngles(int count, float offset) {
     std::vector<float> free;
-    for (int j = 0; j < count; ++j) free.push_back(offset + 360.0f * static_cast<float>(j) / static_cast<float>(count));
+    for (int j = 0; j < count; ++j)
+        free.push_back(offset + 360.0f * static_cast<float>(j) / static_cast<float>(count));
     std::vector<float> order{free.front()};
     free.erase(free.begin());
     while (!free.empty()) {
@@ -221,47 +230,48 @@ void AddSlots(engine::GameObject& model, int count, float offset) {
 }
 
 engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
-    return engine::Prefab{"Planet " + r.name, [r, slots](engine::GameObject& root) {
-        root.name = "Planet " + r.name;
-        auto& dress = root.AddComponent<PlanetModelMan>();
-        dress.atmosphereCol = r.atmosphere;
-        dress.sunCol = r.sun;
+    return engine::Prefab{
+        "Planet " + r.name, [r, slots](engine::GameObject& root) {
+            root.name = "Planet " + r.name;
+            auto& dress = root.AddComponent<PlanetModelMan>();
+            dress.atmosphereCol = r.atmosphere;
+            dress.sunCol = r.sun;
 
-        engine::GameObject& globe = root.CreateChild("Globe");
-        auto& surface = globe.AddComponent<engine::MeshRenderer>();
-        static std::map<std::string, engine::MeshPtr> meshes;
-        static std::map<std::string, engine::TexturePtr> bandTextures;
-        engine::MeshPtr& mesh = meshes[r.name];
-        if (!mesh) {
-            engine::Gradient terrain;
-            terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
-            gen::IcosphereSettings s;
-            s.radius = kHomePlanetRadius;
-            s.subdivisions = 5;
-            s.noiseAmount = r.noiseAmount;
-            s.noiseScale = r.noiseScale;
-            s.octaves = r.octaves;
-            s.seed = r.seed;
-            s.flatShaded = r.faceted;
-            s.heightColors = &terrain;
-            s.seaLevel = r.seaLevel;
-            mesh = gen::Icosphere(s);
-        }
-        surface.mesh = mesh;
-        engine::TexturePtr texture;
-        if (r.bands) {
-            engine::TexturePtr& bands = bandTextures[r.name];
-            if (!bands) bands = BandTexture(*r.bands, r.seed);
-            texture = bands;
-        }
-        surface.SetSharedMaterial(SurfaceMaterial("Planet " + r.name, texture, r.atmosphere));
-        dress.globe = globe;
-        dress.surface = &surface;
-        if (r.lava) AddLava(globe, r, *r.lava);
-        if (r.spires) AddSpires(globe, r, *r.spires);
-        if (r.clouds) AddClouds(globe, *r.clouds);
-        AddSlots(root, slots, r.slotOffset);
-    }};
+            engine::GameObject& globe = root.CreateChild("Globe");
+            auto& surface = globe.AddComponent<engine::MeshRenderer>();
+            static std::map<std::string, engine::MeshPtr> meshes;
+            static std::map<std::string, engine::TexturePtr> bandTextures;
+            engine::MeshPtr& mesh = meshes[r.name];
+            if (!mesh) {
+                engine::Gradient terrain;
+                terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
+                gen::IcosphereSettings s;
+                s.radius = kHomePlanetRadius;
+                s.subdivisions = 5;
+                s.noiseAmount = r.noiseAmount;
+                s.noiseScale = r.noiseScale;
+                s.octaves = r.octaves;
+                s.seed = r.seed;
+                s.flatShaded = r.faceted;
+                s.heightColors = &terrain;
+                s.seaLevel = r.seaLevel;
+                mesh = gen::Icosphere(s);
+            }
+            surface.mesh = mesh;
+            engine::TexturePtr texture;
+            if (r.bands) {
+                engine::TexturePtr& bands = bandTextures[r.name];
+                if (!bands) bands = BandTexture(*r.bands, r.seed);
+                texture = bands;
+            }
+            surface.SetSharedMaterial(SurfaceMaterial("Planet " + r.name, texture, r.atmosphere));
+            dress.globe = globe;
+            dress.surface = &surface;
+            if (r.lava) AddLava(globe, r, *r.lava);
+            if (r.spires) AddSpires(globe, r, *r.spires);
+            if (r.clouds) AddClouds(globe, *r.clouds);
+            AddSlots(root, slots, r.slotOffset);
+        }};
 }
 
 using Key = engine::Gradient::ColorKey;
@@ -272,10 +282,11 @@ PlanetRecipe Halcyra() {
     r.name = "Halcyra";
     r.seed = 21;
     r.seaLevel = 0.45f;
-    r.terrain = {Key{Color{0.02f, 0.10f, 0.30f, 1}, 0.0f},  Key{Color{0.05f, 0.27f, 0.55f, 1}, 0.43f},
-                 Key{Color{0.80f, 0.74f, 0.52f, 1}, 0.47f}, Key{Color{0.26f, 0.50f, 0.22f, 1}, 0.53f},
-                 Key{Color{0.44f, 0.42f, 0.22f, 1}, 0.66f}, Key{Color{0.40f, 0.34f, 0.30f, 1}, 0.80f},
-                 Key{Color{0.95f, 0.96f, 1.00f, 1}, 0.92f}};
+    r.terrain = {
+        Key{Color{0.02f, 0.10f, 0.30f, 1}, 0.0f},  Key{Color{0.05f, 0.27f, 0.55f, 1}, 0.43f},
+        Key{Color{0.80f, 0.74f, 0.52f, 1}, 0.47f}, Key{Color{0.26f, 0.50f, 0.22f, 1}, 0.53f},
+        Key{Color{0.44f, 0.42f, 0.22f, 1}, 0.66f}, Key{Color{0.40f, 0.34f, 0.30f, 1}, 0.80f},
+        Key{Color{0.95f, 0.96f, 1.00f, 1}, 0.92f}};
     r.atmosphere = Color{0.35f, 0.62f, 1.0f, 0.55f};
     r.sun = Color{1.0f, 0.94f, 0.86f, 1.0f};
     r.clouds = Clouds{Color{1.0f, 1.0f, 1.0f, 0.5f}, 17, 6};
@@ -289,9 +300,10 @@ PlanetRecipe Sarrak() {
     r.seed = 47;
     r.noiseAmount = 0.035f;
     r.noiseScale = 2.4f;
-    r.terrain = {Key{Color{0.30f, 0.13f, 0.07f, 1}, 0.0f},  Key{Color{0.55f, 0.27f, 0.12f, 1}, 0.3f},
-                 Key{Color{0.86f, 0.60f, 0.32f, 1}, 0.5f},  Key{Color{0.93f, 0.78f, 0.52f, 1}, 0.66f},
-                 Key{Color{0.62f, 0.33f, 0.18f, 1}, 0.82f}, Key{Color{0.45f, 0.22f, 0.14f, 1}, 1.0f}};
+    r.terrain = {
+        Key{Color{0.30f, 0.13f, 0.07f, 1}, 0.0f},  Key{Color{0.55f, 0.27f, 0.12f, 1}, 0.3f},
+        Key{Color{0.86f, 0.60f, 0.32f, 1}, 0.5f},  Key{Color{0.93f, 0.78f, 0.52f, 1}, 0.66f},
+        Key{Color{0.62f, 0.33f, 0.18f, 1}, 0.82f}, Key{Color{0.45f, 0.22f, 0.14f, 1}, 1.0f}};
     r.atmosphere = Color{1.0f, 0.62f, 0.3f, 0.5f};
     r.sun = Color{1.0f, 0.9f, 0.7f, 1.0f};
     r.slotOffset = 90.0f;
@@ -307,9 +319,10 @@ PlanetRecipe Veyl() {
     r.noiseAmount = 0.04f;
     r.noiseScale = 2.0f;
     r.seaLevel = 0.32f;
-    r.terrain = {Key{Color{0.48f, 0.72f, 0.86f, 1}, 0.0f},  Key{Color{0.62f, 0.84f, 0.93f, 1}, 0.33f},
-                 Key{Color{0.10f, 0.22f, 0.42f, 1}, 0.36f}, Key{Color{0.70f, 0.82f, 0.92f, 1}, 0.46f},
-                 Key{Color{0.84f, 0.90f, 0.97f, 1}, 0.62f}, Key{Color{0.66f, 0.76f, 0.90f, 1}, 1.0f}};
+    r.terrain = {
+        Key{Color{0.48f, 0.72f, 0.86f, 1}, 0.0f},  Key{Color{0.62f, 0.84f, 0.93f, 1}, 0.33f},
+        Key{Color{0.10f, 0.22f, 0.42f, 1}, 0.36f}, Key{Color{0.70f, 0.82f, 0.92f, 1}, 0.46f},
+        Key{Color{0.84f, 0.90f, 0.97f, 1}, 0.62f}, Key{Color{0.66f, 0.76f, 0.90f, 1}, 1.0f}};
     r.atmosphere = Color{0.55f, 0.9f, 1.0f, 0.5f};
     r.sun = Color{0.82f, 0.9f, 1.0f, 1.0f};
     r.slotOffset = 30.0f;
@@ -324,8 +337,9 @@ PlanetRecipe Orun() {
     r.seed = 131;
     r.noiseAmount = 0.06f;
     r.noiseScale = 2.2f;
-    r.terrain = {Key{Color{0.18f, 0.05f, 0.03f, 1}, 0.0f},  Key{Color{0.10f, 0.08f, 0.08f, 1}, 0.42f},
-                 Key{Color{0.20f, 0.17f, 0.16f, 1}, 0.6f},  Key{Color{0.36f, 0.32f, 0.30f, 1}, 0.8f},
+    r.terrain = {Key{Color{0.18f, 0.05f, 0.03f, 1}, 0.0f},
+                 Key{Color{0.10f, 0.08f, 0.08f, 1}, 0.42f},
+                 Key{Color{0.20f, 0.17f, 0.16f, 1}, 0.6f}, Key{Color{0.36f, 0.32f, 0.30f, 1}, 0.8f},
                  Key{Color{0.55f, 0.52f, 0.50f, 1}, 1.0f}};
     r.atmosphere = Color{1.0f, 0.35f, 0.15f, 0.55f};
     r.sun = Color{1.0f, 0.72f, 0.5f, 1.0f};
@@ -346,9 +360,11 @@ PlanetRecipe Thessa() {
     r.atmosphere = Color{0.75f, 0.45f, 1.0f, 0.55f};
     r.sun = Color{1.0f, 0.86f, 0.95f, 1.0f};
     r.slotOffset = 22.5f;
-    r.bands = Bands{{Color{0.34f, 0.20f, 0.52f, 1}, Color{0.78f, 0.46f, 0.70f, 1}, Color{0.96f, 0.88f, 0.80f, 1},
-                     Color{0.55f, 0.32f, 0.62f, 1}, Color{0.30f, 0.42f, 0.62f, 1}},
-                    9, 0.45f};
+    r.bands = Bands{{Color{0.34f, 0.20f, 0.52f, 1}, Color{0.78f, 0.46f, 0.70f, 1},
+                     Color{0.96f, 0.88f, 0.80f, 1}, Color{0.55f, 0.32f, 0.62f, 1},
+                     Color{0.30f, 0.42f, 0.62f, 1}},
+                    9,
+                    0.45f};
     return r;
 }
 
@@ -360,9 +376,10 @@ PlanetRecipe Mirelle() {
     r.noiseAmount = 0.04f;
     r.noiseScale = 2.6f;
     r.seaLevel = 0.4f;
-    r.terrain = {Key{Color{0.02f, 0.20f, 0.22f, 1}, 0.0f},  Key{Color{0.05f, 0.45f, 0.42f, 1}, 0.39f},
-                 Key{Color{0.30f, 0.62f, 0.20f, 1}, 0.43f}, Key{Color{0.08f, 0.40f, 0.12f, 1}, 0.56f},
-                 Key{Color{0.20f, 0.30f, 0.10f, 1}, 0.75f}, Key{Color{0.55f, 0.55f, 0.30f, 1}, 1.0f}};
+    r.terrain = {
+        Key{Color{0.02f, 0.20f, 0.22f, 1}, 0.0f},  Key{Color{0.05f, 0.45f, 0.42f, 1}, 0.39f},
+        Key{Color{0.30f, 0.62f, 0.20f, 1}, 0.43f}, Key{Color{0.08f, 0.40f, 0.12f, 1}, 0.56f},
+        Key{Color{0.20f, 0.30f, 0.10f, 1}, 0.75f}, Key{Color{0.55f, 0.55f, 0.30f, 1}, 1.0f}};
     r.atmosphere = Color{0.45f, 1.0f, 0.55f, 0.5f};
     r.sun = Color{0.95f, 1.0f, 0.75f, 1.0f};
     r.slotOffset = 0.0f;
@@ -378,8 +395,9 @@ PlanetRecipe KeshVael() {
     r.noiseAmount = 0.05f;
     r.noiseScale = 1.9f;
     r.faceted = true;
-    r.terrain = {Key{Color{0.07f, 0.06f, 0.16f, 1}, 0.0f}, Key{Color{0.16f, 0.15f, 0.32f, 1}, 0.45f},
-                 Key{Color{0.30f, 0.30f, 0.44f, 1}, 0.7f}, Key{Color{0.62f, 0.60f, 0.74f, 1}, 1.0f}};
+    r.terrain = {
+        Key{Color{0.07f, 0.06f, 0.16f, 1}, 0.0f}, Key{Color{0.16f, 0.15f, 0.32f, 1}, 0.45f},
+        Key{Color{0.30f, 0.30f, 0.44f, 1}, 0.7f}, Key{Color{0.62f, 0.60f, 0.74f, 1}, 1.0f}};
     r.atmosphere = Color{1.0f, 0.82f, 0.4f, 0.5f};
     r.sun = Color{1.0f, 0.93f, 0.75f, 1.0f};
     r.slotOffset = 67.5f;
@@ -390,7 +408,8 @@ PlanetRecipe KeshVael() {
 }  // namespace
 
 std::vector<engine::Prefab> Planets() {
-    const PlanetRecipe recipes[] = {Halcyra(), Sarrak(), Veyl(), Orun(), Thessa(), Mirelle(), KeshVael()};
+    const PlanetRecipe recipes[] = {Halcyra(), Sarrak(),  Veyl(),    Orun(),
+                                    Thessa(),  Mirelle(), KeshVael()};
     std::vector<engine::Prefab> out;
     int i = 0;
     for (const PlanetRecipe& r : recipes) out.push_back(MakePlanet(r, kSlotCounts[i++]));
@@ -422,7 +441,8 @@ engine::MaterialPtr PlateMaterial() {
     return m;
 }
 
-engine::GameObject& PlatePart(engine::GameObject& parent, const std::string& name, const std::vector<gen::MeshPart>& parts) {
+engine::GameObject& PlatePart(engine::GameObject& parent, const std::string& name,
+                              const std::vector<gen::MeshPart>& parts) {
     static std::map<std::string, engine::MeshPtr> meshes;
     engine::MeshPtr& mesh = meshes[name];
     if (!mesh) {
@@ -437,12 +457,14 @@ engine::GameObject& PlatePart(engine::GameObject& parent, const std::string& nam
 }
 
 // Small warm lights on an effect child, so the upgrade textures leave them alone.
-void Beacons(engine::GameObject& parent, const std::string& name, const std::vector<Vec3>& at, float size) {
+void Beacons(engine::GameObject& parent, const std::string& name, const std::vector<Vec3>& at,
+             float size) {
     static std::map<std::string, engine::MeshPtr> meshes;
     engine::MeshPtr& mesh = meshes[name];
     if (!mesh) {
         std::vector<gen::MeshPart> parts;
-        for (Vec3 p : at) parts.push_back(Put(gen::Sphere(size, 10, 6), p, Vec3{0.0f}, Vec3{1.0f}, Color{1.0f}));
+        for (Vec3 p : at)
+            parts.push_back(Put(gen::Sphere(size, 10, 6), p, Vec3{0.0f}, Vec3{1.0f}, Color{1.0f}));
         mesh = gen::Merge(parts, name);
     }
     engine::GameObject& o = parent.CreateChild(name);
@@ -460,51 +482,65 @@ Vec3 Around(float radius, float degrees, float y) {
 }  // namespace
 
 engine::Prefab StructureBase() {
-    return engine::Prefab{"StructureBase", [](engine::GameObject& root) {
-        root.name = "Base";
-        // A hexagonal pad on a footing that reaches down into the ground.
-        std::vector<gen::MeshPart> pad{
-            Put(gen::Cylinder(0.25f, 0.05f, 6), Vec3{0.0f, 0.0f, 0.0f}, Vec3{0.0f, 30.0f, 0.0f}),
-            Put(gen::Cylinder(0.21f, 0.2f, 6), Vec3{0.0f, -0.12f, 0.0f}, Vec3{0.0f, 30.0f, 0.0f}, Vec3{1.0f}, kPlateDark),
-            Put(gen::Cylinder(0.19f, 0.012f, 24), Vec3{0.0f, 0.03f, 0.0f}, Vec3{0.0f}, Vec3{1.0f}, kPlateDark),
-            Put(gen::Torus(0.225f, 0.01f, 6, 6), Vec3{0.0f, 0.026f, 0.0f}, Vec3{0.0f, 30.0f, 0.0f}, Vec3{1.0f}, kPlateTrim)};
-        for (int i = 0; i < 6; ++i)
-            pad.push_back(Put(gen::Cylinder(0.014f, 0.016f, 8), Around(0.205f, 60.0f * static_cast<float>(i), 0.03f),
-                              Vec3{0.0f}, Vec3{1.0f}, kPlateDark));
-        PlatePart(root, "Base", pad);
+    return engine::Prefab{
+        "StructureBase", [](engine::GameObject& root) {
+            root.name = "Base";
+            // A hexagonal pad on a footing that reaches down into the ground.
+            std::vector<gen::MeshPart> pad{
+                Put(gen::Cylinder(0.25f, 0.05f, 6), Vec3{0.0f, 0.0f, 0.0f},
+                    Vec3{0.0f, 30.0f, 0.0f}),
+                Put(gen::Cylinder(0.21f, 0.2f, 6), Vec3{0.0f, -0.12f, 0.0f},
+                    Vec3{0.0f, 30.0f, 0.0f}, Vec3{1.0f}, kPlateDark),
+                Put(gen::Cylinder(0.19f, 0.012f, 24), Vec3{0.0f, 0.03f, 0.0f}, Vec3{0.0f},
+                    Vec3{1.0f}, kPlateDark),
+                Put(gen::Torus(0.225f, 0.01f, 6, 6), Vec3{0.0f, 0.026f, 0.0f},
+                    Vec3{0.0f, 30.0f, 0.0f}, Vec3{1.0f}, kPlateTrim)};
+            for (int i = 0; i < 6; ++i)
+                pad.push_back(Put(gen::Cylinder(0.014f, 0.016f, 8),
+                                  Around(0.205f, 60.0f * static_cast<float>(i), 0.03f), Vec3{0.0f},
+                                  Vec3{1.0f}, kPlateDark));
+            PlatePart(root, "Base", pad);
 
-        // Level 10: a raised collar and six lamp posts round the pad.
-        std::vector<gen::MeshPart> collar{
-            Put(gen::Torus(0.2f, 0.022f, 6, 8), Vec3{0.0f, 0.04f, 0.0f}, Vec3{0.0f, 30.0f, 0.0f}, Vec3{1.0f, 0.8f, 1.0f})};
-        std::vector<Vec3> lamps;
-        for (int i = 0; i < 6; ++i) {
-            const float a = 60.0f * static_cast<float>(i) + 30.0f;
-            collar.push_back(Put(gen::Cylinder(0.012f, 0.09f, 8), Around(0.235f, a, 0.06f), Vec3{0.0f}, Vec3{1.0f}, kPlateDark));
-            collar.push_back(Put(gen::BevelledBox(Vec3{0.05f, 0.03f, 0.07f}, 0.008f), Around(0.24f, a, 0.0f),
-                                 Vec3{0.0f, -a + 90.0f, 0.0f}, Vec3{1.0f}, kPlateMetal));
-            lamps.push_back(Around(0.235f, a, 0.11f));
-        }
-        engine::GameObject& stage1 = PlatePart(root, "Base01", collar);
-        Beacons(stage1, "Lamps", lamps, 0.016f);
-        stage1.SetActive(false);
+            // Level 10: a raised collar and six lamp posts round the pad.
+            std::vector<gen::MeshPart> collar{Put(gen::Torus(0.2f, 0.022f, 6, 8),
+                                                  Vec3{0.0f, 0.04f, 0.0f}, Vec3{0.0f, 30.0f, 0.0f},
+                                                  Vec3{1.0f, 0.8f, 1.0f})};
+            std::vector<Vec3> lamps;
+            for (int i = 0; i < 6; ++i) {
+                const float a = 60.0f * static_cast<float>(i) + 30.0f;
+                collar.push_back(Put(gen::Cylinder(0.012f, 0.09f, 8), Around(0.235f, a, 0.06f),
+                                     Vec3{0.0f}, Vec3{1.0f}, kPlateDark));
+                collar.push_back(Put(gen::BevelledBox(Vec3{0.05f, 0.03f, 0.07f}, 0.008f),
+                                     Around(0.24f, a, 0.0f), Vec3{0.0f, -a + 90.0f, 0.0f},
+                                     Vec3{1.0f}, kPlateMetal));
+                lamps.push_back(Around(0.235f, a, 0.11f));
+            }
+            engine::GameObject& stage1 = PlatePart(root, "Base01", collar);
+            Beacons(stage1, "Lamps", lamps, 0.016f);
+            stage1.SetActive(false);
 
-        // Level 30: an outer deck on three buttresses, with masts whose tips glow.
-        std::vector<gen::MeshPart> deck{
-            Put(gen::Torus(0.33f, 0.035f, 12, 6), Vec3{0.0f, -0.005f, 0.0f}, Vec3{0.0f, 15.0f, 0.0f}, Vec3{1.0f, 0.45f, 1.0f}),
-            Put(gen::Torus(0.355f, 0.01f, 12, 6), Vec3{0.0f, 0.01f, 0.0f}, Vec3{0.0f, 15.0f, 0.0f}, Vec3{1.0f}, kPlateTrim)};
-        std::vector<Vec3> tips;
-        for (int i = 0; i < 3; ++i) {
-            const float a = 120.0f * static_cast<float>(i) + 90.0f;
-            deck.push_back(Put(gen::BevelledBox(Vec3{0.16f, 0.05f, 0.05f}, 0.01f), Around(0.3f, a, -0.05f),
-                               Vec3{0.0f, -a, -25.0f}, Vec3{1.0f}, kPlateDark));
-            deck.push_back(Put(gen::Cylinder(0.008f, 0.22f, 6), Around(0.34f, a + 60.0f, 0.1f), Vec3{0.0f}, Vec3{1.0f}, kPlateDark));
-            deck.push_back(Put(gen::Cone(0.02f, 0.03f, 8), Around(0.34f, a + 60.0f, 0.005f), Vec3{0.0f}, Vec3{1.0f}, kPlateMetal));
-            tips.push_back(Around(0.34f, a + 60.0f, 0.215f));
-        }
-        engine::GameObject& stage2 = PlatePart(root, "Base02", deck);
-        Beacons(stage2, "MastLights", tips, 0.02f);
-        stage2.SetActive(false);
-    }};
+            // Level 30: an outer deck on three buttresses, with masts whose tips glow.
+            std::vector<gen::MeshPart> deck{
+                Put(gen::Torus(0.33f, 0.035f, 12, 6), Vec3{0.0f, -0.005f, 0.0f},
+                    Vec3{0.0f, 15.0f, 0.0f}, Vec3{1.0f, 0.45f, 1.0f}),
+                Put(gen::Torus(0.355f, 0.01f, 12, 6), Vec3{0.0f, 0.01f, 0.0f},
+                    Vec3{0.0f, 15.0f, 0.0f}, Vec3{1.0f}, kPlateTrim)};
+            std::vector<Vec3> tips;
+            for (int i = 0; i < 3; ++i) {
+                const float a = 120.0f * static_cast<float>(i) + 90.0f;
+                deck.push_back(Put(gen::BevelledBox(Vec3{0.16f, 0.05f, 0.05f}, 0.01f),
+                                   Around(0.3f, a, -0.05f), Vec3{0.0f, -a, -25.0f}, Vec3{1.0f},
+                                   kPlateDark));
+                deck.push_back(Put(gen::Cylinder(0.008f, 0.22f, 6), Around(0.34f, a + 60.0f, 0.1f),
+                                   Vec3{0.0f}, Vec3{1.0f}, kPlateDark));
+                deck.push_back(Put(gen::Cone(0.02f, 0.03f, 8), Around(0.34f, a + 60.0f, 0.005f),
+                                   Vec3{0.0f}, Vec3{1.0f}, kPlateMetal));
+                tips.push_back(Around(0.34f, a + 60.0f, 0.215f));
+            }
+            engine::GameObject& stage2 = PlatePart(root, "Base02", deck);
+            Beacons(stage2, "MastLights", tips, 0.02f);
+            stage2.SetActive(false);
+        }};
 }
 
 }  // namespace game::planet_templates

@@ -50,7 +50,8 @@ void Structure::SetLevel(int v) {
     const int n = static_cast<int>(modelLevels.size());
     const int shown = n > 0 ? std::clamp(v / 10, 0, n - 1) : 0;
     for (int k = 0; k < shown; ++k) {
-        if (engine::GameObject* part = modelLevels[static_cast<std::size_t>(k)].Get()) part->SetActive(true);
+        if (engine::GameObject* part = modelLevels[static_cast<std::size_t>(k)].Get())
+            part->SetActive(true);
         SetMatIndex(matIndex);
     }
     level = v;
@@ -69,7 +70,9 @@ void Structure::SetDamage() {
     damagePerTick = PlanetMan::StructDPTAtLv(level, structIndex) * MegaInt(stuctureUpgradeMult);
 }
 
-MegaInt Structure::DamagePerSecond() const { return damagePerTick * MegaInt(10); }
+MegaInt Structure::DamagePerSecond() const {
+    return damagePerTick * MegaInt(10);
+}
 
 void Structure::SetMatIndex(int v) {
     const LevelMan* lm = LevelMan::instance;
@@ -87,7 +90,8 @@ void Structure::SetMatIndex(int v) {
 
 void Structure::OnLevelUp() {
     if (level < 1) return;
-    if (SpeechManager* speech = SpeechManager::instance; speech && !levelUpSpeeches.empty() && levelUpSpeeches[0])
+    if (SpeechManager* speech = SpeechManager::instance;
+        speech && !levelUpSpeeches.empty() && levelUpSpeeches[0])
         speech->PlaySpeech(*levelUpSpeeches[0]);
 }
 
@@ -99,8 +103,8 @@ void Structure::Init(int _level, int _structureIndex, PlanetMan& p) {
     gameObject().name = structureName;
     engine::GameObject& slot = Slot();
     if (p.structureBase) {
-        engine::GameObject& base = scene().Instantiate(p.structureBase, transform().Position(), transform().Rotation(),
-                                                       &slot.transform());
+        engine::GameObject& base = scene().Instantiate(p.structureBase, transform().Position(),
+                                                       transform().Rotation(), &slot.transform());
         base.name = "Base";
         structureBase = base;
     }
@@ -134,7 +138,8 @@ bool Structure::FindTarget(float unitsBelow, float targetDistance) {
     const engine::Vec3 horizon = position - transform().Up() * unitsBelow;
     float best = targetDistance;
     Enemy* chosen = nullptr;
-    for (engine::Collider* col : engine::Physics::OverlapSphere(position, kSearchRadius, 1u << kLayerEnemies)) {
+    for (engine::Collider* col :
+         engine::Physics::OverlapSphere(position, kSearchRadius, 1u << kLayerEnemies)) {
         engine::GameObject& o = col->gameObject();
         if (o.layer != kLayerEnemies) continue;
         const engine::Vec3 at = o.transform().Position();

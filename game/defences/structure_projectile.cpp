@@ -18,7 +18,8 @@ int StructureProjectile::DefaultPoolSize(float reloadTime) {
 }
 
 void StructureProjectile::MakeHolder() {
-    engine::GameObject& holder = scene().CreateObject("bullets: " + structureName, LevelMan::BulletHolder);
+    engine::GameObject& holder =
+        scene().CreateObject("bullets: " + structureName, LevelMan::BulletHolder);
     bulletHolder = holder;
 }
 
@@ -46,10 +47,12 @@ void StructureProjectile::InitBullets(int amount) {
     engine::GameObject* holder = bulletHolder.Get();
     if (!holder || !bulletType) return;
     for (int i = 0; i < amount; ++i) {
-        engine::GameObject& o = scene().Instantiate(bulletType, engine::Vec3{0.0f}, engine::kIdentity, &holder->transform());
+        engine::GameObject& o = scene().Instantiate(bulletType, engine::Vec3{0.0f},
+                                                    engine::kIdentity, &holder->transform());
         auto* bullet = o.GetComponent<BulletStructure>();
         if (!bullet) {
-            engine::Log::Error("structure projectile template ", bulletType.name, " has no structure bullet");
+            engine::Log::Error("structure projectile template ", bulletType.name,
+                               " has no structure bullet");
             scene().Destroy(o);
             return;
         }

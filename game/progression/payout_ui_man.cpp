@@ -20,7 +20,8 @@ namespace game {
 void PayoutMan::Init(Structure& s, bool leftBar) {
     str = s;
     gameObject().name = "Payout - " + s.structureName;
-    const engine::TextAnchor side = leftBar ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    const engine::TextAnchor side =
+        leftBar ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
     if (engine::GameObject* label = gameObject().Find("Text"))
         if (auto* text = label->GetComponent<engine::Text>()) {
             text->text = s.structureName;
@@ -69,7 +70,8 @@ PayoutMan* PayoutUIMan::BuildNewPayout(Structure& s) {
     }
     payout->Init(s, leftBar);
 
-    const int kinds = PlanetMan::instance ? static_cast<int>(PlanetMan::instance->structureTypes.size()) : 0;
+    const int kinds =
+        PlanetMan::instance ? static_cast<int>(PlanetMan::instance->structureTypes.size()) : 0;
     const float m = static_cast<float>(std::max(1, kinds));
     const float row = std::floor(static_cast<float>(buttonIndex) * 0.5f);
     const float h = 1.0f / (m * 0.5f);

@@ -16,8 +16,8 @@ namespace {
 using engine::UiFactory;
 using engine::Vec2;
 
-engine::Text& Label(engine::GameObject& parent, const char* name, float size, engine::TextAnchor align,
-                    engine::Color color) {
+engine::Text& Label(engine::GameObject& parent, const char* name, float size,
+                    engine::TextAnchor align, engine::Color color) {
     engine::Text& t = UiFactory::CreateText(parent, name, "", size, align);
     t.color = color;
     t.wrap = false;
@@ -28,25 +28,34 @@ engine::Text& Label(engine::GameObject& parent, const char* name, float size, en
 }  // namespace
 
 engine::Prefab PayoutBarPrefab() {
-    return engine::Prefab{"Payout", [](engine::GameObject& root) {
-        const engine::UiTheme& theme = engine::UiTheme::Default();
-        root.AddComponent<engine::RectTransform>();
-        auto& payout = root.AddComponent<PayoutMan>();
-        UIBar& bar = BuildUIBar(root, "Bar", engine::Color{theme.accentWarm.r, theme.accentWarm.g, theme.accentWarm.b, 0.9f});
-        UiFactory::Stretch(bar.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{3.0f, 3.0f}, Vec2{-3.0f, -3.0f});
-        if (auto* fill = bar.fill.Get()) fill->SetFillAmount(0.0f);
-        // The name above, the instalment below, both on the side the bar fills from.
-        engine::Text& name = Label(root, "Text", 13.0f, engine::TextAnchor::MiddleLeft, theme.text);
-        UiFactory::Stretch(name.gameObject(), Vec2{0.0f, 0.45f}, Vec2{1.0f}, Vec2{10.0f, 0.0f}, Vec2{-10.0f, -2.0f});
-        name.bold = true;
-        engine::Text& amount = Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleLeft, theme.text);
-        UiFactory::Stretch(amount.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.5f}, Vec2{10.0f, 2.0f}, Vec2{-10.0f, 0.0f});
-        payout.bar = &bar;
-        payout.txtPayoutAmount = &amount;
-    }};
+    return engine::Prefab{
+        "Payout", [](engine::GameObject& root) {
+            const engine::UiTheme& theme = engine::UiTheme::Default();
+            root.AddComponent<engine::RectTransform>();
+            auto& payout = root.AddComponent<PayoutMan>();
+            UIBar& bar = BuildUIBar(
+                root, "Bar",
+                engine::Color{theme.accentWarm.r, theme.accentWarm.g, theme.accentWarm.b, 0.9f});
+            UiFactory::Stretch(bar.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{3.0f, 3.0f},
+                               Vec2{-3.0f, -3.0f});
+            if (auto* fill = bar.fill.Get()) fill->SetFillAmount(0.0f);
+            // The name above, the instalment below, both on the side the bar fills from.
+            engine::Text& name =
+                Label(root, "Text", 13.0f, engine::TextAnchor::MiddleLeft, theme.text);
+            UiFactory::Stretch(name.gameObject(), Vec2{0.0f, 0.45f}, Vec2{1.0f}, Vec2{10.0f, 0.0f},
+                               Vec2{-10.0f, -2.0f});
+            name.bold = true;
+            engine::Text& amount =
+                Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleLeft, theme.text);
+            UiFactory::Stretch(amount.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.5f}, Vec2{10.0f, 2.0f},
+                               Vec2{-10.0f, 0.0f});
+            payout.bar = &bar;
+            payout.txtPayoutAmount = &amount;
+        }};
 }
 
-PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+PayoutUIMan& BuildPayoutPanel(engine::GameObject& parent, Vec2 anchor, Vec2 pivot, Vec2 position,
+                              Vec2 size) {
     engine::GameObject& panel = UiFactory::CreateElement(parent, "PayoutPanel");
     UiFactory::Place(panel, anchor, pivot, position, size);
     engine::GameObject& left = UiFactory::CreateElement(panel, "HolderLeft");

@@ -16,6 +16,8 @@ void ConstantRotate::Init(engine::Vec3 start, engine::Vec3 update) {
     Init();
 }
 
-void ConstantRotate::Update() { transform().Rotate(m_update * engine::Time::deltaTime * mult); }
+void ConstantRotate::Update() {
+    transform().Rotate(m_update * engine::Time::deltaTime * mult);
+}
 
 }  // namespace game

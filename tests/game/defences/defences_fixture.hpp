@@ -2,8 +2,8 @@
 // A headless game for the planet's defences: physics with the game's layer matrix, the
 // save game in a scratch folder, the level controller with the fleet's upgrade textures,
 // the spawner, the sound player, the payout panel on a canvas, a sun, the atmosphere and the
-// planet manager with the planet models and the base plate. The save is loaded on the first frame, which
-// builds the planet and the structures it names.
+// planet manager with the planet models and the base plate. The save is loaded on the first frame,
+// which builds the planet and the structures it names.
 //
 // Structures are placed by kind on their slot at a level; enemies are stand-ins: real
 // enemies on the enemy layer with a trigger sphere, placed where a test needs them.
@@ -82,7 +82,8 @@ protected:
     void Start(std::vector<engine::Prefab> kinds = {}) {
         if (!SaveFile(folder_).Exists())
             WriteSave([](SaveData& s) {
-                s.planetData.planetLevel = static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
+                s.planetData.planetLevel =
+                    static_cast<int>(std::size(planet_templates::kSlotCounts)) - 1;
             });
         Build(std::move(kinds));
     }
@@ -104,10 +105,11 @@ protected:
             temp.CreateChild("BulletHolder");
             temp.CreateChild("PickupHolder");
             engine::Canvas& canvas = engine::UiFactory::CreateCanvas(s, "HudCanvas", 0);
-            PayoutUIMan& payouts =
-                BuildPayoutPanel(canvas.gameObject(), engine::Vec2{0.0f, 1.0f}, engine::Vec2{0.0f, 1.0f},
-                                 engine::Vec2{20.0f, -120.0f}, engine::Vec2{380.0f, 200.0f});
-            engine::Text& income = engine::UiFactory::CreateText(canvas.gameObject(), "Income", "", 16.0f);
+            PayoutUIMan& payouts = BuildPayoutPanel(
+                canvas.gameObject(), engine::Vec2{0.0f, 1.0f}, engine::Vec2{0.0f, 1.0f},
+                engine::Vec2{20.0f, -120.0f}, engine::Vec2{380.0f, 200.0f});
+            engine::Text& income =
+                engine::UiFactory::CreateText(canvas.gameObject(), "Income", "", 16.0f);
             auto& root = s.CreateObject("Game");
             root.AddComponent<DataMan>().folder = folder_;
             root.AddComponent<ReactorUpgradeMan>();

@@ -23,7 +23,7 @@ TEST_F(PayoutTest, BarsFillTwoColumnsRowByRowFromTheTop) {
         float bottom, top;  // anchors with eight kinds: four rows of a quarter each
     };
     const Case cases[] = {
-        {"HolderLeft", 0.75f, 1.0f}, {"HolderRight", 0.75f, 1.0f}, {"HolderLeft", 0.5f, 0.75f},
+        {"HolderLeft", 0.75f, 1.0f},  {"HolderRight", 0.75f, 1.0f}, {"HolderLeft", 0.5f, 0.75f},
         {"HolderRight", 0.5f, 0.75f}, {"HolderLeft", 0.25f, 0.5f},  // the fifth: left, third row
         {"HolderRight", 0.25f, 0.5f},
     };
@@ -57,11 +57,13 @@ TEST_F(PayoutTest, ABarShowsItsStructureAndItsInstalment) {
         EXPECT_EQ(bar.gameObject().name, "Payout - Sentry" + std::to_string(k));
         const auto* label = bar.gameObject().FindChild("Text")->GetComponent<engine::Text>();
         EXPECT_EQ(label->text, "Sentry" + std::to_string(k));
-        EXPECT_EQ(label->alignment, left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
+        EXPECT_EQ(label->alignment,
+                  left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight);
         EXPECT_EQ(bar.payout, s.DamagePerSecond() * MegaInt(s.payoutTime));
         EXPECT_EQ(bar.txtPayoutAmount->text, "$" + bar.payout);
         EXPECT_FLOAT_EQ(bar.Timer(), s.payoutTime);
-        EXPECT_EQ(bar.bar->fill->fillOrigin, left ? engine::Image::FillOrigin::Left : engine::Image::FillOrigin::Right);
+        EXPECT_EQ(bar.bar->fill->fillOrigin,
+                  left ? engine::Image::FillOrigin::Left : engine::Image::FillOrigin::Right);
 
         // A level change recomputes the instalment.
         s.SetLevel(20);

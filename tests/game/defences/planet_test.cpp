@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "defences_fixture.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/defences/planet_man.hpp"
@@ -13,9 +16,6 @@
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/atmosphere_man.hpp"
 #include "game/shell/constant_rotate.hpp"
-#include "engine/render/light.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "test_structures.hpp"
 
 namespace game::testing {
@@ -62,7 +62,8 @@ TEST_F(PlanetTest, ANewGameHasThePlanetButNoStructuresAndEarnsNothing) {
     EXPECT_EQ(planet().planet->name, "planet");
     EXPECT_EQ(planet().planet->transform().Parent(), &planet().transform());
     EXPECT_EQ(planet().structureHolders.size(), 4u);
-    EXPECT_EQ(level().planetRenderer.Get(), planet().planet->GetComponent<PlanetModelMan>()->surface.Get());
+    EXPECT_EQ(level().planetRenderer.Get(),
+              planet().planet->GetComponent<PlanetModelMan>()->surface.Get());
 }
 
 TEST_F(PlanetTest, BuyingTheFirstKindEarnsOnePointTwoASecond) {
@@ -91,12 +92,15 @@ TEST_F(PlanetTest, ASavedGameRebuildsItsKindsOnTheirOwnSlots) {
         const Structure& s = *planet().currentStructures[static_cast<std::size_t>(k)];
         EXPECT_EQ(s.structIndex, k);
         EXPECT_EQ(s.gameObject().name, "Sentry" + std::to_string(k));
-        EXPECT_EQ(s.transform().Parent(), &planet().structureHolders[static_cast<std::size_t>(k)]->transform());
+        EXPECT_EQ(s.transform().Parent(),
+                  &planet().structureHolders[static_cast<std::size_t>(k)]->transform());
     }
     EXPECT_EQ(planet().currentStructures[0]->Level(), 25);
     EXPECT_EQ(planet().currentStructures[1]->Level(), 12);
-    EXPECT_EQ(planet().data().structureLevels, (std::vector<std::int32_t>{25, 12, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(DataMan::Data().damagePerTick, PlanetMan::StructDPTAtLv(25, 0) + PlanetMan::StructDPTAtLv(12, 1));
+    EXPECT_EQ(planet().data().structureLevels,
+              (std::vector<std::int32_t>{25, 12, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(DataMan::Data().damagePerTick,
+              PlanetMan::StructDPTAtLv(25, 0) + PlanetMan::StructDPTAtLv(12, 1));
     for (std::size_t k = 2; k < planet().structureHolders.size(); ++k)
         EXPECT_TRUE(planet().structureHolders[k]->transform().Children().empty()) << "slot " << k;
 }
@@ -105,14 +109,16 @@ TEST_F(PlanetTest, ASaveWithAGapKeepsEachLevelWithItsKind) {
     StartWithSave(4, {0, 12, 0, 0, 0, 0, 0, 0});
     ASSERT_EQ(planet().currentStructures.size(), 1u);
     EXPECT_EQ(planet().currentStructures[0]->structIndex, 1);
-    EXPECT_EQ(planet().data().structureLevels, (std::vector<std::int32_t>{0, 12, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(planet().data().structureLevels,
+              (std::vector<std::int32_t>{0, 12, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(PlanetTest, AModelBuildsOnlyTheKindsItHasSlotsFor) {
     StartWithSave(1, {3, 3, 3, 3, 3, 0, 7, 0});
     EXPECT_EQ(planet().structureHolders.size(), 5u);
     ASSERT_EQ(planet().currentStructures.size(), 5u);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(planet().currentStructures[static_cast<std::size_t>(k)]->structIndex, k);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(planet().currentStructures[static_cast<std::size_t>(k)]->structIndex, k);
     EXPECT_EQ(Place(6, 1), nullptr);
     EXPECT_EQ(planet().currentStructures.size(), 5u);
 }
@@ -151,7 +157,8 @@ TEST_F(PlanetTest, TheNextPlanetStartsWithoutStructures) {
     EXPECT_EQ(DataMan::Data().damagePerTick, MegaInt(0));
     EXPECT_EQ(level().Money(), MegaInt(1800));
     // The new world's surface is the one the level controller whitens.
-    EXPECT_EQ(level().planetRenderer.Get(), planet().planet->GetComponent<PlanetModelMan>()->surface.Get());
+    EXPECT_EQ(level().planetRenderer.Get(),
+              planet().planet->GetComponent<PlanetModelMan>()->surface.Get());
 }
 
 TEST_F(PlanetTest, AModelSpinsItsGlobeAndColoursItsRimAtmosphereAndSunOnItsFirstFrame) {
@@ -181,15 +188,16 @@ TEST_F(PlanetTest, EveryModelsSlotsFaceOutAroundTheRimAndSeeTheirShareOfThePlayP
         SCOPED_TRACE("planet " + std::to_string(p));
         StartWithSave(p, {});
         Frames(3);
-        ASSERT_EQ(planet().structureHolders.size(), static_cast<std::size_t>(planet_templates::kSlotCounts[p]));
+        ASSERT_EQ(planet().structureHolders.size(),
+                  static_cast<std::size_t>(planet_templates::kSlotCounts[p]));
         std::vector<float> angles;
         for (const auto& slot : planet().structureHolders) {
             const engine::Transform& t = slot->transform();
             const engine::Vec3 at = t.Position();
             EXPECT_NEAR(glm::length(at), kHomePlanetRadius, 0.01f);
             EXPECT_GT(glm::dot(glm::normalize(at), t.Up()), 0.999f);  // up out of the surface
-            EXPECT_LT(at.z, 0.0f);                                     // turned to the camera
-            EXPECT_LT(-at.z, kHomePlanetRadius * 0.5f);                // but near the play plane
+            EXPECT_LT(at.z, 0.0f);                                    // turned to the camera
+            EXPECT_LT(-at.z, kHomePlanetRadius * 0.5f);               // but near the play plane
             // Enemies on an orbit of 4 within 40 degrees of the slot stand above its horizon.
             const float angle = std::atan2(at.y, at.x);
             angles.push_back(angle);
@@ -203,12 +211,14 @@ TEST_F(PlanetTest, EveryModelsSlotsFaceOutAroundTheRimAndSeeTheirShareOfThePlayP
         const float spacing = 360.0f / static_cast<float>(angles.size());
         for (std::size_t i = 0; i < angles.size(); ++i)
             for (std::size_t j = i + 1; j < angles.size(); ++j)
-                EXPECT_GT(std::abs(engine::DeltaAngle(angles[i] * engine::kRad2Deg, angles[j] * engine::kRad2Deg)),
+                EXPECT_GT(std::abs(engine::DeltaAngle(angles[i] * engine::kRad2Deg,
+                                                      angles[j] * engine::kRad2Deg)),
                           spacing * 0.99f);
         // The slots stay put while the globe turns under them.
         const engine::Vec3 before = planet().structureHolders[0]->transform().Position();
         Frames(60);
-        EXPECT_LT(glm::distance(planet().structureHolders[0]->transform().Position(), before), 1e-5f);
+        EXPECT_LT(glm::distance(planet().structureHolders[0]->transform().Position(), before),
+                  1e-5f);
         TearDown();
         SetUp();
     }

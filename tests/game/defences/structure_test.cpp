@@ -48,7 +48,8 @@ TEST_F(StructureTest, FiresOnceEveryWholeReloadPlusOneTickAndSearchesEverySixthT
         {0.5f, false, {0, 6, 12}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("reload " + std::to_string(c.reloadTime) + (c.enemy ? " with" : " without") + " an enemy");
+        SCOPED_TRACE("reload " + std::to_string(c.reloadTime) + (c.enemy ? " with" : " without") +
+                     " an enemy");
         Sentry& s = PlaceSentry(c.reloadTime);
         if (c.enemy) EnemyAt(FromStructure(s, 4.0f, 2.0f));
         TicksFor(s, c.shots.size() > 3 ? 6 : 13);
@@ -115,7 +116,8 @@ TEST_F(StructureTest, TheSearchTakesTheNearestEnemyAboveTheHorizonWithinNineUnit
             const float along = std::sqrt(p.distance * p.distance - p.height * p.height);
             engine::Vec3 at = t.Position() + t.Up() * p.height + t.Forward() * along;
             // On the edge, the point must not fall inside by float rounding.
-            while (p.distance == Structure::kTargetDistance && glm::distance(at, t.Position()) < p.distance)
+            while (p.distance == Structure::kTargetDistance &&
+                   glm::distance(at, t.Position()) < p.distance)
                 at += t.Forward() * 1e-5f;
             if (p.enemy) {
                 objects.push_back(&EnemyAt(at).gameObject());
@@ -131,7 +133,8 @@ TEST_F(StructureTest, TheSearchTakesTheNearestEnemyAboveTheHorizonWithinNineUnit
         const bool found = s.FindTarget(0.0f, Structure::kTargetDistance);
         EXPECT_EQ(found, c.expected >= 0);
         if (c.expected >= 0)
-            EXPECT_EQ(&s.currentTarget->gameObject(), objects[static_cast<std::size_t>(c.expected)]);
+            EXPECT_EQ(&s.currentTarget->gameObject(),
+                      objects[static_cast<std::size_t>(c.expected)]);
         else
             EXPECT_FALSE(s.currentTarget);
         TearDown();
@@ -204,10 +207,12 @@ TEST_F(StructureTest, TheUpgradeTextureIsClampedAndDressesEverythingButEffects) 
     for (engine::Renderer* r : slot.GetComponentsInChildren<engine::Renderer>(true)) {
         if (r->gameObject().CompareTag("Effect")) {
             ++effects;
-            EXPECT_NE(r->GetMaterial().mainTexture(), level().upgradeMats[3]) << r->gameObject().name;
+            EXPECT_NE(r->GetMaterial().mainTexture(), level().upgradeMats[3])
+                << r->gameObject().name;
         } else {
             ++dressed;
-            EXPECT_EQ(r->GetMaterial().mainTexture(), level().upgradeMats[3]) << r->gameObject().name;
+            EXPECT_EQ(r->GetMaterial().mainTexture(), level().upgradeMats[3])
+                << r->gameObject().name;
         }
     }
     EXPECT_GE(dressed, 4);  // the plate, its two stages and the sentry's own parts

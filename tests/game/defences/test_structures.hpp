@@ -33,7 +33,8 @@ public:
 class Launcher : public StructureProjectile {
 public:
     void FireStructure() override {
-        if (BulletStructure* b = NextBullet(); b && currentTarget) b->Activate(*currentTarget, DamagePerShot());
+        if (BulletStructure* b = NextBullet(); b && currentTarget)
+            b->Activate(*currentTarget, DamagePerShot());
     }
 };
 
@@ -50,12 +51,12 @@ inline void AddOwnParts(Structure& s) {
 
 inline engine::Prefab SentryKind(float reloadTime = 5.0f, std::string name = "Sentry") {
     return engine::Prefab{name, [reloadTime, name](engine::GameObject& o) {
-        auto& s = o.AddComponent<Sentry>();
-        s.reloadTime = reloadTime;
-        s.payoutTime = 8.0f;
-        s.structureName = name;
-        AddOwnParts(s);
-    }};
+                              auto& s = o.AddComponent<Sentry>();
+                              s.reloadTime = reloadTime;
+                              s.payoutTime = 8.0f;
+                              s.structureName = name;
+                              AddOwnParts(s);
+                          }};
 }
 
 // A projectile that counts what it hits.
@@ -72,26 +73,28 @@ public:
 template <typename B = BulletStructure>
 engine::Prefab TestShot() {
     return engine::Prefab{"TestShot", [](engine::GameObject& o) {
-        o.AddComponent<B>();
-        auto& sphere = o.AddComponent<engine::SphereCollider>();
-        sphere.radius = 0.1f;
-        sphere.isTrigger = true;
-        auto& body = o.AddComponent<engine::Rigidbody>();
-        body.isKinematic = true;
-        body.useGravity = false;
-    }};
+                              o.AddComponent<B>();
+                              auto& sphere = o.AddComponent<engine::SphereCollider>();
+                              sphere.radius = 0.1f;
+                              sphere.isTrigger = true;
+                              auto& body = o.AddComponent<engine::Rigidbody>();
+                              body.isKinematic = true;
+                              body.useGravity = false;
+                          }};
 }
 
-inline engine::Prefab CountingShot() { return TestShot<CountingBullet>(); }
+inline engine::Prefab CountingShot() {
+    return TestShot<CountingBullet>();
+}
 
 inline engine::Prefab LauncherKind(float reloadTime, engine::Prefab shot = TestShot()) {
     return engine::Prefab{"Launcher", [reloadTime, shot](engine::GameObject& o) {
-        auto& s = o.AddComponent<Launcher>();
-        s.reloadTime = reloadTime;
-        s.structureName = "Launcher";
-        s.bulletType = shot;
-        AddOwnParts(s);
-    }};
+                              auto& s = o.AddComponent<Launcher>();
+                              s.reloadTime = reloadTime;
+                              s.structureName = "Launcher";
+                              s.bulletType = shot;
+                              AddOwnParts(s);
+                          }};
 }
 
 // Eight sentries, one per kind, named after their kind ("Sentry0"...).

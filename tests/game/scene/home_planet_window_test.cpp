@@ -44,7 +44,8 @@ struct Pixel {
 class HomePlanetWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("halcyra-planet-window-" + std::to_string(::getpid()));
+        folder_ =
+            fs::temp_directory_path() / ("halcyra-planet-window-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -88,7 +89,9 @@ protected:
     Pixel At(const std::vector<std::uint8_t>& px, int x, int y) const {
         x = std::clamp(x, 0, w_ - 1);
         y = std::clamp(h_ - 1 - y, 0, h_ - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
+                               static_cast<std::size_t>(x)) *
+                              4;
         return {px[i], px[i + 1], px[i + 2]};
     }
     // The mean colour of a square of `half` pixels round a screen point.
@@ -115,8 +118,11 @@ TEST_F(HomePlanetWindow, EveryPlanetModelHasItsOwnLook) {
     std::vector<Pixel> looks;
     for (int p = 0; p < models; ++p) {
         SCOPED_TRACE("planet " + std::to_string(p));
-        if (!Open(p, std::vector<std::int32_t>(8, 0))) GTEST_SKIP() << "no window could be opened here (run under xvfb-run): " << SDL_GetError();
-        const std::vector<std::uint8_t> px = Shot("/tmp/halcyra_planet_" + std::to_string(p) + ".png");
+        if (!Open(p, std::vector<std::int32_t>(8, 0)))
+            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
+                         << SDL_GetError();
+        const std::vector<std::uint8_t> px =
+            Shot("/tmp/halcyra_planet_" + std::to_string(p) + ".png");
         ASSERT_GT(w_, 0);
         const engine::Vec3 centre = engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{0.0f});
         const Pixel look = Mean(px, static_cast<int>(centre.x), static_cast<int>(centre.y), 20);
@@ -142,12 +148,15 @@ TEST_F(HomePlanetWindow, StructuresStandOnTheRimAndTheirBarsHangBelowTheWallet) 
     for (const auto& s : planet.currentStructures) {
         SCOPED_TRACE(s->structureName);
         // Just outside the planet's edge, on the side of the slot, something lit stands.
-        const engine::Vec3 top = camera.WorldToScreenPoint(s->transform().Position() + s->transform().Up() * 0.2f);
+        const engine::Vec3 top =
+            camera.WorldToScreenPoint(s->transform().Position() + s->transform().Up() * 0.2f);
         EXPECT_GT(engine::Vec2(top.x - centre.x, top.y - centre.y).length(), 0.0f);
         int brightest = 0;
         for (int dy = -4; dy <= 4; ++dy)
             for (int dx = -4; dx <= 4; ++dx)
-                brightest = std::max(brightest, At(px, static_cast<int>(top.x) + dx, static_cast<int>(top.y) + dy).Sum());
+                brightest = std::max(
+                    brightest,
+                    At(px, static_cast<int>(top.x) + dx, static_cast<int>(top.y) + dy).Sum());
         EXPECT_GT(brightest, 150);
     }
     // The bars: four of them, in two columns below the wallet, each filling in the accent.
@@ -155,7 +164,8 @@ TEST_F(HomePlanetWindow, StructuresStandOnTheRimAndTheirBarsHangBelowTheWallet) 
     ASSERT_EQ(panel.payoutList.size(), 4u);
     int lit = 0;
     for (const auto& bar : panel.payoutList) {
-        const auto corners = bar->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
+        const auto corners =
+            bar->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
         const int x = static_cast<int>((corners[0].x + corners[2].x) * 0.5f);
         const int y = static_cast<int>((corners[0].y + corners[2].y) * 0.5f);
         EXPECT_LT(y, h_ - 100) << "below the wallet";
