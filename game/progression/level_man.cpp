@@ -282,6 +282,9 @@ engine::Routine LevelMan::PlanetDeathCroute() {
     if (deathParticle) deathParticle->Play();
     SetPlanetWhiteout(1.0f, 3.0f);
 
+    // The planet tumbles as it dies; it returns upright, so the structures on its rim face
+    // the enemies' plane again.
+    const engine::Quat planetRotation = planet ? planet->transform().Rotation() : engine::kIdentity;
     float timer = 0.0f;
     while (timer < 4.2f) {
         timer += engine::Time::deltaTime;
@@ -315,7 +318,7 @@ engine::Routine LevelMan::PlanetDeathCroute() {
     while (awaitingRespawn) co_await engine::NextFrame();
 
     if (fleet) fleet->transform().SetPosition(engine::Vec3(0.0f));
-    if (planet) planet->transform().SetPosition(engine::Vec3(0.0f));
+    if (planet) planet->transform().SetPositionAndRotation(engine::Vec3(0.0f), planetRotation);
     if (atmosphere) atmosphere->transform().SetPosition(engine::Vec3(0.0f));
     if (SatelliteMan::instance) SatelliteMan::instance->RespawnSatellites();
     SetPlanetWhiteout(0.0f, 3.0f);

@@ -182,6 +182,22 @@ TEST_F(PlanetTest, AModelSpinsItsGlobeAndColoursItsRimAtmosphereAndSunOnItsFirst
     EXPECT_NEAR(engine::Angle(before, globe.transform().Rotation()), 5.0f, 0.2f);
 }
 
+TEST_F(PlanetTest, AfterThePlanetsDeathItsSlotsAreBackWhereTheyWere) {
+    StartWithSave(4, {5, 5, 0, 0, 0, 0, 0, 0});
+    level().planet = &planet().gameObject();
+    std::vector<engine::Vec3> ups;
+    for (const auto& slot : planet().structureHolders) ups.push_back(slot->transform().Up());
+    level().LevelFail();
+    Frames(30);
+    EXPECT_FALSE(LevelMan::Alive);
+    for (int i = 0; i < 60 * 12 && !LevelMan::Alive; ++i) Frame();
+    ASSERT_TRUE(LevelMan::Alive);
+    EXPECT_LT(glm::length(planet().transform().Position()), 1e-5f);
+    for (std::size_t k = 0; k < ups.size(); ++k)
+        EXPECT_LT(glm::distance(planet().structureHolders[k]->transform().Up(), ups[k]), 1e-4f)
+            << "slot " << k;
+}
+
 TEST_F(PlanetTest, EveryModelsSlotsFaceOutAroundTheRimAndSeeTheirShareOfThePlayPlane) {
     const int models = static_cast<int>(std::size(planet_templates::kSlotCounts));
     for (int p = 0; p < models; ++p) {
