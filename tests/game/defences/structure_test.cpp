@@ -10,6 +10,9 @@
 #include "game/core/balance_vars.hpp"
 #include "game/defences/bullet_structure.hpp"
 #include "game/defences/structure_projectile.hpp"
+#include "game/progression/speech_manager.hpp"
+#include "game/progression/text_box_builder.hpp"
+#include "game/progression/text_box_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "test_structures.hpp"
 
@@ -182,6 +185,33 @@ TEST_F(StructureTest, ALevelChangeShowsAModelPartPerTenLevelsButNeverTheLast) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(StructureTest, ALevelChangePlaysTheKindsSpeechOnlyTheFirstTime) {
+    Start({});
+    SpeechScptObj speech{
+        "Str00 Sentry online", SpeechType::Other, {{Speaker::Core, "", "Sentry online."}}};
+    engine::GameObject& canvas = *scene().Find("HudCanvas");
+    TextBoxMan& box = BuildTextBox(canvas);
+    auto& speeches = scene().CreateObject("Speeches").AddComponent<SpeechManager>();
+    speeches.speeches = {speech};
+    speeches.otherData = &DataMan::Data();
+    engine::Prefab kind = SentryKind();
+    const auto build = kind.build;
+    kind.build = [build, &speeches](engine::GameObject& o) {
+        build(o);
+        o.GetComponent<Sentry>()->levelUpSpeeches = {&speeches.speeches[0]};
+    };
+    planet().structureTypes = {kind};
+    Structure* s = Place(0, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(DataMan::Data().readSpeechNames, std::vector<std::string>{"Str00 Sentry online"});
+    EXPECT_EQ(box.currentSpeechFull.name, "Str00 Sentry online");
+
+    box.currentSpeechFull = SpeechScptObj{};
+    s->SetLevel(2);
+    EXPECT_EQ(DataMan::Data().readSpeechNames.size(), 1u);
+    EXPECT_TRUE(box.currentSpeechFull.name.empty()) << "played once per game";
 }
 
 TEST_F(StructureTest, InitNamesTheStructureAndPutsTheBasePlateOnItsSlot) {
