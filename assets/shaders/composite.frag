@@ -84,8 +84,10 @@ vec3 Aberrated(vec2 uv, float lod, vec3 sharp) {
     vec2 spread = fromCentre * dot(fromCentre, fromCentre) * (uAberration * 0.04);
     float pixels = length(spread * vec2(textureSize(uScene, 0)));
     if (pixels < 0.5) return sharp;
-    // About one tap per two and a half pixels of spread keeps the rainbow smooth.
-    int taps = int(clamp(ceil(pixels / 2.5) + 1.0, 3.0, 10.0));
+    // About one tap per three pixels of spread keeps the rainbow smooth. A spread of up to
+    // three pixels needs only its two ends: red from the start, blue from the end, green
+    // between them.
+    int taps = int(clamp(ceil(pixels / 3.0) + 1.0, 2.0, 10.0));
     vec3 weight = Spectrum(0.0);
     vec3 sum = sharp * weight;
     for (int i = 1; i < taps; ++i) {

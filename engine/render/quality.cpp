@@ -8,7 +8,7 @@ const std::vector<QualityLevel>& QualitySettings::Levels() {
     static const std::vector<QualityLevel> levels{
         {"Low", 1, false, 4, 3, 600},
         {"Medium", 1, true, 4, 4, 1500},
-        {"High", 1, true, 2, 5, 4000},
+        {"High", 1, true, 4, 4, 4000},
         {"Ultra", 4, false, 2, 6, 8000},
     };
     return levels;

@@ -151,6 +151,9 @@ bool AberrationOn(const PostProcessVolume* v) { return v && v->chromaticAberrati
 enum CompositeFeature : unsigned { kDepthOfField = 1, kAberration = 2, kBloom = 4, kEdgeSmoothing = 8 };
 constexpr std::size_t kCompositeVariants = 16;
 
+// Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
+constexpr int kMaxBloomLevels = 8;
+
 std::string CompositeDefines(unsigned features) {
     std::string defines;
     if (features & kDepthOfField) defines += "#define DEPTH_OF_FIELD\n";
@@ -167,7 +170,9 @@ const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer
 struct RenderSystem::Impl {
     Window& window;
     std::filesystem::path shaderFolder;
-    ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader;
+    ShaderProgram meshShader, billboardShader, prefilterShader, downShader;
+    ShaderProgram combineShader;  // built for the number of levels below the first
+    std::size_t combineLevels = 0;
     std::array<ShaderProgram, kCompositeVariants> compositeShaders;
     bool ready = false;
     bool warnedNoCamera = false;
@@ -193,8 +198,7 @@ struct RenderSystem::Impl {
         ready = meshShader.Load(shaderFolder, "mesh.vert", "mesh.frag") &&
                 billboardShader.Load(shaderFolder, "billboard.vert", "billboard.frag") &&
                 prefilterShader.Load(shaderFolder, "fullscreen.vert", "bloom_prefilter.frag") &&
-                downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag") &&
-                upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag");
+                downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag");
         for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
             ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert", "composite.frag",
                                                     CompositeDefines(features));
@@ -249,11 +253,17 @@ struct RenderSystem::Impl {
         for (Target& t : bloom) t.Release();
         bloom.clear();
         int bw = w / std::max(q.bloomDownscale, 1), bh = h / std::max(q.bloomDownscale, 1);
-        for (int i = 0; i < q.bloomLevels && bw >= 4 && bh >= 4; ++i) {
+        for (int i = 0; i < std::min(q.bloomLevels, kMaxBloomLevels) && bw >= 4 && bh >= 4; ++i) {
             bloom.emplace_back();
             bloom.back().Make(bw, bh, false, false);
             bw /= 2;
             bh /= 2;
+        }
+        if (bloom.size() > 1 && combineLevels != bloom.size() - 1) {
+            combineLevels = bloom.size() - 1;
+            if (!combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
+                                    "#define LEVELS " + std::to_string(combineLevels) + "\n"))
+                combineLevels = 0;
         }
     }
 
@@ -511,7 +521,32 @@ struct RenderSystem::Impl {
     }
 
     bool BloomOn(const PostProcessVolume* volume) const {
-        return volume && volume->bloomIntensity > 0.0f && !bloom.empty();
+        return volume && volume->bloomIntensity > 0.0f && !bloom.empty() &&
+               (bloom.size() == 1 || combineLevels == bloom.size() - 1);
+    }
+
+    // Adds the glow of every smaller level onto the first.
+    void CombineBloom() {
+        const Target& into = bloom[0];
+        glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
+        glViewport(0, 0, into.width, into.height);
+        combineShader.Use();
+        for (std::size_t i = 1; i < bloom.size(); ++i) {
+            const std::string n = std::to_string(i);
+            combineShader.Set(("uLevel" + n).c_str(), static_cast<int>(i - 1));
+            combineShader.Set(("uTexel" + n).c_str(), TexelOf(bloom[i]));
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i - 1));
+            glBindTexture(GL_TEXTURE_2D, bloom[i].color);
+        }
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDisable(GL_BLEND);
+        ++stats.drawCalls;
+        for (std::size_t i = bloom.size() - 1; i > 0; --i) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i - 1));
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
     }
 
     // Returns the bloom image, or 0 when bloom is off.
@@ -526,10 +561,7 @@ struct RenderSystem::Impl {
         const float spread = std::max(1.0f, static_cast<float>(scene.width) / static_cast<float>(bloom[0].width) * 0.5f);
         FullscreenPass(prefilterShader, bloom[0], scene.color, TexelOf(scene) * spread);
         for (std::size_t i = 1; i < bloom.size(); ++i) FullscreenPass(downShader, bloom[i], bloom[i - 1].color, TexelOf(bloom[i - 1]));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
-        for (std::size_t i = bloom.size() - 1; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
-        glDisable(GL_BLEND);
+        if (bloom.size() > 1) CombineBloom();
         return bloom[0].color;
     }
 

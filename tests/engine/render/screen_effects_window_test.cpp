@@ -210,6 +210,30 @@ TEST_F(ScreenEffectsTest, EdgeSmoothingBlendsHardEdgesAndLeavesFlatColourAlone) 
     }
 }
 
+TEST_F(ScreenEffectsTest, BloomAroundABrightPointFadesSmoothlyAndFarAtEveryLevel) {
+    engine::Transform& ball = app->scene().Find("Ball")->transform();
+    ball.SetPosition(Vec3{0, 0, 0});
+    ball.SetLocalScale(Vec3{0.15f});
+    auto& material = *app->scene().Find("Ball")->GetComponent<engine::MeshRenderer>()->SharedMaterial();
+    material.SetColor("_EmissionColor", Color{6, 6, 6, 1});
+    volume->bloomIntensity = 1.0f;
+    volume->bloomThreshold = 1.0f;
+    for (int level = 0; level < static_cast<int>(engine::QualitySettings::Levels().size()); ++level) {
+        engine::QualitySettings::SetQualityLevel(level);
+        SCOPED_TRACE(engine::QualitySettings::Current().name);
+        const auto image = Draw();
+        const int w = capture->width, row = capture->height / 2;
+        auto green = [&](int x) { return int(image[(static_cast<std::size_t>(row) * w + x) * 4 + 1]); };
+        int rim = w / 2;
+        while (rim < w - 1 && green(rim + 1) >= 250) ++rim;
+        ASSERT_LT(rim, w / 2 + 20) << "the point is small";
+        // Outwards from the rim the glow only ever darkens (the dither moves a pixel by
+        // one step at most), and it still shows well away from the point.
+        for (int x = rim + 1; x + 1 < w; ++x) EXPECT_LE(green(x + 1), green(x) + 1) << "at column " << x;
+        EXPECT_GT(green(rim + 20), green(w - 2) + 6) << "the glow reaches twenty pixels out";
+    }
+}
+
 // Where along `row` the channel `c` (0 red, 2 blue) is last above half the ball's grey.
 int LastLitColumn(const std::vector<std::uint8_t>& px, int width, int row, int c) {
     int last = -1;
