@@ -153,6 +153,8 @@ constexpr std::size_t kCompositeVariants = 16;
 
 // Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
 constexpr int kMaxBloomLevels = 8;
+// Largest bloom level (in pixels) that the smaller levels are summed onto in one pass.
+constexpr int kCombineArea = 320 * 180;
 
 std::string CompositeDefines(unsigned features) {
     std::string defines;
@@ -170,9 +172,10 @@ const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer
 struct RenderSystem::Impl {
     Window& window;
     std::filesystem::path shaderFolder;
-    ShaderProgram meshShader, billboardShader, prefilterShader, downShader;
-    ShaderProgram combineShader;  // built for the number of levels below the first
+    ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader;
+    ShaderProgram combineShader;  // built for the number of levels it sums
     std::size_t combineLevels = 0;
+    std::size_t combineInto = 0;  // the bloom level the smaller ones are summed onto
     std::array<ShaderProgram, kCompositeVariants> compositeShaders;
     bool ready = false;
     bool warnedNoCamera = false;
@@ -198,7 +201,8 @@ struct RenderSystem::Impl {
         ready = meshShader.Load(shaderFolder, "mesh.vert", "mesh.frag") &&
                 billboardShader.Load(shaderFolder, "billboard.vert", "billboard.frag") &&
                 prefilterShader.Load(shaderFolder, "fullscreen.vert", "bloom_prefilter.frag") &&
-                downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag");
+                downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag") &&
+                upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag");
         for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
             ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert", "composite.frag",
                                                     CompositeDefines(features));
@@ -259,8 +263,14 @@ struct RenderSystem::Impl {
             bw /= 2;
             bh /= 2;
         }
-        if (bloom.size() > 1 && combineLevels != bloom.size() - 1) {
-            combineLevels = bloom.size() - 1;
+        // The smaller levels are summed at once onto the largest level that is still small
+        // (a quarter of 1280 x 720); levels larger than that are reached one tent step at a
+        // time, which reads far fewer texels than summing every level at their size.
+        combineInto = 0;
+        while (combineInto + 2 < bloom.size() && bloom[combineInto].width * bloom[combineInto].height > kCombineArea)
+            ++combineInto;
+        if (bloom.size() > 1 && combineLevels != bloom.size() - 1 - combineInto) {
+            combineLevels = bloom.size() - 1 - combineInto;
             if (!combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
                                     "#define LEVELS " + std::to_string(combineLevels) + "\n"))
                 combineLevels = 0;
@@ -522,31 +532,31 @@ struct RenderSystem::Impl {
 
     bool BloomOn(const PostProcessVolume* volume) const {
         return volume && volume->bloomIntensity > 0.0f && !bloom.empty() &&
-               (bloom.size() == 1 || combineLevels == bloom.size() - 1);
+               (bloom.size() == 1 || combineLevels == bloom.size() - 1 - combineInto);
     }
 
-    // Adds the glow of every smaller level onto the first.
+    // Adds the glow of every level below `combineInto` onto it, then carries the sum up
+    // to the first level a tent step at a time. Expects additive blending on.
     void CombineBloom() {
-        const Target& into = bloom[0];
+        const Target& into = bloom[combineInto];
         glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
         glViewport(0, 0, into.width, into.height);
         combineShader.Use();
-        for (std::size_t i = 1; i < bloom.size(); ++i) {
+        for (std::size_t i = 1; i <= combineLevels; ++i) {
             const std::string n = std::to_string(i);
+            const Target& level = bloom[combineInto + i];
             combineShader.Set(("uLevel" + n).c_str(), static_cast<int>(i - 1));
-            combineShader.Set(("uTexel" + n).c_str(), TexelOf(bloom[i]));
+            combineShader.Set(("uTexel" + n).c_str(), TexelOf(level));
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i - 1));
-            glBindTexture(GL_TEXTURE_2D, bloom[i].color);
+            glBindTexture(GL_TEXTURE_2D, level.color);
         }
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        glDisable(GL_BLEND);
         ++stats.drawCalls;
-        for (std::size_t i = bloom.size() - 1; i > 0; --i) {
+        for (std::size_t i = combineLevels; i > 0; --i) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i - 1));
             glBindTexture(GL_TEXTURE_2D, 0);
         }
+        for (std::size_t i = combineInto; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
     }
 
     // Returns the bloom image, or 0 when bloom is off.
@@ -561,7 +571,12 @@ struct RenderSystem::Impl {
         const float spread = std::max(1.0f, static_cast<float>(scene.width) / static_cast<float>(bloom[0].width) * 0.5f);
         FullscreenPass(prefilterShader, bloom[0], scene.color, TexelOf(scene) * spread);
         for (std::size_t i = 1; i < bloom.size(); ++i) FullscreenPass(downShader, bloom[i], bloom[i - 1].color, TexelOf(bloom[i - 1]));
-        if (bloom.size() > 1) CombineBloom();
+        if (bloom.size() > 1) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE);
+            CombineBloom();
+            glDisable(GL_BLEND);
+        }
         return bloom[0].color;
     }
 
