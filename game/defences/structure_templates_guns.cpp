@@ -16,6 +16,7 @@
 #include "game/defences/str_missile_silo.hpp"
 #include "game/defences/str_photon_blaster.hpp"
 #include "game/defences/structure_templates.hpp"
+#include "game/progression/speech_manager.hpp"
 
 namespace game::structure_templates {
 
@@ -31,6 +32,8 @@ using gun_models::Pair;
 using gun_models::Place;
 using gun_models::Rod;
 namespace gen = engine::gen;
+
+constexpr const char* kFirstStructureSpeech = "Oth01 Structures";
 
 const Color kEnergyGlow{0.7f, 1.9f, 2.6f, 1.0f};
 const Color kLampGlow{1.0f, 0.55f, 0.2f, 0.9f};
@@ -326,6 +329,10 @@ engine::Prefab MachineGun() {
                 1.0f, 10.0f, 0);
             s.bulletType = gun_projectiles::MachineGunBullet();
             s.thumbnail = gun_icons::MachineGun();
+            // The first structure built brings the chief engineer's word on structures.
+            if (const SpeechManager* speeches = SpeechManager::instance)
+                if (const SpeechScptObj* speech = speeches->SpeechFromName(kFirstStructureSpeech))
+                    s.levelUpSpeeches = {speech};
             Mount(root, "MachineGunMount", 0.15f);
             engine::GameObject& head =
                 gun_models::ArmourPart(root, "0A", "MachineGunHead", MachineGunHead());

@@ -26,6 +26,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/fade_overlay.hpp"
@@ -185,6 +186,8 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::GameObject& game = scene.CreateObject("Game");
     auto& data = game.AddComponent<DataMan>();
+    // The authored speeches, each told once per game; the read list lives in the record.
+    game.AddComponent<SpeechManager>().otherData = &data.otherData;
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();

@@ -2,11 +2,16 @@
 // paths its template builds, shows them by level (the last never), names its moving parts,
 // stands a raised turret on a mount left on the base plate, and carries its name,
 // description and shop picture.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 #include "game/defences/str_flak_cannon.hpp"
 #include "game/defences/str_missile_silo.hpp"
+#include "game/progression/speech_catalogue.hpp"
+#include "game/progression/speech_manager.hpp"
+#include "game/progression/text_box_builder.hpp"
 #include "guns_fixture.hpp"
 
 namespace game::testing {
@@ -105,6 +110,20 @@ TEST_F(GunsTest, EachGunCarriesItsNameDescriptionAndShopPicture) {
         ASSERT_EQ(gun.levelUpAchis.size(), 1u);
         EXPECT_EQ(gun.levelUpAchis[0], static_cast<int>(c.kind));
     }
+}
+
+TEST_F(GunsTest, TheFirstMachineGunBringsTheChiefEngineersWordOnStructures) {
+    StartGuns();
+    BuildTextBox(*scene().Find("HudCanvas"));
+    auto& speeches = scene().CreateObject("Speeches").AddComponent<SpeechManager>();
+    speeches.speeches = LoadSpeechCatalogue(std::filesystem::path(HALCYRA_ASSETS_DIR) / "speeches");
+    speeches.otherData = &DataMan::Data();
+    Structure& gun = PlaceGun<Structure>(kMachineGun);
+    ASSERT_EQ(gun.levelUpSpeeches.size(), 1u);
+    ASSERT_NE(gun.levelUpSpeeches[0], nullptr);
+    EXPECT_EQ(gun.levelUpSpeeches[0]->name, "Oth01 Structures");
+    EXPECT_EQ(DataMan::Data().readSpeechNames, std::vector<std::string>{"Oth01 Structures"});
+    EXPECT_TRUE(PlaceGun<Structure>(kPhotonBlaster).levelUpSpeeches.empty());
 }
 
 }  // namespace
