@@ -379,10 +379,12 @@ void LevelMan::StartFadeMain(bool in) {
 
 engine::Routine LevelMan::FadeMainCroute(bool in) {
     mainCG->SetInteractable(in);
+    if (mainButtonsCG) mainButtonsCG->SetInteractable(in);
     const float target = in ? 1.0f : 0.0f;
     while (mainCG && mainCG->Alpha() != target) {
         const float step = engine::Time::deltaTime / 0.4f;
         mainCG->SetAlpha(in ? mainCG->Alpha() + step : mainCG->Alpha() - step);
+        if (mainButtonsCG) mainButtonsCG->SetAlpha(mainCG->Alpha());
         co_await engine::NextFrame();
     }
 }

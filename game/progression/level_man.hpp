@@ -56,6 +56,8 @@ public:
     engine::Ref<engine::Renderer> planetRenderer;
     engine::Ref<engine::ParticleSystem> deathParticle;
     engine::Ref<engine::CanvasGroup> mainCG;
+    // The menu's edge button bars, which leave and come back with the main interface.
+    engine::Ref<engine::CanvasGroup> mainButtonsCG;
     // The structures' payout bars.
     engine::Ref<PayoutUIMan> payoutUIMan;
     // The pause menu's message line, where refusals are shown.

@@ -229,6 +229,7 @@ void BuildMainScene(engine::Scene& scene) {
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen);
+    level.mainButtonsCG = ui.MainButtons;
     ui.planetMan = &planet;
     ui.levelStuff = &levelHud.levelStuff;
     ui.payoutCanvas = &hud.income;

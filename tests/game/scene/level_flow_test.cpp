@@ -238,6 +238,11 @@ TEST_F(LevelFlowTest, ThePlanetsDeathClearsTheFieldWithoutPayAndRestoresIt) {
     EXPECT_FALSE(spawner().spawning);
     ASSERT_TRUE(RunUntil([&] { return BannerAlpha() == 1.0f; }, 3.0f));
     EXPECT_EQ(Banner(), "Level Failed");
+    // The counters and the menu's edge bars leave together.
+    const engine::CanvasGroup& bars = *UIMan::instance->MainButtons;
+    EXPECT_EQ(level().mainCG->Alpha(), 0.0f);
+    EXPECT_EQ(bars.Alpha(), 0.0f);
+    EXPECT_FALSE(bars.Interactable());
 
     // The field is cleared after 3.5 s, one ship after another, and pays nothing.
     ASSERT_TRUE(RunUntil(
@@ -257,6 +262,8 @@ TEST_F(LevelFlowTest, ThePlanetsDeathClearsTheFieldWithoutPayAndRestoresIt) {
         20.0f));
     EXPECT_EQ(level().Health(), snapshot + level().MaxHealth() * MegaInt(0.1f));
     EXPECT_EQ(level().Level(), levelBefore) << "a lost level is played again";
+    ASSERT_TRUE(RunUntil([&] { return bars.Alpha() == 1.0f; }, 2.0f));
+    EXPECT_TRUE(bars.Interactable());
     EXPECT_TRUE(engine::Log::Contains("saving - level lost"));
     // A failure always holds: the next button is back.
     ASSERT_TRUE(RunUntil([&] { return NextButton().IsInteractable(); }, 10.0f));
