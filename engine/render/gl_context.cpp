@@ -16,10 +16,8 @@ void SetContextAlive(bool alive) {
 
 unsigned Generation() { return gGeneration; }
 
-const char* ShaderPrelude() {
-    static const char* desktop = "#version 330 core\n";
-    static const char* es = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-    return epoxy_is_desktop_gl() ? desktop : es;
-}
+const char* DesktopShaderPrelude() { return "#version 330 core\n"; }
+const char* EsShaderPrelude() { return "#version 300 es\nprecision highp float;\nprecision highp int;\n"; }
+const char* ShaderPrelude() { return epoxy_is_desktop_gl() ? DesktopShaderPrelude() : EsShaderPrelude(); }
 
 }  // namespace engine::gl

@@ -11,5 +11,8 @@ unsigned Generation();
 // "#version 330 core" on desktop GL, "#version 300 es" with default precisions on ES:
 // shader files carry no version line and get this in front at load time.
 const char* ShaderPrelude();
+// The two preludes themselves (ShaderPrelude picks one for the current context).
+const char* DesktopShaderPrelude();
+const char* EsShaderPrelude();
 
 }  // namespace engine::gl
