@@ -1,10 +1,9 @@
-// Adds the smaller levels of the bloom chain onto a larger one in a single pass. Each level
+// Adds the smaller levels of the bloom chain onto the first in a single pass. Each level
 // is widened by a tent filter: four taps half a texel off the centre on both axes, so the
 // texture unit's own filtering weighs its nine nearest texels 1-2-1 by 1-2-1. Walking
 // back up the chain one level per pass gave the same glow, but software renderers pay for
 // every pass they start (each one waits for all their threads), so the levels are summed
-// here at once. LEVELS (1 to 7) is how many smaller levels there are; the renderer carries
-// the sum further up a tent step at a time where the level it lands on is not yet the first.
+// here at once. LEVELS (1 to 7) is how many smaller levels there are.
 in vec2 vUv;
 uniform sampler2D uLevel1;
 uniform sampler2D uLevel2;

@@ -153,7 +153,7 @@ constexpr std::size_t kCompositeVariants = 16;
 
 // Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
 constexpr int kMaxBloomLevels = 8;
-// Largest bloom level (in pixels) that the smaller levels are summed onto in one pass.
+// Largest first bloom level (in pixels) that the smaller levels are summed onto in one pass.
 constexpr int kCombineArea = 320 * 180;
 
 std::string CompositeDefines(unsigned features) {
@@ -175,7 +175,7 @@ struct RenderSystem::Impl {
     ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader;
     ShaderProgram combineShader;  // built for the number of levels it sums
     std::size_t combineLevels = 0;
-    std::size_t combineInto = 0;  // the bloom level the smaller ones are summed onto
+    std::size_t combineInto = 0;  // the bloom level the smaller ones are summed onto (the last: none)
     std::array<ShaderProgram, kCompositeVariants> compositeShaders;
     bool ready = false;
     bool warnedNoCamera = false;
@@ -263,16 +263,17 @@ struct RenderSystem::Impl {
             bw /= 2;
             bh /= 2;
         }
-        // The smaller levels are summed at once onto the largest level that is still small
-        // (a quarter of 1280 x 720); levels larger than that are reached one tent step at a
-        // time, which reads far fewer texels than summing every level at their size.
-        combineInto = 0;
-        while (combineInto + 2 < bloom.size() && bloom[combineInto].width * bloom[combineInto].height > kCombineArea)
-            ++combineInto;
-        if (bloom.size() > 1 && combineLevels != bloom.size() - 1 - combineInto) {
-            combineLevels = bloom.size() - 1 - combineInto;
-            if (!combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
-                                    "#define LEVELS " + std::to_string(combineLevels) + "\n"))
+        // A small first level (at most a quarter of 1280 x 720) gets every smaller level
+        // summed onto it at once. A larger one is reached the old way, one tent step per
+        // level: summing many levels at its size would read more texels than the passes
+        // it saves are worth.
+        const bool small = !bloom.empty() && bloom[0].width * bloom[0].height <= kCombineArea;
+        combineInto = small || bloom.empty() ? 0 : bloom.size() - 1;
+        const std::size_t wanted = bloom.size() > 1 ? bloom.size() - 1 - combineInto : 0;
+        if (wanted != combineLevels) {
+            combineLevels = wanted;
+            if (wanted > 0 && !combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
+                                                  "#define LEVELS " + std::to_string(wanted) + "\n"))
                 combineLevels = 0;
         }
     }
@@ -538,6 +539,11 @@ struct RenderSystem::Impl {
     // Adds the glow of every level below `combineInto` onto it, then carries the sum up
     // to the first level a tent step at a time. Expects additive blending on.
     void CombineBloom() {
+        if (combineLevels > 0) SumLevels();
+        for (std::size_t i = combineInto; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
+    }
+
+    void SumLevels() {
         const Target& into = bloom[combineInto];
         glBindFramebuffer(GL_FRAMEBUFFER, into.fbo);
         glViewport(0, 0, into.width, into.height);
@@ -556,7 +562,6 @@ struct RenderSystem::Impl {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i - 1));
             glBindTexture(GL_TEXTURE_2D, 0);
         }
-        for (std::size_t i = combineInto; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
     }
 
     // Returns the bloom image, or 0 when bloom is off.
