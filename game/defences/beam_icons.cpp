@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/defences/beam_models.hpp"
+#include "game/defences/icon_shapes.hpp"
 
 namespace game::beam_icons {
 
@@ -36,33 +37,11 @@ struct Brush {
     }
 };
 
-float Circle(Vec2 p, Vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float Ellipse(Vec2 p, Vec2 c, Vec2 r) {
-    const Vec2 q = (p - c) / r;
-    return (glm::length(q) - 1.0f) * std::min(r.x, r.y);
-}
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-    const Vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-}
-float Box(Vec2 p, Vec2 c, Vec2 half, float round, float angle = 0.0f) {
-    const float s = std::sin(-angle), k = std::cos(-angle);
-    Vec2 q = p - c;
-    q = Vec2{q.x * k - q.y * s, q.x * s + q.y * k};
-    const Vec2 d = glm::abs(q) - half + Vec2{round};
-    return glm::length(glm::max(d, Vec2{0.0f})) + std::min(std::max(d.x, d.y), 0.0f) - round;
-}
-// A zig-zag through the points, as one stroke.
-template <std::size_t N>
-float Polyline(Vec2 p, const Vec2 (&points)[N], float halfWidth) {
-    float d = 1e9f;
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        d = std::min(d, Segment(p, points[i], points[i + 1], halfWidth));
-    return d;
-}
+using icon_shapes::Box;
+using icon_shapes::Circle;
+using icon_shapes::Ellipse;
+using icon_shapes::Polyline;
+using icon_shapes::Segment;
 
 const Color kMetal{0.8f, 0.83f, 0.89f, 1.0f};
 const Color kShade{0.44f, 0.47f, 0.54f, 1.0f};

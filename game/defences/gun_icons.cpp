@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/defences/icon_shapes.hpp"
+
 namespace game::gun_icons {
 
 namespace {
@@ -72,23 +74,9 @@ private:
     std::vector<Color> pixels_;
 };
 
-// Signed distances (negative inside).
-float Circle(Vec2 p, Vec2 c, float r) {
-    return glm::length(p - c) - r;
-}
-float Segment(Vec2 p, Vec2 a, Vec2 b, float halfWidth) {
-    const Vec2 pa = p - a, ba = b - a;
-    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-    return glm::length(pa - ba * h) - halfWidth;
-}
-// A box of half size `half` with rounded corners, turned by `angle` radians about `c`.
-float Box(Vec2 p, Vec2 c, Vec2 half, float round, float angle = 0.0f) {
-    const float s = std::sin(-angle), k = std::cos(-angle);
-    Vec2 q = p - c;
-    q = Vec2{q.x * k - q.y * s, q.x * s + q.y * k};
-    const Vec2 d = glm::abs(q) - half + Vec2{round};
-    return glm::length(glm::max(d, Vec2{0.0f})) + std::min(std::max(d.x, d.y), 0.0f) - round;
-}
+using icon_shapes::Box;
+using icon_shapes::Circle;
+using icon_shapes::Segment;
 
 const Color kMetal{0.78f, 0.81f, 0.87f, 1.0f};
 const Color kShade{0.42f, 0.45f, 0.52f, 1.0f};
