@@ -48,7 +48,8 @@ namespace fs = std::filesystem;
 class StructuresWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("halcyra-structures-window-" + std::to_string(::getpid()));
+        folder_ =
+            fs::temp_directory_path() / ("halcyra-structures-window-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         SaveData save = FreshSaveData(FreshGameSettings{}, std::chrono::system_clock::now());
