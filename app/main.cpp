@@ -36,9 +36,11 @@ int main(int argc, char** argv) {
                        static_cast<int>(sounds.Count())
                    ? 0
                    : 1;
-    sounds.StartRendering();
-
     engine::AppOptions options = parsed.options;
+    // The showcases play none of the game's sounds, and a benchmark of them must not share
+    // the processor with the synthesiser.
+    if (!options.gallery && !options.uiDemo) sounds.StartRendering();
+
     // A benchmark run ends after its frames, so --screenshot catches the last one.
     if (options.benchFrames) options.frames = engine::FrameBenchmarkLength(*options.benchFrames);
     engine::App app(options);
