@@ -10,6 +10,7 @@
 #include "engine/core/math.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/material.hpp"
+#include "game/fleet/fleet_look.hpp"
 
 namespace engine {
 class GameObject;
@@ -36,8 +37,11 @@ engine::gen::MeshPart Rod(float radius, engine::Vec3 from, engine::Vec3 to, engi
 void Pair(std::vector<engine::gen::MeshPart>& parts, engine::MeshPtr mesh, engine::Vec3 position,
           engine::Vec3 euler, engine::Vec3 scale, engine::Color tint);
 
-// Additive, unlit, double-sided; colours above 1 bloom.
-engine::MaterialPtr GlowMaterial(const std::string& name, engine::Color color);
+// Shared with the fleet's look: glow materials, effect children, glow dots and sparks.
+using fleet_look::AddGlow;
+using fleet_look::EffectChild;
+using fleet_look::GlowMaterial;
+using fleet_look::SparkLook;
 
 // A child that carries `parts` merged into one mesh in the armour. The mesh is merged once
 // per `meshName` and shared by every copy of the model.
@@ -49,27 +53,12 @@ engine::GameObject& ArmourPart(engine::GameObject& parent, const std::string& na
 engine::GameObject& Stage(engine::GameObject& parent, const std::string& name,
                           const std::string& meshName,
                           const std::vector<engine::gen::MeshPart>& parts);
-// A child tagged "Effect" (upgrade textures leave it alone).
-engine::GameObject& EffectChild(engine::GameObject& parent, const std::string& name,
-                                engine::Vec3 localPosition = engine::Vec3{0.0f});
 // A glowing mesh (emitter cores, lenses) on an effect child; the glows and particles
 // below are effects too.
 engine::GameObject& GlowPart(engine::GameObject& parent, const std::string& name,
                              const std::string& meshName,
                              const std::vector<engine::gen::MeshPart>& parts, engine::Color color);
-// A soft dot facing the camera.
-void AddGlowDot(engine::GameObject& parent, const std::string& name, engine::Vec3 localPosition,
-                engine::Color color, float size);
-
-struct SparkLook {
-    engine::Color a{1.0f};
-    engine::Color b{1.0f};
-    int count = 12;
-    float speed = 2.5f;
-    float size = 0.06f;
-    float lifetime = 0.35f;
-};
-// A burst of sparks that plays when asked (impacts, muzzle flashes).
+// A burst of sparks on a new effect child, played when asked (impacts, muzzle flashes).
 engine::ParticleSystem& AddSparks(engine::GameObject& parent, const std::string& name,
                                   const SparkLook& look);
 

@@ -70,7 +70,7 @@ engine::Prefab MachineGunBullet() {
                     root, "Body", "MachineGunTracer",
                     {Place(gen::Capsule(0.018f, 0.13f, 8, 3), Vec3{0.0f}, Vec3{90.0f, 0.0f, 0.0f})},
                     Color{2.4f, 1.5f, 0.55f, 1.0f});
-                gun_models::AddGlowDot(body, "Glow", Vec3{0.0f, 0.0f, 0.03f},
+                gun_models::AddGlow(body, "Glow", Vec3{0.0f, 0.0f, 0.03f},
                                        Color{1.0f, 0.6f, 0.25f, 0.7f}, 0.14f);
                 Streak(body, Color{1.0f, 0.75f, 0.35f, 1.0f}, Color{1.0f, 0.3f, 0.1f, 1.0f}, 0.03f,
                        0.12f);
@@ -89,9 +89,9 @@ engine::Prefab Photon() {
                 root, "Body", "PhotonCore",
                 {Place(gen::Icosphere({0.045f, 2, 0.0f, 2.0f, 1, 0, false}), Vec3{0.0f})},
                 Color{1.6f, 2.4f, 2.8f, 1.0f});
-            gun_models::AddGlowDot(body, "Halo", Vec3{0.0f}, Color{0.35f, 0.75f, 1.0f, 0.85f},
+            gun_models::AddGlow(body, "Halo", Vec3{0.0f}, Color{0.35f, 0.75f, 1.0f, 0.85f},
                                    0.36f);
-            gun_models::AddGlowDot(body, "Core", Vec3{0.0f}, Color{0.9f, 1.0f, 1.0f, 0.9f}, 0.12f);
+            gun_models::AddGlow(body, "Core", Vec3{0.0f}, Color{0.9f, 1.0f, 1.0f, 0.9f}, 0.12f);
             b.obj = &body;
             engine::ParticleSystem& glow =
                 gun_models::AddTrail(root, "Glow", Vec3{0.0f},
@@ -122,7 +122,7 @@ engine::Prefab FlakPellet() {
                 root, "Body", "FlakPellet",
                 {Place(gen::Icosphere({0.02f, 1, 0.0f, 2.0f, 1, 0, true}), Vec3{0.0f})},
                 Color{2.6f, 1.9f, 0.8f, 1.0f});
-            gun_models::AddGlowDot(look, "Glow", Vec3{0.0f}, Color{1.0f, 0.7f, 0.3f, 0.6f}, 0.1f);
+            gun_models::AddGlow(look, "Glow", Vec3{0.0f}, Color{1.0f, 0.7f, 0.3f, 0.6f}, 0.1f);
             Streak(look, Color{1.0f, 0.85f, 0.45f, 1.0f}, Color{1.0f, 0.35f, 0.1f, 1.0f}, 0.022f,
                    0.1f);
             pellet.partHit =
@@ -159,7 +159,7 @@ engine::Prefab Missile() {
                                          Vec3{1.0f}, gun_models::kGunmetal));
                 engine::GameObject& model =
                     gun_models::ArmourPart(root, "Model", "MissileHull", hull);
-                gun_models::AddGlowDot(model, "Nozzle", Vec3{0.0f, 0.0f, -0.09f},
+                gun_models::AddGlow(model, "Nozzle", Vec3{0.0f, 0.0f, -0.09f},
                                        Color{1.0f, 0.6f, 0.25f, 0.9f}, 0.1f);
                 m.obj = &model;
                 m.partTrail = gun_models::AddTrail(

@@ -275,7 +275,7 @@ engine::Prefab HiveDrone() {
                       Place(gen::Sphere(0.03f, 12, 6), Vec3{-0.035f, 0.012f, -0.005f},
                             Vec3{0.0f, -20.0f, 0.0f}, Vec3{1.4f, 0.12f, 0.7f})},
                      Color{0.9f, 0.8f, 0.5f, 0.55f});
-            gun_models::AddGlowDot(root, "Eye", Vec3{0.0f, 0.0f, 0.045f},
+            gun_models::AddGlow(root, "Eye", Vec3{0.0f, 0.0f, 0.045f},
                                    Color{1.0f, 0.75f, 0.25f, 0.9f}, 0.09f);
             gun_models::TrailLook trail;
             trail.head = Color{1.0f, 0.75f, 0.3f, 0.6f};
@@ -425,7 +425,7 @@ engine::Prefab TeslaArray() {
             GlowPart(root, "Crown", "Str Tesla Crown",
                      {Place(gen::Sphere(0.042f, 16, 10), Vec3{0.0f, kCrown, 0.0f})},
                      Bright(look::kTeslaBlue, 1.6f));
-            gun_models::AddGlowDot(root, "CrownGlow", Vec3{0.0f, kCrown, 0.0f},
+            gun_models::AddGlow(root, "CrownGlow", Vec3{0.0f, kCrown, 0.0f},
                                    Color{0.5f, 0.75f, 1.0f, 0.8f}, 0.26f);
             look::CrackleLook arcs;
             arcs.a = Color{0.9f, 0.97f, 1.0f, 1.0f};
@@ -438,7 +438,7 @@ engine::Prefab TeslaArray() {
             std::vector<Vec3> tips;
             engine::GameObject& rods = Stage(root, "1A", "Str Tesla Rods", TeslaRods(tips));
             for (std::size_t i = 0; i < tips.size(); ++i)
-                gun_models::AddGlowDot(rods, "RodGlow" + std::to_string(i), tips[i],
+                gun_models::AddGlow(rods, "RodGlow" + std::to_string(i), tips[i],
                                        Color{0.5f, 0.75f, 1.0f, 0.7f}, 0.08f);
             Stage(root, "2A", "Str Tesla Halo", TeslaHalo());
         }};
@@ -462,7 +462,7 @@ engine::Prefab Hive() {
                                        {Place(gen::Sphere(0.04f, 16, 8), Vec3{0.0f, 0.0f, 0.13f},
                                               Vec3{0.0f}, Vec3{1.0f, 1.0f, 0.3f})},
                                        Bright(look::kHiveAmber, 1.4f));
-                              gun_models::AddGlowDot(head, "MouthGlow", Vec3{0.0f, 0.0f, 0.15f},
+                              gun_models::AddGlow(head, "MouthGlow", Vec3{0.0f, 0.0f, 0.15f},
                                                      Color{1.0f, 0.7f, 0.25f, 0.7f}, 0.16f);
                               Stage(head, "1A", "Str Hive Pods", HivePods());
                               Stage(head, "2A", "Str Hive Comb", HiveComb());

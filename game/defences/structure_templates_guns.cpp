@@ -336,11 +336,11 @@ engine::Prefab MachineGun() {
             Mount(root, "MachineGunMount", 0.15f);
             engine::GameObject& head =
                 gun_models::ArmourPart(root, "0A", "MachineGunHead", MachineGunHead());
-            gun_models::AddGlowDot(head, "Sight", Vec3{0.0f, 0.03f, 0.122f}, kLampGlow, 0.05f);
+            gun_models::AddGlow(head, "Sight", Vec3{0.0f, 0.03f, 0.122f}, kLampGlow, 0.05f);
             gun_models::Stage(head, "1A", "MachineGunArmour", MachineGunArmour());
             engine::GameObject& crown =
                 gun_models::Stage(head, "2A", "MachineGunCrown", MachineGunCrown());
-            gun_models::AddGlowDot(crown, "Beacon", Vec3{0.0f, 0.19f, -0.05f}, kLampGlow, 0.05f);
+            gun_models::AddGlow(crown, "Beacon", Vec3{0.0f, 0.19f, -0.05f}, kLampGlow, 0.05f);
         }};
 }
 
@@ -364,10 +364,10 @@ engine::Prefab PhotonBlaster() {
                 {Place(gen::Box(Vec3{0.004f, 0.07f, 0.1f}), Vec3{0.117f, 0.0f, -0.01f}),
                  Place(gen::Box(Vec3{0.004f, 0.07f, 0.1f}), Vec3{-0.117f, 0.0f, -0.01f})},
                 Color{0.3f, 1.1f, 1.6f, 1.0f});
-            gun_models::AddGlowDot(head, "EmitterGlow", Vec3{0.0f, 0.0f, 0.18f},
+            gun_models::AddGlow(head, "EmitterGlow", Vec3{0.0f, 0.0f, 0.18f},
                                    Color{0.4f, 0.85f, 1.0f, 0.8f}, 0.16f);
             engine::GameObject& focus = gun_models::Stage(head, "1A", "PhotonFocus", PhotonFocus());
-            gun_models::AddGlowDot(focus, "FocusGlow", Vec3{0.0f, 0.0f, 0.235f},
+            gun_models::AddGlow(focus, "FocusGlow", Vec3{0.0f, 0.0f, 0.235f},
                                    Color{0.4f, 0.85f, 1.0f, 0.6f}, 0.12f);
             gun_models::Stage(head, "2A", "PhotonCrown", PhotonCrown());
         }};
@@ -387,7 +387,7 @@ engine::Prefab FlakCannon() {
                     gun_models::ArmourPart(root, "0A", "FlakMount", FlakMount());
                 engine::GameObject& gun = gun_models::ArmourPart(mount, "0B", "FlakGun", FlakGun());
                 gun.transform().SetLocalPosition(Vec3{0.0f, kFlakPivot, 0.0f});
-                gun_models::AddGlowDot(gun, "Sight", Vec3{0.0f, 0.088f, -0.04f}, kLampGlow, 0.04f);
+                gun_models::AddGlow(gun, "Sight", Vec3{0.0f, 0.088f, -0.04f}, kLampGlow, 0.04f);
                 gun_models::Stage(mount, "1A", "FlakSkirt", FlakSkirt());
                 gun_models::Stage(gun, "2A", "FlakRangefinders", FlakRangefinders());
             }};
@@ -414,7 +414,7 @@ engine::Prefab MissileSilo() {
                 gun_models::ArmourPart(table, "0C", "SiloLauncher", SiloLauncher(tubes));
             launcher.transform().SetLocalPosition(Vec3{0.0f, kLauncherHeight, 0.0f});
             launcher.transform().SetLocalEulerAngles(Vec3{Str_MissileSilo::kPitchLow, 0.0f, 0.0f});
-            gun_models::AddGlowDot(launcher, "Lamp", Vec3{0.0f, 0.08f, -0.08f}, kLampGlow, 0.04f);
+            gun_models::AddGlow(launcher, "Lamp", Vec3{0.0f, 0.08f, -0.08f}, kLampGlow, 0.04f);
             gun_models::Stage(table, "1A", "SiloArmour", SiloArmour());
             gun_models::Stage(launcher, "2A", "SiloCrown", SiloCrown());
         }};
