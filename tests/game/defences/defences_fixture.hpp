@@ -48,6 +48,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game::testing {
 
@@ -55,16 +56,11 @@ class DefencesTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("halcyra-defences-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
+    // Tests that start over within themselves call TearDown and SetUp: the next start
+    // finds an empty save folder.
     void TearDown() override {
         app_.reset();
-        std::filesystem::remove_all(folder_);
+        scratch_.Clear();
     }
 
     // Writes a save game for the next Start: a fresh game edited by `edit` (planet level,
@@ -186,7 +182,8 @@ protected:
     PlanetMan& planet() { return *PlanetMan::instance; }
     PayoutUIMan& payouts() { return *level().payoutUIMan; }
 
-    std::filesystem::path folder_;
+    ScratchFolder scratch_{"defences"};
+    const std::filesystem::path& folder_ = scratch_.path();
     std::unique_ptr<engine::App> app_;
 };
 

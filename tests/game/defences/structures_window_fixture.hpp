@@ -40,6 +40,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game::testing {
 
@@ -48,10 +49,6 @@ namespace fs = std::filesystem;
 class StructuresWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("halcyra-structures-window-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         SaveData save = FreshSaveData(FreshGameSettings{}, std::chrono::system_clock::now());
         save.otherData.currentLevel = 1;
         save.planetData.planetLevel =
@@ -71,10 +68,7 @@ protected:
         app_->LoadScene(0);
         app_->Frame(0.0f);
     }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
-    }
+    void TearDown() override { app_.reset(); }
 
     void Build(engine::Scene& s) {
         SetupLayerMatrix();
@@ -157,7 +151,8 @@ protected:
         return bright;
     }
 
-    fs::path folder_;
+    ScratchFolder scratch_{"structures-window"};
+    const std::filesystem::path& folder_ = scratch_.path();
     std::unique_ptr<engine::App> app_;
     engine::Camera* camera_ = nullptr;
 };

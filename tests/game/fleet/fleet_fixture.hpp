@@ -36,6 +36,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game::testing {
 
@@ -43,18 +44,10 @@ class FleetTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("halcyra-fleet-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        engine::Input::Reset();
-    }
+    void SetUp() override { engine::Input::Reset(); }
     void TearDown() override {
         app_.reset();
         engine::Input::Reset();
-        std::filesystem::remove_all(folder_);
     }
 
     // Builds the scene and runs its first frame (no time), in which the save is loaded
@@ -128,7 +121,8 @@ protected:
         void Start() override { edit(DataMan::Data()); }
     };
 
-    std::filesystem::path folder_;
+    ScratchFolder scratch_{"fleet"};
+    const std::filesystem::path& folder_ = scratch_.path();
     std::unique_ptr<engine::App> app_;
 };
 

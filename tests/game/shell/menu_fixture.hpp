@@ -28,6 +28,7 @@
 #include "game/scene/scenes.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_man.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game::testing {
 
@@ -36,11 +37,6 @@ protected:
     static constexpr float kFrame = 1.0f / 30.0f;
 
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("halcyra-menus-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
         sounds_ = std::make_unique<SoundLibrary>(audio::InterfaceEffects(),
                                                  std::vector<engine::synth::Song>{});
         sounds_->RenderAll();
@@ -48,7 +44,6 @@ protected:
     void TearDown() override {
         app_.reset();
         sounds_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     // A save for the next Start: a fresh game (level 1 on the first planet) edited by `edit`.
@@ -123,7 +118,8 @@ protected:
     UIMan& ui() const { return *UIMan::instance; }
     engine::Scene& scene() const { return app_->scene(); }
 
-    std::filesystem::path folder_;
+    ScratchFolder scratch_{"menus"};
+    const std::filesystem::path& folder_ = scratch_.path();
     std::unique_ptr<SoundLibrary> sounds_;
     std::unique_ptr<engine::App> app_;
 };
