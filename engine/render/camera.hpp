@@ -19,7 +19,7 @@ public:
     // Higher depth draws later; the main camera is the enabled one tagged "MainCamera"
     // (else the first enabled camera).
     float depth = 0.0f;
-    // Smooth edges: multisampling of the world image or the composite's smoothing step,
+    // Smooth edges: multisampling of the world image or the finishing pass's smoothing step,
     // whichever the quality level uses.
     bool antiAliasing = true;
 

@@ -192,11 +192,13 @@ void AddAsteroidBelt(Scene& scene, int count) {
     GameObject& belt = scene.CreateObject("Belt");
     belt.transform().SetLocalEulerAngles(Vec3{-72.0f, 0.0f, -12.0f});
     belt.AddComponent<GallerySpin>().degreesPerSecond = Vec3{0.0f, 4.0f, 0.0f};
+    // The rocks are a few pixels across: a displaced icosahedron (20 faces) reads as a
+    // rock at that size, and software GL pays for every triangle it sets up.
     std::vector<MeshPtr> shapes;
     for (int s = 0; s < 4; ++s) {
         gen::IcosphereSettings rock;
         rock.radius = 1.0f;
-        rock.subdivisions = 1;
+        rock.subdivisions = 0;
         rock.noiseAmount = 0.3f;
         rock.noiseScale = 1.5f;
         rock.seed = 100 + s;

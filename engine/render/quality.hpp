@@ -1,6 +1,6 @@
 #pragma once
 // Named quality levels. Each sets how edges are smoothed (multisampling of the world image,
-// or a smoothing step in the final composite that costs far less where GL runs in
+// or a smoothing step in the finishing pass that costs far less where GL runs in
 // software), the size of the bloom chain and the number of particles the whole scene may
 // have alive.
 #include <string>
@@ -13,7 +13,7 @@ namespace engine {
 struct QualityLevel {
     std::string name;
     int msaaSamples;        // 1 = off
-    bool edgeSmoothing;     // smooth edges in the composite; only used without multisampling
+    bool edgeSmoothing;     // smooth edges in the finishing pass; only used without multisampling
     int bloomDownscale;     // the first bloom level is the screen divided by this
     int bloomLevels;        // halvings in the bloom chain
     int particleBudget;     // particles alive at once across all systems

@@ -46,7 +46,7 @@ struct Target {
         *this = {};
     }
 
-    bool Make(int w, int h, bool withDepth, bool mipmapped) {
+    bool Make(int w, int h, bool withDepth, bool mipmapped, GLenum format = kHdrFormat) {
         Release();
         width = std::max(w, 1);
         height = std::max(h, 1);
@@ -56,8 +56,8 @@ struct Target {
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
         for (int l = 0; l < levels; ++l)
-            glTexImage2D(GL_TEXTURE_2D, l, kHdrFormat, std::max(width >> l, 1), std::max(height >> l, 1), 0, GL_RGBA,
-                         GL_HALF_FLOAT, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), std::max(width >> l, 1), std::max(height >> l, 1),
+                         0, GL_RGBA, format == kHdrFormat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         // Smaller levels are only made (and filtered from) when a pass asks for them.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -146,10 +146,12 @@ Vec2 TexelOf(const Target& t) { return Vec2{1.0f / static_cast<float>(t.width), 
 bool DepthOfFieldOn(const PostProcessVolume* v) { return v && v->depthOfField && v->blurStrength > 0.0f; }
 bool AberrationOn(const PostProcessVolume* v) { return v && v->chromaticAberration > 0.0f; }
 
-// The composite shader is built once per combination of its optional effects; the
-// variant's index has one bit per effect.
-enum CompositeFeature : unsigned { kDepthOfField = 1, kAberration = 2, kBloom = 4, kEdgeSmoothing = 8 };
-constexpr std::size_t kCompositeVariants = 16;
+// The composite and the finishing shaders are built once per combination of their
+// optional effects; a variant's index has one bit per effect.
+enum CompositeFeature : unsigned { kDepthOfField = 1, kBloom = 2, kForFinish = 4 };
+constexpr std::size_t kCompositeVariants = 8;
+enum FinishFeature : unsigned { kEdgeSmoothing = 1, kAberration = 2 };
+constexpr std::size_t kFinishVariants = 4;  // the first (nothing to do) is never drawn
 
 // Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
 constexpr int kMaxBloomLevels = 8;
@@ -159,9 +161,15 @@ constexpr int kCombineArea = 320 * 180;
 std::string CompositeDefines(unsigned features) {
     std::string defines;
     if (features & kDepthOfField) defines += "#define DEPTH_OF_FIELD\n";
-    if (features & kAberration) defines += "#define ABERRATION\n";
     if (features & kBloom) defines += "#define BLOOM\n";
+    if (features & kForFinish) defines += "#define FOR_FINISH\n";
+    return defines;
+}
+
+std::string FinishDefines(unsigned features) {
+    std::string defines;
     if (features & kEdgeSmoothing) defines += "#define EDGE_SMOOTHING\n";
+    if (features & kAberration) defines += "#define ABERRATION\n";
     return defines;
 }
 
@@ -177,11 +185,13 @@ struct RenderSystem::Impl {
     std::size_t combineLevels = 0;
     std::size_t combineInto = 0;  // the bloom level the smaller ones are summed onto (the last: none)
     std::array<ShaderProgram, kCompositeVariants> compositeShaders;
+    std::array<ShaderProgram, kFinishVariants> finishShaders;
     bool ready = false;
     bool warnedNoCamera = false;
 
     MsaaTarget msaa;
     Target scene;                  // resolved HDR image with depth (mipmapped for depth of field)
+    Target graded;                 // 8-bit image for the finishing pass, made when first needed
     std::vector<Target> bloom;     // halving chain
     int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
 
@@ -206,6 +216,8 @@ struct RenderSystem::Impl {
         for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
             ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert", "composite.frag",
                                                     CompositeDefines(features));
+        for (unsigned features = 1; features < kFinishVariants && ready; ++features)
+            ready = finishShaders[features].Load(shaderFolder, "fullscreen.vert", "finish.frag", FinishDefines(features));
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamVbo);
@@ -233,6 +245,7 @@ struct RenderSystem::Impl {
         QualitySettings::onChange.Unsubscribe(qualityToken);
         msaa.Release();
         scene.Release();
+        graded.Release();
         for (Target& t : bloom) t.Release();
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
@@ -254,6 +267,7 @@ struct RenderSystem::Impl {
         targetQuality = QualitySettings::GetQualityLevel();
         if (!scene.Make(w, h, true, true)) Log::Error("the HDR scene image could not be made (", w, " x ", h, ")");
         msaa.Make(w, h, samples);
+        graded.Release();
         for (Target& t : bloom) t.Release();
         bloom.clear();
         int bw = w / std::max(q.bloomDownscale, 1), bh = h / std::max(q.bloomDownscale, 1);
@@ -585,10 +599,19 @@ struct RenderSystem::Impl {
         return bloom[0].color;
     }
 
-    void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, int w, int h) {
+    // Which effects of the finishing pass this frame needs (none: the composite writes the
+    // final image itself).
+    unsigned FinishFeatures(const PostProcessVolume* volume) const {
+        return (stats.edgeSmoothing ? kEdgeSmoothing : 0u) | (AberrationOn(volume) ? kAberration : 0u);
+    }
+
+    // Grades the HDR image into `into` (the window's framebuffer, or the 8-bit image the
+    // finishing pass reads).
+    void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, GLuint into,
+                   bool forFinish, int w, int h) {
         const bool dof = DepthOfFieldOn(volume);
-        const unsigned features = (dof ? kDepthOfField : 0u) | (AberrationOn(volume) ? kAberration : 0u) |
-                                  (bloomTexture ? kBloom : 0u) | (stats.edgeSmoothing ? kEdgeSmoothing : 0u);
+        const unsigned features =
+            (dof ? kDepthOfField : 0u) | (bloomTexture ? kBloom : 0u) | (forFinish ? kForFinish : 0u);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, scene.color);
         // Depth of field blurs by reading smaller levels of the image; without it only the
@@ -597,7 +620,7 @@ struct RenderSystem::Impl {
             glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, w, h);
         glDisable(GL_BLEND);
         glBindVertexArray(emptyVao);
@@ -612,7 +635,6 @@ struct RenderSystem::Impl {
         glBindTexture(GL_TEXTURE_2D, bloomTexture);
         if (volume) {
             composite.Set("uBloomIntensity", volume->bloomIntensity);
-            composite.Set("uAberration", std::min(volume->chromaticAberration, 1.0f));
             composite.Set("uFocusDistance", volume->focusDistance);
             composite.Set("uBlurStrength", volume->blurStrength);
         }
@@ -624,6 +646,20 @@ struct RenderSystem::Impl {
             glActiveTexture(GL_TEXTURE0);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         }
+    }
+
+    // Edge smoothing and aberration from the graded image into the window.
+    void Finish(const PostProcessVolume* volume, unsigned features, int w, int h) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, w, h);
+        const ShaderProgram& finish = finishShaders[features];
+        finish.Use();
+        finish.Set("uImage", 0);
+        finish.Set("uAberration", volume ? std::min(volume->chromaticAberration, 1.0f) : 0.0f);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, graded.color);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
     }
 
     void Render(Scene& sceneRef) {
@@ -644,7 +680,10 @@ struct RenderSystem::Impl {
         const PostProcessVolume* volume = PostProcessVolume::Active();
         DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
         const GLuint bloomTexture = Bloom(volume);
-        Composite(*camera, volume, bloomTexture, w, h);
+        const unsigned finish = FinishFeatures(volume);
+        if (finish != 0 && (graded.width != w || graded.height != h)) graded.Make(w, h, false, false, GL_RGBA8);
+        Composite(*camera, volume, bloomTexture, finish != 0 ? graded.fbo : 0, finish != 0, w, h);
+        if (finish != 0) Finish(volume, finish, w, h);
         RestoreState();
     }
 };

@@ -2,10 +2,11 @@
 // The world renderer. Each frame it draws what the main camera sees into an HDR image:
 // opaque meshes front to back, then transparent meshes, sprites, lines, trails and
 // particles back to front. The screen effects of the active PostProcessVolume (bloom,
-// chromatic aberration, depth of field) and a tone curve then write the final image into
-// the window's back buffer. With the camera's anti-aliasing switch on, the quality level
-// decides how edges are smoothed: by multisampling the HDR image, or by a smoothing step
-// in that final composite.
+// depth of field) and a tone curve then grade it into the window's back buffer or, when
+// edge smoothing or chromatic aberration is wanted, into an 8-bit image that a finishing
+// pass smooths and splits into colours on its way to the window. With the camera's
+// anti-aliasing switch on, the quality level decides how edges are smoothed: by
+// multisampling the HDR image, or by that finishing pass.
 //
 // It leaves GL as the user interface expects to find it: the default framebuffer bound
 // with the final image in it, the viewport covering the window, depth test, depth
@@ -27,7 +28,7 @@ struct RenderStats {
     int billboards = 0;
     int particles = 0;
     int samples = 1;  // multisampling of the world image as the driver made it
-    bool edgeSmoothing = false;  // the composite smoothed the edges instead
+    bool edgeSmoothing = false;  // the finishing pass smoothed the edges instead
 };
 
 class RenderSystem : public Subsystem {

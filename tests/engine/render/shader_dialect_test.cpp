@@ -28,14 +28,18 @@ std::vector<ShaderVariant> RendererShaders() {
                                  {"billboard.vert", "vert", ""},      {"billboard.frag", "frag", ""},
                                  {"fullscreen.vert", "vert", ""},     {"bloom_prefilter.frag", "frag", ""},
                                  {"bloom_down.frag", "frag", ""},     {"bloom_up.frag", "frag", ""}};
-    // The composite is built with each combination of its optional effects.
-    const char* effects[] = {"DEPTH_OF_FIELD", "ABERRATION", "BLOOM", "EDGE_SMOOTHING"};
-    for (unsigned mask = 0; mask < 16; ++mask) {
-        std::string defines;
-        for (unsigned bit = 0; bit < 4; ++bit)
-            if (mask & (1u << bit)) defines += std::string("#define ") + effects[bit] + "\n";
-        v.push_back({"composite.frag", "frag", defines});
-    }
+    // The composite and the finishing pass are built with each combination of their
+    // optional effects.
+    auto everyCombination = [&v](const char* file, const std::vector<const char*>& effects) {
+        for (unsigned mask = 0; mask < (1u << effects.size()); ++mask) {
+            std::string defines;
+            for (unsigned bit = 0; bit < effects.size(); ++bit)
+                if (mask & (1u << bit)) defines += std::string("#define ") + effects[bit] + "\n";
+            v.push_back({file, "frag", defines});
+        }
+    };
+    everyCombination("composite.frag", {"DEPTH_OF_FIELD", "BLOOM", "FOR_FINISH"});
+    everyCombination("finish.frag", {"EDGE_SMOOTHING", "ABERRATION"});
     for (int levels = 1; levels <= 7; ++levels)
         v.push_back({"bloom_combine.frag", "frag", "#define LEVELS " + std::to_string(levels) + "\n"});
     return v;
