@@ -40,6 +40,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "tests/game/enemies/fight_scene.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace game::testing {
@@ -82,18 +83,8 @@ protected:
         auto& light = sun.AddComponent<engine::Light>();
         light.intensity = 1.25f;
         light.ambient = engine::Color{0.16f, 0.18f, 0.26f, 1.0f};
-        engine::GameObject& temp = s.CreateObject("Effects").CreateChild("Temp");
-        temp.CreateChild("BulletHolder");
-        temp.CreateChild("PickupHolder");
-        auto& root = s.CreateObject("Game");
-        root.AddComponent<DataMan>().folder = folder_;
-        root.AddComponent<ReactorUpgradeMan>();
-        auto& spawner = root.AddComponent<EnemiesMan>();
-        spawner.cockpits = CockpitTemplates();
-        spawner.wings = WingTemplates();
-        spawner.tails = TailTemplates();
-        spawner.destroyEffectParticle = DestroyEffectTemplate();
-        spawner.enemyTextures = EnemyTextures(4);
+        AddEffectHolders(s);
+        engine::GameObject& root = AddGameRoot(s, folder_);
         root.AddComponent<SoundPlayer>();
         s.CreateObject("Rig").AddComponent<CamShake>();
         auto& planet = s.CreateObject("Planet").AddComponent<PlanetMan>();

@@ -31,6 +31,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "fight_scene.hpp"
 
 namespace game::testing {
 
@@ -64,9 +65,7 @@ protected:
         app_->AddSubsystem<engine::Physics>();
         app_->RegisterScene(0, "Enemies", [this, hitZone](engine::Scene& s) {
             SetupLayerMatrix();
-            engine::GameObject& temp = s.CreateObject("Effects").CreateChild("Temp");
-            temp.CreateChild("BulletHolder");
-            temp.CreateChild("PickupHolder");
+            AddEffectHolders(s);
             if (hitZone >= 0) {
                 engine::GameObject& zone = s.CreateObject("PlanetHitZone");
                 zone.layer = hitZone;
@@ -74,18 +73,11 @@ protected:
                 c.radius = 3.0f;
                 c.isTrigger = true;
             }
-            auto& root = s.CreateObject("Game");
-            root.AddComponent<DataMan>().folder = folder_;
-            root.AddComponent<ReactorUpgradeMan>();
-            auto& spawner = root.AddComponent<EnemiesMan>();
-            spawner.cockpits = CockpitTemplates();
-            spawner.wings = WingTemplates();
-            spawner.tails = TailTemplates();
+            engine::GameObject& root = AddGameRoot(s, folder_);
+            auto& spawner = *root.GetComponent<EnemiesMan>();
             spawner.spawnEffectParticle = SpawnEffectTemplate();
-            spawner.destroyEffectParticle = DestroyEffectTemplate();
             spawner.destroyEffectSounds = DestroyEffectSounds();
             spawner.destroyBossEffectSounds = DestroyBossEffectSounds();
-            spawner.enemyTextures = EnemyTextures(4);
             root.AddComponent<LevelEndMan>();
             root.AddComponent<SoundPlayer>();
             s.CreateObject("Rig").AddComponent<CamShake>();
