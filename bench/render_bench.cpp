@@ -6,6 +6,7 @@
 #include "engine/platform/app.hpp"
 #include "engine/render/gallery.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/gen/planet_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/quality.hpp"
@@ -74,6 +75,22 @@ void BM_PlanetIcosphere(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::gen::Icosphere(s));
 }
 BENCHMARK(BM_PlanetIcosphere)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// A planet with its colours baked into a surface map of the given width, on a mesh of four
+// subdivisions.
+void BM_MappedPlanet(benchmark::State& state) {
+    engine::Gradient terrain;
+    terrain.SetKeys({{engine::Color{0.05f, 0.27f, 0.55f, 1}, 0.0f}, {engine::Color{0.26f, 0.50f, 0.22f, 1}, 1.0f}},
+                    {{1.0f, 0.0f}});
+    engine::gen::IcosphereSettings s;
+    s.radius = 3.0f;
+    s.subdivisions = 4;
+    s.noiseAmount = 0.045f;
+    s.octaves = 5;
+    s.heightColors = &terrain;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::gen::MapPlanet(s, static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_MappedPlanet)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond);
 
 void BM_PanelTexture256(benchmark::State& state) {
     const engine::Color steel{0.72f, 0.76f, 0.82f, 1}, seam{0.12f, 0.13f, 0.16f, 1};

@@ -5,6 +5,7 @@
 #include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/gen/planet_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -72,7 +73,7 @@ void AddPlanet(Scene& scene) {
                     {{1.0f, 0.0f}});
     gen::IcosphereSettings settings;
     settings.radius = kPlanetRadius;
-    settings.subdivisions = 5;
+    settings.subdivisions = 4;
     settings.noiseAmount = 0.045f;
     settings.noiseScale = 1.6f;
     settings.octaves = 5;
@@ -83,8 +84,9 @@ void AddPlanet(Scene& scene) {
     GameObject& planet = scene.CreateObject(kGalleryPlanet);
     planet.transform().SetLocalEulerAngles(Vec3{-20.0f, 0.0f, 15.0f});
     auto& r = planet.AddComponent<MeshRenderer>();
-    r.mesh = gen::Icosphere(settings);
-    r.SetSharedMaterial(LitMaterial("Planet", nullptr, Color{1.0f}, Color{0.35f, 0.65f, 1.0f, 1.0f}));
+    const gen::MappedPlanet mapped = gen::MapPlanet(settings, 1024);
+    r.mesh = mapped.mesh;
+    r.SetSharedMaterial(LitMaterial("Planet", mapped.surface, Color{1.0f}, Color{0.35f, 0.65f, 1.0f, 1.0f}));
     planet.AddComponent<GallerySpin>().degreesPerSecond = Vec3{0.0f, -6.0f, 0.0f};
 
     GameObject& clouds = planet.CreateChild("Clouds");

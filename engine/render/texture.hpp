@@ -13,7 +13,8 @@ namespace engine {
 class Texture2D {
 public:
     enum class Filter { Nearest, Linear, Mipmapped };
-    enum class Wrap { Repeat, Clamp };
+    // RepeatAcross: repeats left to right, clamps top and bottom (maps round a globe).
+    enum class Wrap { Repeat, Clamp, RepeatAcross };
 
     Texture2D(int width, int height, std::string name = {});
     ~Texture2D();

@@ -40,6 +40,51 @@ void Cap(Mesh& m, float radius, float y, float facing, int segments) {
                                            first + static_cast<std::uint32_t>(i) + 1});
 }
 
+// Longitude wraps from u = 1 back to 0. A triangle across that line would interpolate
+// through the whole map, so its vertices on the low side are replaced by twins at u + 1
+// (one twin per vertex, shared by the triangles that need it). A vertex on a pole has no
+// longitude of its own: each triangle gets a twin at the mean u of its other two corners.
+void MendWrapSeam(Mesh& m) {
+    std::map<std::uint32_t, std::uint32_t> shifted;
+    auto twin = [&m](std::uint32_t v, Vec2 uv) {
+        m.positions.push_back(m.positions[v]);
+        m.normals.push_back(m.normals[v]);
+        m.colors.push_back(m.colors[v]);
+        m.uvs.push_back(uv);
+        return static_cast<std::uint32_t>(m.positions.size() - 1);
+    };
+    for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+        std::uint32_t* corner = &m.indices[i];
+        bool pole[3];
+        float lo = 2.0f, hi = -1.0f;
+        for (int k = 0; k < 3; ++k) {
+            pole[k] = std::abs(Normalized(m.positions[corner[k]]).y) > 1.0f - 1e-6f;
+            if (pole[k]) continue;
+            lo = std::min(lo, m.uvs[corner[k]].x);
+            hi = std::max(hi, m.uvs[corner[k]].x);
+        }
+        if (hi - lo > 0.5f)
+            for (int k = 0; k < 3; ++k) {
+                const Vec2 uv = m.uvs[corner[k]];
+                if (pole[k] || uv.x >= 0.5f) continue;
+                const auto [it, added] = shifted.try_emplace(corner[k], 0u);
+                if (added) it->second = twin(corner[k], Vec2{uv.x + 1.0f, uv.y});
+                corner[k] = it->second;
+            }
+        for (int k = 0; k < 3; ++k) {
+            if (!pole[k]) continue;
+            float sum = 0.0f;
+            int others = 0;
+            for (int j = 0; j < 3; ++j)
+                if (!pole[j]) {
+                    sum += m.uvs[corner[j]].x;
+                    ++others;
+                }
+            if (others > 0) corner[k] = twin(corner[k], Vec2{sum / static_cast<float>(others), m.uvs[corner[k]].y});
+        }
+    }
+}
+
 }  // namespace
 
 void OrientToNormals(Mesh& m) {
@@ -112,11 +157,15 @@ MeshPtr Icosphere(const IcosphereSettings& s) {
         lo = std::min(lo, heights[i]);
         hi = std::max(hi, heights[i]);
     }
+    if (s.heightHigh > s.heightLow) {
+        lo = s.heightLow;
+        hi = s.heightHigh;
+    }
     const float range = hi - lo > 1e-6f ? hi - lo : 1.0f;
     const float sea = Clamp01(s.seaLevel);
     std::vector<float> shares(verts.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
-        shares[i] = (heights[i] - lo) / range;
+        shares[i] = Clamp01((heights[i] - lo) / range);
         const float displaced = std::max(shares[i], sea);
         // Displacement centred so the mean radius stays near `radius`.
         const float offset = s.noiseAmount * (displaced - 0.5f) * 2.0f;
@@ -151,6 +200,7 @@ MeshPtr Icosphere(const IcosphereSettings& s) {
         OrientToNormals(*m);
         m->RecalculateNormals();
     }
+    MendWrapSeam(*m);
     OrientToNormals(*m);
     m->MarkChanged();
     return m;

@@ -23,7 +23,13 @@ struct IcosphereSettings {
     const Gradient* heightColors = nullptr;
     // Heights below this share of the range are flattened into a smooth sea.
     float seaLevel = 0.0f;
+    // The noise heights taken as lowest and highest; unset (low >= high), the mesh's own
+    // extremes. A surface map baked from the same noise shares its range with the mesh.
+    float heightLow = 0.0f;
+    float heightHigh = 0.0f;
 };
+// Texture coordinates wrap once around Y (u from the longitude, v from the latitude) and
+// stay continuous across the wrap, so a map drawn around the sphere shows no seam.
 MeshPtr Icosphere(const IcosphereSettings& settings);
 
 MeshPtr Box(Vec3 size = Vec3{1.0f});

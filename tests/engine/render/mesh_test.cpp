@@ -1,7 +1,11 @@
 // Mesh bounds through transforms, and the shape of every generated mesh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -100,6 +104,47 @@ TEST(MeshGenerators, NoiseIsRepeatableBySeed) {
     const auto c = gen::Icosphere(s);
     EXPECT_EQ(a->positions, b->positions);
     EXPECT_NE(a->positions, c->positions);
+}
+
+// A map wrapped round an icosphere must not smear across the line where longitude wraps
+// from 1 back to 0, nor pinch at the poles; the twins that mend it keep the shading.
+TEST(MeshGenerators, IcosphereUvsWrapWithoutSeam) {
+    for (const bool faceted : {false, true}) {
+        SCOPED_TRACE(faceted ? "faceted" : "smooth");
+        gen::IcosphereSettings s;
+        s.subdivisions = 3;
+        s.noiseAmount = 0.1f;
+        s.flatShaded = faceted;
+        const engine::MeshPtr m = gen::Icosphere(s);
+        ASSERT_EQ(m->colors.size(), m->positions.size());
+        float widest = 0.0f;
+        for (std::size_t i = 0; i < m->indices.size(); i += 3) {
+            float lo = 9.0f, hi = -9.0f;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const float u = m->uvs[m->indices[i + k]].x;
+                lo = std::min(lo, u);
+                hi = std::max(hi, u);
+            }
+            widest = std::max(widest, hi - lo);
+        }
+        EXPECT_LT(widest, 0.3f);
+        for (std::size_t i = 0; i < m->positions.size(); ++i) {
+            const Vec3 n = engine::Normalized(m->positions[i]);
+            const float v = 0.5f + std::asin(std::clamp(n.y, -1.0f, 1.0f)) / engine::kPi;
+            EXPECT_NEAR(m->uvs[i].y, v, 1e-4f);
+            if (std::abs(n.y) > 0.9999f) continue;
+            const float u = 0.5f + std::atan2(n.z, n.x) / (2.0f * engine::kPi);
+            EXPECT_NEAR(std::fmod(m->uvs[i].x, 1.0f), std::fmod(u, 1.0f), 1e-4f) << "vertex " << i;
+        }
+        if (faceted) continue;
+        // Twins on the seam share their original's normal, so the lighting shows no line.
+        std::map<std::tuple<float, float, float>, Vec3> normalAt;
+        for (std::size_t i = 0; i < m->positions.size(); ++i) {
+            const Vec3 p = m->positions[i];
+            const auto [it, added] = normalAt.try_emplace({p.x, p.y, p.z}, m->normals[i]);
+            if (!added) ExpectVec(m->normals[i], it->second, 1e-5f);
+        }
+    }
 }
 
 TEST(MeshGenerators, MergePlacesTintsAndKeepsWinding) {
