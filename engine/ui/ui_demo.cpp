@@ -8,6 +8,7 @@
 #include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/gen/planet_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/light.hpp"
@@ -137,7 +138,7 @@ void AddWorld(Scene& scene) {
                     {{1.0f, 0.0f}});
     gen::IcosphereSettings settings;
     settings.radius = 2.8f;
-    settings.subdivisions = 5;
+    settings.subdivisions = 4;
     settings.noiseAmount = 0.04f;
     settings.noiseScale = 1.7f;
     settings.seed = 11;
@@ -147,8 +148,10 @@ void AddWorld(Scene& scene) {
     planet.transform().SetPosition(Vec3{0.9f, -0.9f, 0.0f});
     planet.transform().SetLocalEulerAngles(Vec3{-18.0f, 0.0f, 12.0f});
     auto& r = planet.AddComponent<MeshRenderer>();
-    r.mesh = gen::Icosphere(settings);
+    const gen::MappedPlanet mapped = gen::MapPlanet(settings, 1024);
+    r.mesh = mapped.mesh;
     auto material = std::make_shared<Material>("Planet");
+    material->SetMainTexture(mapped.surface);
     material->SetColor(Color{1.0f});
     material->SetColor("_RimColor", Color{0.35f, 0.65f, 1.0f, 1.0f});
     r.SetSharedMaterial(material);

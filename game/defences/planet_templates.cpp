@@ -1,6 +1,6 @@
 // The seven planets of the colony's journey, from the blue world it was founded on to the
 // far crystal moon, and the base plate under every structure. Every planet is an
-// icosphere whose heights pick its colours, dressed with what makes it that world: clouds,
+// icosphere whose heights pick its colours (baked into a surface map), dressed with what makes it that world: clouds,
 // storm bands, lava glowing in the lowlands or crystal spires.
 #include "game/defences/planet_templates.hpp"
 
@@ -13,6 +13,7 @@
 
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/gen/noise.hpp"
+#include "engine/render/gen/planet_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/material.hpp"
@@ -32,6 +33,10 @@ using engine::Vec3;
 namespace gen = engine::gen;
 
 // --- Planets ---------------------------------------------------------------------------
+
+// Texels round the equator of a planet's surface map: more than two to each pixel of the
+// globe's outline in the home view, where the planet is about 140 pixels across.
+constexpr int kSurfaceMapWidth = 1024;
 
 struct Clouds {
     Color tint;
@@ -239,15 +244,15 @@ engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
 
             engine::GameObject& globe = root.CreateChild("Globe");
             auto& surface = globe.AddComponent<engine::MeshRenderer>();
-            static std::map<std::string, engine::MeshPtr> meshes;
-            static std::map<std::string, engine::TexturePtr> bandTextures;
-            engine::MeshPtr& mesh = meshes[r.name];
-            if (!mesh) {
+            // Built once per world: the surface map takes a moment to bake.
+            static std::map<std::string, gen::MappedPlanet> built;
+            gen::MappedPlanet& planet = built[r.name];
+            if (!planet.mesh) {
                 engine::Gradient terrain;
                 terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
                 gen::IcosphereSettings s;
                 s.radius = kHomePlanetRadius;
-                s.subdivisions = 5;
+                s.subdivisions = 4;
                 s.noiseAmount = r.noiseAmount;
                 s.noiseScale = r.noiseScale;
                 s.octaves = r.octaves;
@@ -255,16 +260,11 @@ engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
                 s.flatShaded = r.faceted;
                 s.heightColors = &terrain;
                 s.seaLevel = r.seaLevel;
-                mesh = gen::Icosphere(s);
+                const engine::TexturePtr bands = r.bands ? BandTexture(*r.bands, r.seed) : nullptr;
+                planet = gen::MapPlanet(s, kSurfaceMapWidth, bands.get());
             }
-            surface.mesh = mesh;
-            engine::TexturePtr texture;
-            if (r.bands) {
-                engine::TexturePtr& bands = bandTextures[r.name];
-                if (!bands) bands = BandTexture(*r.bands, r.seed);
-                texture = bands;
-            }
-            surface.SetSharedMaterial(SurfaceMaterial("Planet " + r.name, texture, r.atmosphere));
+            surface.mesh = planet.mesh;
+            surface.SetSharedMaterial(SurfaceMaterial("Planet " + r.name, planet.surface, r.atmosphere));
             dress.globe = globe;
             dress.surface = &surface;
             if (r.lava) AddLava(globe, r, *r.lava);

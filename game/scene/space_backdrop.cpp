@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/gen/planet_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/light.hpp"
@@ -156,7 +157,7 @@ HomePlanet BuildHomePlanet(engine::Scene& scene) {
                     {{1.0f, 0.0f}});
     engine::gen::IcosphereSettings settings;
     settings.radius = kHomePlanetRadius;
-    settings.subdivisions = 5;
+    settings.subdivisions = 4;
     settings.noiseAmount = 0.045f;
     settings.noiseScale = 1.7f;
     settings.octaves = 5;
@@ -167,8 +168,9 @@ HomePlanet BuildHomePlanet(engine::Scene& scene) {
     engine::GameObject& planet = scene.CreateObject("Planet");
     planet.transform().SetLocalEulerAngles(engine::Vec3{-18.0f, 0.0f, 12.0f});
     auto& renderer = planet.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = engine::gen::Icosphere(settings);
-    renderer.SetSharedMaterial(LitMaterial("Planet", nullptr, engine::Color{1.0f},
+    const engine::gen::MappedPlanet mapped = engine::gen::MapPlanet(settings, 1024);
+    renderer.mesh = mapped.mesh;
+    renderer.SetSharedMaterial(LitMaterial("Planet", mapped.surface, engine::Color{1.0f},
                                            engine::Color{0.32f, 0.62f, 1.0f, 1.0f}));
     planet.AddComponent<Spin>();
 
