@@ -72,9 +72,9 @@ int RunFrameBenchmark(App& app, std::int64_t framesPerLevel) {
         const RenderSystem* renderer = app.GetSubsystem<RenderSystem>();
         const RenderStats stats = renderer ? renderer->LastStats() : RenderStats{};
         std::printf("bench %s: %d frames at %d x %d: median %.2f ms, 95th percentile %.2f ms, mean %.2f ms "
-                    "(%d meshes, %d particles, %d draw calls, %dx multisampling%s)\n",
+                    "(%d meshes (%d coarse), %d particles, %d draw calls, %dx multisampling%s)\n",
                     QualitySettings::Current().name.c_str(), t.frames, Screen::Width(), Screen::Height(), t.medianMs,
-                    t.p95Ms, t.meanMs, stats.meshes, ParticleSystem::TotalParticles(), stats.drawCalls, stats.samples,
+                    t.p95Ms, t.meanMs, stats.meshes, stats.coarseMeshes, ParticleSystem::TotalParticles(), stats.drawCalls, stats.samples,
                     stats.edgeSmoothing ? ", edges smoothed" : "");
         std::fflush(stdout);
     }

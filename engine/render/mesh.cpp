@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/gl_context.hpp"
+#include "engine/render/mesh_simplify.hpp"
 
 namespace engine {
 
@@ -53,12 +54,29 @@ void Mesh::RecalculateNormals() {
         normals[c] += n;
     }
     for (Vec3& n : normals) n = Normalized(n);
-    dirty_ = true;
+    Changed();
 }
 
 void Mesh::MarkChanged() {
     RecalculateBounds();
-    dirty_ = true;
+    Changed();
+}
+
+Mesh* Mesh::Coarse() {
+    // Below a few hundred triangles there is little to gain; 16 cells to the longest side
+    // are about three pixels for a model at the renderer's coarse-copy height, and finer
+    // the smaller it is drawn.
+    constexpr std::size_t kWorthIt = 300;
+    constexpr int kCells = 16;
+    if (!coarseMade_) {
+        coarseMade_ = true;
+        coarse_.reset();
+        if (TriangleCount() >= kWorthIt) {
+            MeshPtr coarse = ClusterVertices(*this, kCells);
+            if (coarse->TriangleCount() * 3 <= TriangleCount() * 2) coarse_ = std::move(coarse);
+        }
+    }
+    return coarse_.get();
 }
 
 void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
@@ -92,20 +110,20 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
 
 void Mesh::SetColor(Color c) {
     colors.assign(positions.size(), c);
-    dirty_ = true;
+    Changed();
 }
 
 int Mesh::BindForDraw() {
     if (generation_ != gl::Generation()) {
         vao_ = vbo_ = ibo_ = 0;  // names of a context that is gone
         generation_ = gl::Generation();
-        dirty_ = true;
+        Changed();
     }
     if (!vao_) {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
         glGenBuffers(1, &ibo_);
-        dirty_ = true;
+        Changed();
     }
     glBindVertexArray(vao_);
     if (!dirty_) return gpuIndexCount_;

@@ -42,18 +42,29 @@ public:
     // Sets every vertex colour.
     void SetColor(Color c);
 
+    // A coarser copy for when the mesh is small on screen (vertex clustering, see
+    // mesh_simplify.hpp), made on first use and again after the mesh changed. Null when
+    // the mesh is already small or clustering would not save at least a third of it.
+    Mesh* Coarse();
+
     // GPU: binds the vertex array (uploading first when changed) and returns the index
     // count to draw. Needs a GL context. Bad indices are dropped on upload with a log line.
     int BindForDraw();
 
 private:
     void ReleaseGpu();
+    void Changed() {
+        dirty_ = true;
+        coarseMade_ = false;
+    }
 
     engine::Bounds bounds_;
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     unsigned generation_ = 0;
     int gpuIndexCount_ = 0;
     bool dirty_ = true;
+    std::shared_ptr<Mesh> coarse_;
+    bool coarseMade_ = false;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

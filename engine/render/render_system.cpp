@@ -129,6 +129,7 @@ struct DrawItem {
     Renderer* renderer;
     const Material* material;
     float distance;
+    Mesh* mesh = nullptr;  // meshes: the one drawn (the renderer's, or its coarse copy)
     int firstIndex = 0;  // billboards: range in the frame's stream
     int indexCount = 0;
     int firstInstance = 0;  // meshes: range in the frame's instance stream
@@ -173,7 +174,23 @@ std::string FinishDefines(unsigned features) {
     return defines;
 }
 
-const Mesh* MeshOf(const DrawItem& item) { return static_cast<const MeshRenderer*>(item.renderer)->mesh.get(); }
+const Mesh* MeshOf(const DrawItem& item) { return item.mesh; }
+
+// A model drawn smaller than this (in pixels, the height of the sphere round its bounds)
+// is drawn from its mesh's coarse copy: software GL pays for every triangle it sets up,
+// and a model a few dozen pixels high shows none of the detail those triangles carry.
+constexpr float kCoarseBelowPixels = 48.0f;
+
+// The mesh to draw for `r`: its own, or the coarse copy when it is small on screen.
+Mesh* MeshToDraw(const MeshRenderer& r, const engine::Bounds& bounds, float distance, float pixelsPerUnitAtOne) {
+    Mesh* mesh = r.mesh.get();
+    if (!mesh) return nullptr;
+    const float radius = 0.5f * glm::length(bounds.size);
+    if (distance <= radius) return mesh;
+    if (2.0f * radius * pixelsPerUnitAtOne / distance >= kCoarseBelowPixels) return mesh;
+    Mesh* coarse = mesh->Coarse();
+    return coarse ? coarse : mesh;
+}
 
 }  // namespace
 
@@ -356,8 +373,7 @@ struct RenderSystem::Impl {
     }
 
     void DrawMesh(const DrawItem& item, bool transparent) {
-        const auto& r = static_cast<const MeshRenderer&>(*item.renderer);
-        if (!r.mesh || item.instanceCount == 0) return;
+        if (!item.mesh || item.instanceCount == 0) return;
         const Material& m = *item.material;
         ApplyBlend(m, transparent);
         meshShader.Set("uColor", m.color());
@@ -367,12 +383,13 @@ struct RenderSystem::Impl {
         meshShader.Set("uLit", m.shading == ShadingModel::Lit ? 1 : 0);
         meshShader.Set("uMainTexST", m.mainTextureScaleOffset);
         BindTexture(0, m.mainTexture());
-        const int count = r.mesh->BindForDraw();
+        const int count = item.mesh->BindForDraw();
         if (count <= 0) return;
         BindInstances(item.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, item.instanceCount);
         ++stats.drawCalls;
         stats.meshes += item.instanceCount;
+        if (item.mesh != static_cast<const MeshRenderer*>(item.renderer)->mesh.get()) stats.coarseMeshes += item.instanceCount;
     }
 
     // Opaque items become one instanced draw per run of the same material and mesh; every
@@ -450,12 +467,16 @@ struct RenderSystem::Impl {
         const Vec3 forward = ct.Forward();
         const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right()};
 
+        // Pixels per world unit one unit in front of the camera.
+        const float pixelsPerUnitAtOne =
+            static_cast<float>(h) / (2.0f * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad));
         std::vector<DrawItem> opaque, transparent;
         batch.Clear();
         for (Renderer* r : Renderer::All()) {
             if (&r->scene() != &sceneRef || !r->visible || !r->IsActiveAndEnabled()) continue;
             const Material* m = r->SharedMaterial().get();
-            const float distance = glm::dot(r->Bounds().center - cameraPos, forward);
+            const engine::Bounds bounds = r->Bounds();
+            const float distance = glm::dot(bounds.center - cameraPos, forward);
             if (auto* billboard = dynamic_cast<BillboardRenderer*>(r)) {
                 const auto first = batch.indices.size();
                 billboard->AppendGeometry(view, batch);
@@ -463,11 +484,10 @@ struct RenderSystem::Impl {
                 if (count == 0) continue;
                 if (auto* ps = dynamic_cast<ParticleSystem*>(r)) stats.particles += ps->ParticleCount();
                 ++stats.billboards;
-                transparent.push_back({r, m, distance, static_cast<int>(first), static_cast<int>(count)});
-            } else if (m->Transparent()) {
-                transparent.push_back({r, m, distance});
-            } else {
-                opaque.push_back({r, m, distance});
+                transparent.push_back({r, m, distance, nullptr, static_cast<int>(first), static_cast<int>(count)});
+            } else if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(r)) {
+                DrawItem item{r, m, distance, MeshToDraw(*meshRenderer, bounds, distance, pixelsPerUnitAtOne)};
+                (m->Transparent() ? transparent : opaque).push_back(item);
             }
         }
 

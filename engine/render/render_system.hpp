@@ -25,6 +25,7 @@ class Window;
 struct RenderStats {
     int drawCalls = 0;
     int meshes = 0;
+    int coarseMeshes = 0;  // of those, drawn from their mesh's coarse copy (small on screen)
     int billboards = 0;
     int particles = 0;
     int samples = 1;  // multisampling of the world image as the driver made it

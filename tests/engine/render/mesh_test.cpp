@@ -1,4 +1,6 @@
-// Mesh bounds through transforms, and the shape of every generated mesh.
+// Mesh bounds through transforms, the shape of every generated mesh, and coarse copies
+// by vertex clustering (fewer triangles, the same shape within a cell, none collapsed,
+// thin parts and hard edges kept) with the mesh's own cache of its coarse copy.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,9 @@
 #include <map>
 #include <tuple>
 
+#include "engine/render/bounds_ops.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
+#include "engine/render/mesh_simplify.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -166,6 +170,94 @@ TEST(MeshGenerators, MergePlacesTintsAndKeepsWinding) {
                    d = merged->positions[merged->indices[i + 2]];
         EXPECT_GT(glm::dot(glm::cross(b - a, d - a), (a + b + d) / 3.0f), 0.0f);
     }
+}
+
+// The smallest distance from `p` to a vertex of `mesh`.
+float NearestVertex(const engine::Mesh& mesh, Vec3 p) {
+    float best = 1e9f;
+    for (const Vec3& q : mesh.positions) best = std::min(best, glm::length(q - p));
+    return best;
+}
+
+TEST(ClusterVertices, KeepsTheShapeWithFewerTrianglesAndNoneCollapsed) {
+    gen::IcosphereSettings faceted;
+    faceted.radius = 1.0f;
+    faceted.subdivisions = 3;
+    faceted.noiseAmount = 0.2f;
+    faceted.flatShaded = true;
+    struct Case {
+        const char* name;
+        engine::MeshPtr mesh;
+        float mostKept;  // share of the triangles left at most
+    };
+    // Flat-shaded facets keep their own corners (each faces its own way), so a faceted
+    // rock loses less than a smooth sphere.
+    const Case cases[] = {
+        {"smooth sphere", gen::Sphere(1.0f, 64, 32), 0.5f},
+        {"faceted rock", gen::Icosphere(faceted), 0.8f},
+        {"ship of merged parts",
+         gen::Merge({{gen::Capsule(0.3f, 1.6f, 24, 8), glm::rotate(engine::Mat4{1.0f}, engine::kPi * 0.5f, engine::kRight)},
+                     {gen::BevelledBox(Vec3{2.0f, 0.08f, 0.6f}, 0.03f, 2), engine::Mat4{1.0f}},
+                     {gen::Torus(0.3f, 0.08f, 32, 12), glm::translate(engine::Mat4{1.0f}, Vec3{0, 0, -0.8f})}}),
+         0.5f},
+    };
+    constexpr int kCells = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Mesh& source = *c.mesh;
+        const engine::MeshPtr coarse = engine::ClusterVertices(source, kCells);
+        EXPECT_GT(coarse->TriangleCount(), 0u);
+        EXPECT_LT(static_cast<float>(coarse->TriangleCount()), static_cast<float>(source.TriangleCount()) * c.mostKept);
+        ASSERT_EQ(coarse->normals.size(), coarse->positions.size());
+        ASSERT_EQ(coarse->colors.size(), coarse->positions.size());
+        for (std::size_t t = 0; t + 2 < coarse->indices.size(); t += 3) {
+            const auto a = coarse->indices[t], b = coarse->indices[t + 1], d = coarse->indices[t + 2];
+            ASSERT_TRUE(a != b && b != d && d != a) << "triangle " << t / 3 << " lost a corner";
+            ASSERT_LT(std::max({a, b, d}), coarse->positions.size());
+        }
+        // Every coarse vertex is the average of source vertices in one cell, so it lies
+        // within a cell's diagonal of one of them.
+        const Vec3 extent = engine::BoundsMax(source.Bounds()) - engine::BoundsMin(source.Bounds());
+        const float cell = std::max({extent.x, extent.y, extent.z}) / kCells;
+        for (const Vec3& p : coarse->positions) ASSERT_LT(NearestVertex(source, p), cell * std::sqrt(3.0f));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(coarse->Bounds().size[axis], source.Bounds().size[axis], 2.0f * cell) << "axis " << axis;
+        }
+    }
+}
+
+TEST(ClusterVertices, ThinPlatesKeepBothFacesAndBoxesTheirCorners) {
+    // A wing far thinner than a cell: its top and bottom fall into the same cells, but
+    // they face apart and so are never merged into one sheet facing nowhere. Its edges,
+    // slivers thinner than a cell, collapse and go.
+    const engine::MeshPtr wing = engine::ClusterVertices(*gen::Box(Vec3{2.0f, 0.01f, 1.0f}), 8);
+    bool up = false, down = false;
+    for (const Vec3& n : wing->normals) {
+        up = up || n.y > 0.9f;
+        down = down || n.y < -0.9f;
+    }
+    EXPECT_TRUE(up);
+    EXPECT_TRUE(down);
+    EXPECT_EQ(wing->TriangleCount(), 4u) << "top and bottom, two triangles each";
+    EXPECT_EQ(engine::ClusterVertices(*gen::Box(Vec3{1.0f}), 8)->TriangleCount(), 12u) << "a cube has nothing to lose";
+}
+
+TEST(MeshCoarse, MadeOnceOnlyWhenItPaysAndAgainAfterAChange) {
+    engine::MeshPtr small = gen::Box(Vec3{1.0f});
+    EXPECT_EQ(small->Coarse(), nullptr) << "twelve triangles are not worth a copy";
+
+    engine::MeshPtr sphere = gen::Sphere(1.0f, 128, 64);
+    engine::Mesh* coarse = sphere->Coarse();
+    ASSERT_NE(coarse, nullptr);
+    EXPECT_LT(coarse->TriangleCount() * 3, sphere->TriangleCount() * 2);
+    EXPECT_EQ(sphere->Coarse(), coarse) << "kept, not rebuilt every frame";
+
+    // Grown to twice the size: the copy is made again from the new positions.
+    for (Vec3& p : sphere->positions) p *= 2.0f;
+    sphere->MarkChanged();
+    const engine::Mesh* remade = sphere->Coarse();
+    ASSERT_NE(remade, nullptr);
+    EXPECT_NEAR(remade->Bounds().size.x, sphere->Bounds().size.x, sphere->Bounds().size.x * 0.1f);
 }
 
 }  // namespace

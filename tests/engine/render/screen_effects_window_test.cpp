@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/platform/app.hpp"
@@ -293,6 +294,33 @@ TEST_F(ScreenEffectsTest, AntiAliasingFollowsTheQualityLevelAndTheCameraSwitch) 
         ASSERT_LT(centre, image.size());
         EXPECT_NEAR(image[centre + 1], 191, 8);
     }
+}
+
+// A model only a few dozen pixels high is drawn from its mesh's coarse copy, and looks
+// the same size; close up it is drawn in full.
+TEST_F(ScreenEffectsTest, SmallModelsAreDrawnFromTheirCoarseCopyAtTheSameSize) {
+    const engine::RenderSystem& renderer = *app->GetSubsystem<engine::RenderSystem>();
+    engine::GameObject& object = *app->scene().Find("Ball");
+    object.GetComponent<engine::MeshRenderer>()->mesh = engine::gen::Sphere(1.0f, 128, 64);
+    engine::Transform& ball = object.transform();
+    ball.SetPosition(Vec3{0, 0, 0});
+    ball.SetLocalScale(Vec3{1.0f});
+    Draw();
+    EXPECT_EQ(renderer.LastStats().meshes, 1);
+    EXPECT_EQ(renderer.LastStats().coarseMeshes, 0) << "about a hundred pixels high: in full";
+
+    // A ball of radius 0.4 ten units away: about 12 pixels across its radius, so its
+    // bounding sphere is well under the coarse-copy height.
+    ball.SetLocalScale(Vec3{0.4f});
+    const auto image = Draw();
+    EXPECT_EQ(renderer.LastStats().coarseMeshes, 1);
+    int covered = 0;
+    for (std::size_t i = 0; i < image.size(); i += 4)
+        if (image[i + 1] > 96) ++covered;
+    const float pixelsPerUnit = static_cast<float>(capture->height) /
+                                (2.0f * std::tan(camera->fieldOfView * 0.5f * engine::kDeg2Rad)) / 10.0f;
+    const float disc = engine::kPi * std::pow(0.4f * pixelsPerUnit, 2.0f);
+    EXPECT_NEAR(static_cast<float>(covered), disc, disc * 0.15f) << "the coarse ball covers the disc the full one would";
 }
 
 }  // namespace
