@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/layers.hpp"
 #include "game/enemies/enemy_base.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 // The seven planets of the colony's journey, from the blue world it was founded on to the
 // far crystal moon, and the base plate under every structure. Every planet is an
-// icosphere whose heights pick its colours (baked into a surface map), dressed with what makes it that world: clouds,
-// storm bands, lava glowing in the lowlands or crystal spires.
+// icosphere whose heights pick its colours (baked into a surface map), dressed with what makes it
+// that world: clouds, storm bands, lava glowing in the lowlands or crystal spires.
 #include "game/defences/planet_templates.hpp"
 
 #include <algorithm>
@@ -20,8 +20,8 @@
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/play_field.hpp"
 #include "game/defences/planet_model_man.hpp"
-#include "game/scene/space_backdrop.hpp"
 #include "game/shell/constant_rotate.hpp"
 
 namespace game::planet_templates {
@@ -235,43 +235,44 @@ void AddSlots(engine::GameObject& model, int count, float offset) {
 }
 
 engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
-    return engine::Prefab{
-        "Planet " + r.name, [r, slots](engine::GameObject& root) {
-            root.name = "Planet " + r.name;
-            auto& dress = root.AddComponent<PlanetModelMan>();
-            dress.atmosphereCol = r.atmosphere;
-            dress.sunCol = r.sun;
+    return engine::Prefab{"Planet " + r.name, [r, slots](engine::GameObject& root) {
+                              root.name = "Planet " + r.name;
+                              auto& dress = root.AddComponent<PlanetModelMan>();
+                              dress.atmosphereCol = r.atmosphere;
+                              dress.sunCol = r.sun;
 
-            engine::GameObject& globe = root.CreateChild("Globe");
-            auto& surface = globe.AddComponent<engine::MeshRenderer>();
-            // Built once per world: the surface map takes a moment to bake.
-            static std::map<std::string, gen::MappedPlanet> built;
-            gen::MappedPlanet& planet = built[r.name];
-            if (!planet.mesh) {
-                engine::Gradient terrain;
-                terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
-                gen::IcosphereSettings s;
-                s.radius = kHomePlanetRadius;
-                s.subdivisions = 4;
-                s.noiseAmount = r.noiseAmount;
-                s.noiseScale = r.noiseScale;
-                s.octaves = r.octaves;
-                s.seed = r.seed;
-                s.flatShaded = r.faceted;
-                s.heightColors = &terrain;
-                s.seaLevel = r.seaLevel;
-                const engine::TexturePtr bands = r.bands ? BandTexture(*r.bands, r.seed) : nullptr;
-                planet = gen::MapPlanet(s, kSurfaceMapWidth, bands.get());
-            }
-            surface.mesh = planet.mesh;
-            surface.SetSharedMaterial(SurfaceMaterial("Planet " + r.name, planet.surface, r.atmosphere));
-            dress.globe = globe;
-            dress.surface = &surface;
-            if (r.lava) AddLava(globe, r, *r.lava);
-            if (r.spires) AddSpires(globe, r, *r.spires);
-            if (r.clouds) AddClouds(globe, *r.clouds);
-            AddSlots(root, slots, r.slotOffset);
-        }};
+                              engine::GameObject& globe = root.CreateChild("Globe");
+                              auto& surface = globe.AddComponent<engine::MeshRenderer>();
+                              // Built once per world: the surface map takes a moment to bake.
+                              static std::map<std::string, gen::MappedPlanet> built;
+                              gen::MappedPlanet& planet = built[r.name];
+                              if (!planet.mesh) {
+                                  engine::Gradient terrain;
+                                  terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
+                                  gen::IcosphereSettings s;
+                                  s.radius = kHomePlanetRadius;
+                                  s.subdivisions = 4;
+                                  s.noiseAmount = r.noiseAmount;
+                                  s.noiseScale = r.noiseScale;
+                                  s.octaves = r.octaves;
+                                  s.seed = r.seed;
+                                  s.flatShaded = r.faceted;
+                                  s.heightColors = &terrain;
+                                  s.seaLevel = r.seaLevel;
+                                  const engine::TexturePtr bands =
+                                      r.bands ? BandTexture(*r.bands, r.seed) : nullptr;
+                                  planet = gen::MapPlanet(s, kSurfaceMapWidth, bands.get());
+                              }
+                              surface.mesh = planet.mesh;
+                              surface.SetSharedMaterial(SurfaceMaterial(
+                                  "Planet " + r.name, planet.surface, r.atmosphere));
+                              dress.globe = globe;
+                              dress.surface = &surface;
+                              if (r.lava) AddLava(globe, r, *r.lava);
+                              if (r.spires) AddSpires(globe, r, *r.spires);
+                              if (r.clouds) AddClouds(globe, *r.clouds);
+                              AddSlots(root, slots, r.slotOffset);
+                          }};
 }
 
 using Key = engine::Gradient::ColorKey;

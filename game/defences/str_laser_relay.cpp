@@ -9,9 +9,9 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/model_stages.hpp"
 #include "game/enemies/enemy_base.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 

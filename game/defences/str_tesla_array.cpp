@@ -7,10 +7,10 @@
 #include "engine/physics/physics.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/bullet_structure.hpp"
 #include "game/defences/model_stages.hpp"
 #include "game/enemies/enemy_base.hpp"
-#include "game/scene/layers.hpp"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/core/tovik_sounds.hpp"
 #include "game/defences/model_stages.hpp"
 #include "game/enemies/enemy_base.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
 #include "game/progression/speech_manager.hpp"
-#include "game/scene/layers.hpp"
 
 namespace game {
 

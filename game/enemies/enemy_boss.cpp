@@ -26,7 +26,9 @@ void EnemyBoss::SetInvin(bool on) {
                           engine::Random::Range(0.9f, 1.1f), 1.0f);
 }
 
-void EnemyBoss::EnterOrbit() { inOrbit = true; }
+void EnemyBoss::EnterOrbit() {
+    inOrbit = true;
+}
 
 void EnemyBoss::CustomAwake(int _level, float _scaleFactor, bool setAsBoss) {
     engine::Log::Info("boss damage multiplier ", DataMan::Data().precentDamMult);
@@ -46,7 +48,7 @@ void EnemyBoss::DestroyEffect(bool credit) {
     if (credit) {
         if (LevelEndMan* end = LevelEndMan::instance) end->forceNextSpeech = true;
         if (CamShake* shake = CamShake::instance) shake->AddTrauma(0.2f);
-        DataMan::Data().currentBossLevel = 0;
+        if (DataMan* dm = DataMan::instance) dm->SetCurrentBossLevel(0);
         if (EnemiesMan* spawner = EnemiesManInstance.Get()) spawner->EndLevel();
     }
     if (LevelMan* lm = LevelMan::instance) lm->AddMoney(MegaInt(6000.0f));

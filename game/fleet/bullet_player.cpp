@@ -6,8 +6,8 @@
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/fleet/weapon_man.hpp"
-#include "game/scene/layers.hpp"
 
 namespace game {
 

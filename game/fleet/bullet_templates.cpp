@@ -11,10 +11,10 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/layers.hpp"
 #include "game/fleet/bull_play.hpp"
 #include "game/fleet/fleet_look.hpp"
 #include "game/fleet/fleet_templates.hpp"
-#include "game/scene/layers.hpp"
 
 namespace game::fleet_templates {
 

@@ -10,13 +10,13 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
-#include "game/scene/layers.hpp"
 
 namespace game {
 

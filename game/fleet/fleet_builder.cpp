@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/layers.hpp"
 #include "game/fleet/auto_play.hpp"
 #include "game/fleet/boundary.hpp"
 #include "game/fleet/control_man.hpp"
@@ -19,7 +20,6 @@
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shell/temporary_message.hpp"
 
 namespace game {

@@ -10,12 +10,12 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/core/layers.hpp"
 #include "game/fleet/control_man.hpp"
 #include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/progression/level_man.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {

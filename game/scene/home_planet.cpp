@@ -2,10 +2,10 @@
 
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/planet_templates.hpp"
 #include "game/defences/structure_templates.hpp"
-#include "game/scene/layers.hpp"
 #include "game/scene/space_backdrop.hpp"
 
 namespace game {

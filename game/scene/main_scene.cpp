@@ -2,21 +2,22 @@
 // the wave spawner sends the enemies, and the heads-up display shows the money, the level
 // with the planet's health, the settlers, the income, the level flow's controls, the
 // dialogue box and the temporary message line.
-#include "engine/render/camera.hpp"
-#include "engine/render/gradient.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/gradient.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/particle_system.hpp"
-#include "engine/ui/button.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
@@ -31,7 +32,6 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/home_planet.hpp"
-#include "game/scene/layers.hpp"
 #include "game/scene/level_effects.hpp"
 #include "game/scene/level_hud.hpp"
 #include "game/scene/menu_screens.hpp"
@@ -55,22 +55,25 @@ using engine::UiFactory;
 using engine::Vec2;
 
 // A rounded, see-through plate for a group of counters.
-engine::Image& Plate(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size) {
+engine::Image& Plate(engine::GameObject& parent, const char* name, Vec2 anchor, Vec2 pivot,
+                     Vec2 position, Vec2 size) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::Image& plate = UiFactory::CreateImage(parent, name, engine::ImageShape::RoundedRectangle,
-                                                  engine::Color{theme.panel.r, theme.panel.g, theme.panel.b, 0.72f});
+    engine::Image& plate =
+        UiFactory::CreateImage(parent, name, engine::ImageShape::RoundedRectangle,
+                               engine::Color{theme.panel.r, theme.panel.g, theme.panel.b, 0.72f});
     plate.cornerRadius = 14.0f;
     plate.raycastTarget = false;
     UiFactory::Place(plate.gameObject(), anchor, pivot, position, size);
     return plate;
 }
 
-engine::Text& Counter(engine::GameObject& parent, const char* name, float size, TextAnchor align, engine::Color color,
-                      Vec2 anchorMin, Vec2 anchorMax) {
+engine::Text& Counter(engine::GameObject& parent, const char* name, float size, TextAnchor align,
+                      engine::Color color, Vec2 anchorMin, Vec2 anchorMax) {
     engine::Text& t = UiFactory::CreateText(parent, name, "", size, align);
     t.color = color;
     t.wrap = false;
-    UiFactory::Stretch(t.gameObject(), anchorMin, anchorMax, Vec2{16.0f, 6.0f}, Vec2{-16.0f, -6.0f});
+    UiFactory::Stretch(t.gameObject(), anchorMin, anchorMax, Vec2{16.0f, 6.0f},
+                       Vec2{-16.0f, -6.0f});
     return t;
 }
 
@@ -93,35 +96,36 @@ Hud BuildHud(engine::GameObject& canvas) {
     auto& group = root.AddComponent<engine::CanvasGroup>();
 
     // Money and income, top left.
-    engine::Image& wallet = Plate(root, "Wallet", Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f}, Vec2{20.0f, -20.0f},
-                                  Vec2{380.0f, 86.0f});
-    engine::Text& money = Counter(wallet.gameObject(), "Money", 34.0f, TextAnchor::MiddleLeft, theme.accentWarm,
-                                  Vec2{0.0f, 0.42f}, Vec2{1.0f, 1.0f});
+    engine::Image& wallet = Plate(root, "Wallet", Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f},
+                                  Vec2{20.0f, -20.0f}, Vec2{380.0f, 86.0f});
+    engine::Text& money = Counter(wallet.gameObject(), "Money", 34.0f, TextAnchor::MiddleLeft,
+                                  theme.accentWarm, Vec2{0.0f, 0.42f}, Vec2{1.0f, 1.0f});
     money.bold = true;
     engine::GameObject& income = UiFactory::CreateElement(wallet.gameObject(), "IncomeDisplay");
     UiFactory::Stretch(income, Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.42f});
     auto& incomeGroup = income.AddComponent<engine::CanvasGroup>();
-    engine::Text& incomeText =
-        Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim, Vec2{0.0f}, Vec2{1.0f});
+    engine::Text& incomeText = Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim,
+                                       Vec2{0.0f}, Vec2{1.0f});
     incomeText.text = "Income (sec): $0";
 
     // The level and the planet's health, top centre.
-    engine::Image& status = Plate(root, "Status", Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f}, Vec2{0.0f, -20.0f},
-                                  Vec2{420.0f, 86.0f});
-    engine::Text& level = Counter(status.gameObject(), "Level", 28.0f, TextAnchor::MiddleCenter, theme.text,
-                                  Vec2{0.0f, 0.45f}, Vec2{1.0f, 1.0f});
+    engine::Image& status = Plate(root, "Status", Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f},
+                                  Vec2{0.0f, -20.0f}, Vec2{420.0f, 86.0f});
+    engine::Text& level = Counter(status.gameObject(), "Level", 28.0f, TextAnchor::MiddleCenter,
+                                  theme.text, Vec2{0.0f, 0.45f}, Vec2{1.0f, 1.0f});
     level.bold = true;
     UIBar& health = BuildUIBar(status.gameObject(), "HealthBar", theme.success);
     UiFactory::Stretch(health.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.45f}, Vec2{22.0f, 14.0f},
                        Vec2{-22.0f, -6.0f});
 
     // Settlers, top right.
-    engine::Image& colony = Plate(root, "Colony", Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{-20.0f, -20.0f},
-                                  Vec2{380.0f, 86.0f});
-    engine::Text& citizens = Counter(colony.gameObject(), "Citizens", 20.0f, TextAnchor::MiddleLeft, theme.text,
-                                     Vec2{0.0f, 0.0f}, Vec2{0.45f, 1.0f});
-    engine::Text& await = Counter(colony.gameObject(), "CitizensAwait", 20.0f, TextAnchor::MiddleRight, theme.accent,
-                                  Vec2{0.45f, 0.0f}, Vec2{1.0f, 1.0f});
+    engine::Image& colony = Plate(root, "Colony", Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                                  Vec2{-20.0f, -20.0f}, Vec2{380.0f, 86.0f});
+    engine::Text& citizens = Counter(colony.gameObject(), "Citizens", 20.0f, TextAnchor::MiddleLeft,
+                                     theme.text, Vec2{0.0f, 0.0f}, Vec2{0.45f, 1.0f});
+    engine::Text& await =
+        Counter(colony.gameObject(), "CitizensAwait", 20.0f, TextAnchor::MiddleRight, theme.accent,
+                Vec2{0.45f, 0.0f}, Vec2{1.0f, 1.0f});
     return {root, group, incomeGroup, incomeText, money, level, citizens, await, health};
 }
 
@@ -169,15 +173,19 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas& hudCanvas = UiFactory::CreateCanvas(scene, "HudCanvas", 0);
     const Hud hud = BuildHud(hudCanvas.gameObject());
     const LevelHud levelHud = BuildLevelHud(hud.root, hudCanvas.gameObject());
-    TemporaryMessage& message = BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
-    UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f}, Vec2{700.0f, 44.0f});
+    TemporaryMessage& message =
+        BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
+    UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f},
+                     Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
-        if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed("dialogue_open", SoundPlayer::general);
+        if (SoundPlayer* p = SoundPlayer::Master())
+            p->PlayNamed("dialogue_open", SoundPlayer::general);
     };
     box.sounds.nextSound = [] {
-        if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed("dialogue_next", SoundPlayer::general);
+        if (SoundPlayer* p = SoundPlayer::Master())
+            p->PlayNamed("dialogue_next", SoundPlayer::general);
     };
     box.setMusicVol = [](float mult) {
         if (MusicPlayer* music = MusicPlayer::instance) music->SetMusicVol(mult);
@@ -246,11 +254,13 @@ void BuildMainScene(engine::Scene& scene) {
     level.txtIncome = &hud.incomeText;
     // The payout bars hang below the wallet, clear of the menu's edge buttons, and fade with
     // the income between levels.
-    level.payoutUIMan = &BuildPayoutPanel(hud.income.gameObject(), Vec2{0.0f, 0.0f}, Vec2{0.0f, 1.0f},
-                                          Vec2{84.0f, -14.0f}, Vec2{296.0f, 168.0f});
+    level.payoutUIMan =
+        &BuildPayoutPanel(hud.income.gameObject(), Vec2{0.0f, 0.0f}, Vec2{0.0f, 1.0f},
+                          Vec2{84.0f, -14.0f}, Vec2{296.0f, 168.0f});
     level.fleet = &fleet;
     level.deathParticle = &planetDeath;
-    level.planetDeathGradient = engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
+    level.planetDeathGradient =
+        engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
 
     AddCameraManager(scene, camera);
     BuildFleet(scene);

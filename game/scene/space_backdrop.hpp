@@ -3,6 +3,7 @@
 // (0, 0, −18) along +Z, the sun, the screen effects, the star field and the home planet
 // with its rim light and atmosphere.
 #include "engine/scene/scene.hpp"
+#include "game/core/play_field.hpp"
 
 namespace engine {
 class Camera;
@@ -10,9 +11,6 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace game {
-
-// Inside the ring of the fleet (radius 2.5) and the closest enemy orbits (2.85).
-inline constexpr float kHomePlanetRadius = 1.9f;
 
 // "CamRig" (at the centre, looking out at the camera) / "CamHold" (at (0, 0, −18), facing
 // the planet) / "CamShake" / "Main Camera".

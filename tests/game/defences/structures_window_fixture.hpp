@@ -22,6 +22,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/planet_templates.hpp"
 #include "game/defences/structure.hpp"
@@ -36,12 +37,11 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/save_file.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
-#include "tests/game/enemies/fight_scene.hpp"
 #include "support/scratch_folder.hpp"
+#include "tests/game/enemies/fight_scene.hpp"
 
 namespace game::testing {
 

@@ -18,6 +18,8 @@
 #include "engine/platform/app.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "fight_scene.hpp"
+#include "game/core/layers.hpp"
 #include "game/enemies/enemy_assembly.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/enemies/enemy_templates.hpp"
@@ -27,11 +29,9 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
-#include "game/scene/layers.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
-#include "fight_scene.hpp"
 
 namespace game::testing {
 
@@ -98,7 +98,8 @@ protected:
 
     // A ship of the chosen templates at `position`, facing the planet; `adjustWing` runs on
     // the wing set before the set-up (to pin its fire rate, say).
-    AssembledShip Ship(Cockpit c, Wing w, Tail t, int shipLevel = 0, engine::Vec3 position = {0.0f, 8.0f, 0.0f},
+    AssembledShip Ship(Cockpit c, Wing w, Tail t, int shipLevel = 0,
+                       engine::Vec3 position = {0.0f, 8.0f, 0.0f},
                        std::function<void(WingManager&)> adjustWing = {}) {
         cockpit_ = {spawner().cockpits[c]};
         engine::Prefab wing = spawner().wings[w];
@@ -111,9 +112,10 @@ protected:
         }
         wing_ = {wing};
         tail_ = {spawner().tails[t]};
-        const engine::Quat facing = engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
-        return AssembleShip(scene(), ShipPartTables{cockpit_, wing_, tail_}, &spawner(), shipLevel, 0, false, 1,
-                            position, facing, &spawner().transform());
+        const engine::Quat facing =
+            engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
+        return AssembleShip(scene(), ShipPartTables{cockpit_, wing_, tail_}, &spawner(), shipLevel,
+                            0, false, 1, position, facing, &spawner().transform());
     }
 
     // Stops the level controller's own tick, so a test raises every tick itself (damage to

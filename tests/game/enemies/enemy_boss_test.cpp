@@ -1,12 +1,14 @@
 // The story bosses' base: arrival refills the planet, invulnerability with its white flash,
 // the approach into orbit, and what its death does with and without credit.
+#include "game/enemies/enemy_boss.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "game/enemies/enemy_boss.hpp"
+#include "game/core/balance_vars.hpp"
 #include "tests/game/enemies/enemies_fixture.hpp"
 
 namespace game::testing {
@@ -37,7 +39,8 @@ TEST_F(Boss, ArrivingRefillsThePlanetAtSevenLevelsHigherAndInvulnerable) {
     EXPECT_EQ(boss.gameObject().layer, 20);
     EXPECT_TRUE(boss.Invin());
     Frames(80);
-    EXPECT_FLOAT_EQ(boss.GetComponent<engine::MeshRenderer>()->GetMaterial().GetColor("_WhiteOut").r, 0.7f);
+    EXPECT_FLOAT_EQ(
+        boss.GetComponent<engine::MeshRenderer>()->GetMaterial().GetColor("_WhiteOut").r, 0.7f);
 }
 
 TEST_F(Boss, AnInvulnerableBossTakesNoDamageAtAll) {
@@ -66,7 +69,8 @@ TEST_F(Boss, ItSlowsIntoItsOrbitAndCirclesThePlanet) {
     EXPECT_GT(glm::length(p), 10.0f);
     Frames(60);
     EXPECT_NEAR(glm::length(boss.transform().Position()), glm::length(p), 1e-3f);
-    EXPECT_GT(glm::length(boss.transform().Position() - p), 0.5f);  // six degrees a second at ~11 units
+    EXPECT_GT(glm::length(boss.transform().Position() - p),
+              0.5f);  // six degrees a second at ~11 units
 }
 
 TEST_F(Boss, DestroyedWithoutCreditItStillPaysSixThousand) {
@@ -80,9 +84,10 @@ TEST_F(Boss, DestroyedWithoutCreditItStillPaysSixThousand) {
     EXPECT_FALSE(LevelEndMan::instance->forceNextSpeech);
 }
 
-TEST_F(Boss, KilledByDamageItEndsTheLevelAndClearsTheStoryBoss) {
+TEST_F(Boss, KilledByDamageItEndsTheLevelAndClearsTheStoryBossThroughTheSetter) {
     Start();
     DataMan::Data().currentBossLevel = 2;
+    DataMan::Data().precentDamMult = 0.4f;  // softened by deaths during the boss fight
     EnemyBoss& boss = Make();
     boss.SetInvin(false);
     const MegaInt before = level().Money();
@@ -92,6 +97,7 @@ TEST_F(Boss, KilledByDamageItEndsTheLevelAndClearsTheStoryBoss) {
     EXPECT_FALSE(boss.alive);
     EXPECT_TRUE(LevelEndMan::instance->forceNextSpeech);
     EXPECT_EQ(DataMan::Data().currentBossLevel, 0);
+    EXPECT_FLOAT_EQ(DataMan::Data().precentDamMult, BalanceVars::enmBoss_DamMultMax);
     EXPECT_EQ(level().Level(), levelBefore + 1);
     EXPECT_GE(level().Money(), before + MegaInt(6000.0f) + worth);
 }

@@ -1,4 +1,4 @@
-#include "game/scene/layers.hpp"
+#include "game/core/layers.hpp"
 
 #include "engine/physics/layer_matrix.hpp"
 #include "engine/physics/physics.hpp"
