@@ -71,7 +71,7 @@ void Structure::SetDamage() {
 }
 
 MegaInt Structure::DamagePerSecond() const {
-    return damagePerTick * MegaInt(10);
+    return damagePerTick * MegaInt(LevelMan::ticksPerSecond);
 }
 
 void Structure::SetMatIndex(int v) {

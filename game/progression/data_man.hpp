@@ -37,6 +37,10 @@ public:
 
     void Save(std::string_view reason);
     void Load();
+    // The start screen's view of the save: the player's settings (volumes above all) are
+    // read into the record, and nothing else happens — no manager is rebuilt, no file is
+    // set aside, and the game never saves from it.
+    void LoadSettingsOnly();
     // Resets the economy of a planet, with starting money `m`.
     void Init(MegaInt m);
     // The colony has moved on: the new planet starts with 600 money per planet reached.

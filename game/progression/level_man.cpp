@@ -1,6 +1,7 @@
 #include "game/progression/level_man.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.hpp"
@@ -46,8 +47,10 @@ void SetText(const engine::Ref<engine::Text>& t, std::string s) {
 void LevelMan::Awake() {
     instance = this;
     reactorResistance = 1.0f;
-    if (engine::GameObject* b = scene().Find("Effects/Temp/BulletHolder")) BulletHolder = &b->transform();
-    if (engine::GameObject* p = scene().Find("Effects/Temp/PickupHolder")) PickupHolder = &p->transform();
+    if (engine::GameObject* b = scene().Find("Effects/Temp/BulletHolder"))
+        BulletHolder = &b->transform();
+    if (engine::GameObject* p = scene().Find("Effects/Temp/PickupHolder"))
+        PickupHolder = &p->transform();
 }
 
 void LevelMan::OnDestroy() {
@@ -67,7 +70,8 @@ void LevelMan::OnDisable() {
 void LevelMan::Start() {
     if (DataMan::instance) {
         DataMan::instance->Load();
-        if (!DataMan::instance->loadNotice.empty()) Say(Speaker::System, DataMan::instance->loadNotice, false);
+        if (!DataMan::instance->loadNotice.empty())
+            Say(Speaker::System, DataMan::instance->loadNotice, false);
     }
     RefreshCounters();
     const auto away = engine::Time::Now() - DataMan::Data().lastPlayed;
@@ -83,7 +87,8 @@ void LevelMan::OnApplicationFocus(bool focused) {
     }
     // A focus gain without an earlier loss (as some platforms report at start-up) pays
     // nothing: the start-up payout already covered the time the game was closed.
-    if (pausedTime_) PayoutTime(std::chrono::duration<double>(engine::Time::Now() - *pausedTime_), false, false);
+    if (pausedTime_)
+        PayoutTime(std::chrono::duration<double>(engine::Time::Now() - *pausedTime_), false, false);
     pausedTime_.reset();
     engine::Time::timeScale = 1.0f;
 }
@@ -92,14 +97,18 @@ void LevelMan::OnApplicationFocus(bool focused) {
 
 void LevelMan::Update() {
     if (!Alive) return;
+    constexpr float kTickSeconds = 1.0f / ticksPerSecond;
     timeCounter_ += engine::Time::deltaTime * tickMult;
-    if (timeCounter_ > 1.0f / ticksPerSecond) {
-        timeCounter_ = 0.0f;
-        Tick.Invoke();
-        if (++tickCounter_ >= 11) {
-            tickCounter_ = 0;
-            if (ReactorUpgradeMan::instance) SetHealth(Health() + ReactorUpgradeMan::instance->healthRegenPerSecond);
-        }
+    if (timeCounter_ < kTickSeconds) return;
+    // At most one tick a frame, and the time past it carries over: dropping it would make
+    // the tick (and with it income, regeneration and structure fire) slower at low frame
+    // rates. Whatever a slow frame holds beyond one more tick is let go, so ticks never bank.
+    timeCounter_ = std::fmod(timeCounter_ - kTickSeconds, kTickSeconds);
+    Tick.Invoke();
+    if (++tickCounter_ >= 11) {
+        tickCounter_ = 0;
+        if (ReactorUpgradeMan::instance)
+            SetHealth(Health() + ReactorUpgradeMan::instance->healthRegenPerSecond);
     }
 }
 
@@ -118,28 +127,36 @@ void LevelMan::SetHealth(MegaInt value) {
     if (barHealth && max > MegaInt(0)) barHealth->SetBarValue((value / max).ToFloat());
 }
 
-MegaInt LevelMan::Money() const { return DataMan::Data().money; }
+MegaInt LevelMan::Money() const {
+    return DataMan::Data().money;
+}
 
 void LevelMan::SetMoney(MegaInt value) {
     DataMan::Data().money = value;
     SetText(txtMoney, "$" + value);
 }
 
-MegaInt LevelMan::Citizens() const { return DataMan::Data().citizens; }
+MegaInt LevelMan::Citizens() const {
+    return DataMan::Data().citizens;
+}
 
 void LevelMan::SetCitizens(MegaInt value) {
     DataMan::Data().citizens = value;
     SetText(txtCitizens, "Settlers\n" + value);
 }
 
-MegaInt LevelMan::CitizensAwait() const { return DataMan::Data().citizensAwait; }
+MegaInt LevelMan::CitizensAwait() const {
+    return DataMan::Data().citizensAwait;
+}
 
 void LevelMan::SetCitizensAwait(MegaInt value) {
     DataMan::Data().citizensAwait = value;
     SetText(txtCitizensAwait, "Awaiting Transport\n" + value);
 }
 
-int LevelMan::Level() const { return DataMan::Data().currentLevel; }
+int LevelMan::Level() const {
+    return DataMan::Data().currentLevel;
+}
 
 std::string LevelMan::LevelText(int level) {
     char digits[16];
@@ -158,7 +175,8 @@ void LevelMan::SetInLevel(bool on) {
 }
 
 float LevelMan::LevelPercent() const {
-    return std::clamp(static_cast<float>(Level()) / static_cast<float>(BalanceVars::level_Max), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(Level()) / static_cast<float>(BalanceVars::level_Max),
+                      0.0f, 1.0f);
 }
 
 int LevelMan::ArkAvailableAt() const {
@@ -171,7 +189,8 @@ void LevelMan::SetIncomeDisplay(MegaInt perSecond) {
     // The display sits deep in the heads-up display; a scene that does not hand it over
     // may still keep it at its root.
     if (!t)
-        if (engine::GameObject* o = scene().Find("IncomeDisplay")) t = o->GetComponentInChildren<engine::Text>();
+        if (engine::GameObject* o = scene().Find("IncomeDisplay"))
+            t = o->GetComponentInChildren<engine::Text>();
     if (t) t->text = "Income (sec): $" + perSecond;
 }
 
@@ -187,8 +206,8 @@ void LevelMan::RefreshCounters() {
 
 void LevelMan::AddMoney(MegaInt v) {
     SetMoney(Money() + v * MegaInt(ArkUpgradeMan::ArkUpgrades[8]));
-    SetCitizensAwait(CitizensAwait() +
-                     (v / MegaInt(BalanceVars::incomeCit_Mult)) * MegaInt(ArkUpgradeMan::ArkUpgrades[4]));
+    SetCitizensAwait(CitizensAwait() + (v / MegaInt(BalanceVars::incomeCit_Mult)) *
+                                           MegaInt(ArkUpgradeMan::ArkUpgrades[4]));
 }
 
 void LevelMan::AddTrauma(float amount) {
@@ -250,24 +269,29 @@ void LevelMan::ExitGame() {
 }
 
 void LevelMan::PayoutTime(std::chrono::duration<double> timeAway, bool message, bool balanced) {
-    const auto amount = offline_payout::Amount(timeAway, Level(), DataMan::Data().damagePerTick, balanced);
+    const auto amount =
+        offline_payout::Amount(timeAway, Level(), DataMan::Data().damagePerTick, balanced);
     if (!amount) return;
     if (message) {
         const int g = engine::Random::Range(0, static_cast<int>(offline_payout::kGreetings.size()));
-        Say(Speaker::Core, offline_payout::WelcomeText(offline_payout::kGreetings[static_cast<std::size_t>(g)], timeAway, *amount),
+        Say(Speaker::Core,
+            offline_payout::WelcomeText(offline_payout::kGreetings[static_cast<std::size_t>(g)],
+                                        timeAway, *amount),
             false);
     }
     AddMoney(*amount);
 }
 
-// --- The planet's death ---------------------------------------------------------------------------
+// --- The planet's death
+// ---------------------------------------------------------------------------
 
 engine::Routine LevelMan::PlanetDeathCroute() {
     StartFadeMain(false);
     if (!Alive) co_return;
     OtherData& data = DataMan::Data();
-    data.precentDamMult = std::clamp(data.precentDamMult - BalanceVars::enmBoss_DamMultDrop,
-                                     BalanceVars::enmBoss_DamMultMin, BalanceVars::enmBoss_DamMultMax);
+    data.precentDamMult =
+        std::clamp(data.precentDamMult - BalanceVars::enmBoss_DamMultDrop,
+                   BalanceVars::enmBoss_DamMultMin, BalanceVars::enmBoss_DamMultMax);
     AddTrauma(1.0f);
     if (PostPosMan::instance) {
         PostPosMan::instance->SetValue(PostPosMan::bloomInt, 50.0f, 4.2f);
@@ -292,7 +316,8 @@ engine::Routine LevelMan::PlanetDeathCroute() {
         const engine::Vec3 shakePos = n * (timer / 10.0f + 0.1f);
         if (planet) {
             planet->transform().SetPosition(shakePos);
-            planet->transform().Rotate(TovikLibrary::RandomPerlinVec3Balanced(0.0f, timer / 1.5f) * (timer + 1.0f));
+            planet->transform().Rotate(TovikLibrary::RandomPerlinVec3Balanced(0.0f, timer / 1.5f) *
+                                       (timer + 1.0f));
         }
         if (atmosphere) atmosphere->transform().SetPosition(shakePos);
         if (CamShake::instance) CamShake::instance->MinTrauma(timer / 20.0f + 0.02f);
@@ -314,7 +339,8 @@ engine::Routine LevelMan::PlanetDeathCroute() {
 
     if (LevelEndMan::instance) LevelEndMan::instance->LevelFailCheck();
     StartFadeMain(true);
-    Say(Speaker::Core, "Planet destroyed by outside forces.\nTransferring to temporal snapshot", true);
+    Say(Speaker::Core, "Planet destroyed by outside forces.\nTransferring to temporal snapshot",
+        true);
     while (awaitingRespawn) co_await engine::NextFrame();
 
     if (fleet) fleet->transform().SetPosition(engine::Vec3(0.0f));
@@ -343,7 +369,8 @@ engine::Routine LevelMan::WhiteoutCroute(float from, float to, float timeTaken) 
     float t = 0.0f;
     while (t < timeTaken) {
         t += engine::Time::deltaTime;
-        ApplyWhiteout(planetDeathGradient.Evaluate(engine::Lerp(from, to, std::clamp(t / timeTaken, 0.0f, 1.0f))));
+        ApplyWhiteout(planetDeathGradient.Evaluate(
+            engine::Lerp(from, to, std::clamp(t / timeTaken, 0.0f, 1.0f))));
         co_await engine::NextFrame();
     }
 }
@@ -359,7 +386,9 @@ void LevelMan::ApplyWhiteout(engine::Color c) {
     }
 }
 
-void LevelMan::SetPlanetWhiteoutPulse() { StartCoroutine(WhiteoutPulseCroute()); }
+void LevelMan::SetPlanetWhiteoutPulse() {
+    StartCoroutine(WhiteoutPulseCroute());
+}
 
 engine::Routine LevelMan::WhiteoutPulseCroute() {
     SetPlanetWhiteout(1.0f, 0.2f);
@@ -369,7 +398,8 @@ engine::Routine LevelMan::WhiteoutPulseCroute() {
     SetPlanetWhiteout(0.0f, 1.3f);
 }
 
-// --- Presentation helpers ---------------------------------------------------------------------------
+// --- Presentation helpers
+// ---------------------------------------------------------------------------
 
 void LevelMan::StartFadeMain(bool in) {
     if (!mainCG) return;
@@ -390,7 +420,8 @@ engine::Routine LevelMan::FadeMainCroute(bool in) {
 }
 
 void LevelMan::PlayEffect(const std::string& clip, float pitch) {
-    if (SoundPlayer::Master()) SoundPlayer::Master()->PlayNamed(clip, SoundPlayer::effect, pitch, 1.0f);
+    if (SoundPlayer::Master())
+        SoundPlayer::Master()->PlayNamed(clip, SoundPlayer::effect, pitch, 1.0f);
 }
 
 void LevelMan::Say(Speaker speaker, std::string_view text, bool withRespawnAction) {

@@ -27,7 +27,22 @@ std::optional<SaveData> TryRead(const std::filesystem::path& path, const SaveDat
     return std::nullopt;
 }
 
+std::optional<SaveData> ReadOnly(const std::filesystem::path& path, const SaveData& fresh) {
+    if (!files::Exists(path)) return std::nullopt;
+    const std::optional<std::string> text = files::Read(path);
+    if (!text) return std::nullopt;
+    std::string error;
+    auto parsed = SaveFromJson(*text, fresh, error);
+    if (!parsed) return std::nullopt;
+    return std::move(parsed->data);
+}
+
 }  // namespace
+
+std::optional<SaveData> SaveFile::Peek(const SaveData& fresh) const {
+    if (auto data = ReadOnly(Path(), fresh)) return data;
+    return ReadOnly(files::BackupPath(Path()), fresh);
+}
 
 SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
     LoadResult result;
@@ -44,14 +59,16 @@ SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
         // Put the good copy back in place so the next start reads it directly.
         Write(result.data);
         if (setAside)
-            result.notice = "Your saved game could not be read and was set aside.\n"
-                            "Your progress was restored from the previous save.";
+            result.notice =
+                "Your saved game could not be read and was set aside.\n"
+                "Your progress was restored from the previous save.";
         return result;
     }
     result.data = fresh;
     if (setAside)
-        result.notice = "Your saved game could not be read and was set aside.\n"
-                        "A new game has begun.";
+        result.notice =
+            "Your saved game could not be read and was set aside.\n"
+            "A new game has begun.";
     return result;
 }
 
@@ -61,7 +78,9 @@ bool SaveFile::Write(const SaveData& data) const {
     return written.ok;
 }
 
-bool SaveFile::Exists() const { return files::Exists(Path()); }
+bool SaveFile::Exists() const {
+    return files::Exists(Path());
+}
 
 bool SaveFile::Delete() const {
     const bool existed = files::Delete(Path());

@@ -4,6 +4,7 @@
 // overwritten: it is set aside under a new name, the backup is tried, and only then does
 // a fresh game start, with a message for the player.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
         std::string notice;
     };
     LoadResult Load(const SaveData& fresh) const;
+    // The save, or else its backup, read without touching either (an unreadable file is
+    // left where it is for the game's own load to deal with); nullopt when neither reads.
+    std::optional<SaveData> Peek(const SaveData& fresh) const;
     // False (logged) when the file could not be written; the old save stays intact then.
     bool Write(const SaveData& data) const;
     bool Exists() const;

@@ -9,12 +9,14 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/load_man.hpp"
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/sound_player.hpp"
 #include "game/shell/ui_bar.hpp"
 
 namespace game {
@@ -26,14 +28,18 @@ using engine::Vec2;
 
 void BuildTitle(engine::GameObject& canvas) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::Text& title = UiFactory::CreateText(canvas, "Title", "HALCYRA", 96.0f, engine::TextAnchor::MiddleCenter);
+    engine::Text& title =
+        UiFactory::CreateText(canvas, "Title", "HALCYRA", 96.0f, engine::TextAnchor::MiddleCenter);
     title.bold = true;
     title.color = theme.text;
-    UiFactory::Place(title.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -110.0f}, Vec2{900.0f, 120.0f});
-    engine::Text& tagline = UiFactory::CreateText(canvas, "Tagline", "Defend the home world. Build its defences. Launch the Ark.",
-                                                  24.0f, engine::TextAnchor::MiddleCenter);
+    UiFactory::Place(title.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -110.0f},
+                     Vec2{900.0f, 120.0f});
+    engine::Text& tagline = UiFactory::CreateText(
+        canvas, "Tagline", "Defend the home world. Build its defences. Launch the Ark.", 24.0f,
+        engine::TextAnchor::MiddleCenter);
     tagline.color = theme.textDim;
-    UiFactory::Place(tagline.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -222.0f}, Vec2{900.0f, 40.0f});
+    UiFactory::Place(tagline.gameObject(), Vec2{0.5f, 1.0f}, Vec2{0.0f, -222.0f},
+                     Vec2{900.0f, 40.0f});
 }
 
 LoadScene& BuildPrompt(engine::GameObject& canvas) {
@@ -45,10 +51,12 @@ LoadScene& BuildPrompt(engine::GameObject& canvas) {
     engine::GameObject& message = UiFactory::CreateElement(holder, "Message");
     UiFactory::Stretch(message);
     auto& messageGroup = message.AddComponent<engine::CanvasGroup>();
-    engine::Button& start = UiFactory::CreateButton(message, "Begin", "Begin", engine::ButtonStyle::Primary);
+    engine::Button& start =
+        UiFactory::CreateButton(message, "Begin", "Begin", engine::ButtonStyle::Primary);
     UiFactory::Place(start.gameObject(), Vec2{0.5f, 0.5f}, Vec2{0.0f, 18.0f}, Vec2{240.0f, 56.0f});
     start.onClick.Subscribe([&loader] { loader.BtnLoad(); });
-    engine::Text& hint = UiFactory::CreateText(message, "Hint", "or click anywhere", 16.0f, engine::TextAnchor::MiddleCenter);
+    engine::Text& hint = UiFactory::CreateText(message, "Hint", "or click anywhere", 16.0f,
+                                               engine::TextAnchor::MiddleCenter);
     hint.color = theme.textDim;
     UiFactory::Place(hint.gameObject(), Vec2{0.5f, 0.5f}, Vec2{0.0f, -34.0f}, Vec2{400.0f, 24.0f});
 
@@ -65,11 +73,21 @@ LoadScene& BuildPrompt(engine::GameObject& canvas) {
 }
 
 void BuildClearWarning(engine::Scene& scene, engine::GameObject& canvas) {
-    engine::Text& warning = UiFactory::CreateText(canvas, "Warning", "", 16.0f, engine::TextAnchor::MiddleCenter);
+    engine::Text& warning =
+        UiFactory::CreateText(canvas, "Warning", "", 16.0f, engine::TextAnchor::MiddleCenter);
     warning.color = engine::Color{1.0f, 0.62f, 0.5f, 0.7f};
-    UiFactory::Place(warning.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 40.0f}, Vec2{900.0f, 50.0f});
+    UiFactory::Place(warning.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 40.0f},
+                     Vec2{900.0f, 50.0f});
     auto& load = scene.CreateObject("LoadMan").AddComponent<LoadMan>();
     load.warningText = &warning;
+}
+
+// The start screen plays at the player's saved volumes (a first start at the defaults) and
+// falls silent with the game when the window loses the focus.
+void BuildIntroSound(engine::Scene& scene) {
+    engine::GameObject& settings = scene.CreateObject("Settings");
+    settings.AddComponent<DataMan>().LoadSettingsOnly();
+    settings.AddComponent<SoundPlayer>();
 }
 
 }  // namespace
@@ -88,6 +106,7 @@ void BuildIntroScene(engine::Scene& scene) {
     BuildClearWarning(scene, ui.gameObject());
 
     BuildFadeOverlay(scene, false);
+    BuildIntroSound(scene);
     EnsureMusicPlayer(scene);
 }
 

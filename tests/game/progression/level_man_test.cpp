@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/data_man.hpp"
@@ -32,18 +36,67 @@ TEST_F(LevelManTest, TickCadenceFollowsFrameTimeAndTickMult) {
         float tickMult;
         int framesPerTick;
     };
-    // 0.05 s frames: 0.10 is not above 0.1, so a tick comes every third frame; doubled
-    // speed brings it every second frame.
-    for (const Case c : {Case{1.0f, 3}, Case{2.0f, 2}}) {
+    // 0.05 s frames: the counter reaches 0.1 on every second frame; doubled speed ticks on
+    // every frame, and never twice in one.
+    for (const Case c : {Case{1.0f, 2}, Case{2.0f, 1}, Case{5.0f, 1}}) {
         Start();
         LevelMan::tickMult = c.tickMult;
         int ticks = 0;
         LevelMan::Tick.Subscribe([&] { ++ticks; });
         for (int frame = 1; frame <= 12; ++frame) {
             Frame(0.05f);
-            EXPECT_EQ(ticks, frame / c.framesPerTick) << "tickMult " << c.tickMult << " frame " << frame;
+            EXPECT_EQ(ticks, frame / c.framesPerTick)
+                << "tickMult " << c.tickMult << " frame " << frame;
         }
     }
+}
+
+// Income, regeneration and structure fire run on the tick, so it must not depend on the
+// player's display: ten a second at any frame rate from ten up.
+TEST_F(LevelManTest, TicksTenTimesASecondAtEveryFrameRate) {
+    struct Case {
+        const char* name;
+        std::function<float(int)> frameTime;
+    };
+    engine::Random::InitState(7);
+    std::vector<float> jitter;
+    for (int i = 0; i < 20000; ++i) jitter.push_back(engine::Random::Range(0.004f, 0.09f));
+    const Case cases[] = {
+        {"10 fps", [](int) { return 0.1f; }},
+        {"20 fps", [](int) { return 1.0f / 20.0f; }},
+        {"30 fps", [](int) { return 1.0f / 30.0f; }},
+        {"60 fps", [](int) { return 1.0f / 60.0f; }},
+        {"144 fps", [](int) { return 1.0f / 144.0f; }},
+        {"240 fps", [](int) { return 1.0f / 240.0f; }},
+        {"jittery 11-250 fps", [&](int i) { return jitter[static_cast<std::size_t>(i)]; }},
+        {"alternating 8 ms and 90 ms", [](int i) { return i % 2 ? 0.09f : 0.008f; }},
+    };
+    for (const Case& c : cases) {
+        Start();
+        int ticks = 0;
+        LevelMan::Tick.Subscribe([&] { ++ticks; });
+        double elapsed = 0.0;
+        for (int frame = 0; elapsed < 60.0 - 1e-6; ++frame) {
+            const float dt = c.frameTime(frame);
+            Frame(dt);
+            elapsed += dt;
+        }
+        EXPECT_NEAR(ticks, 600, 1) << c.name;
+    }
+}
+
+// A frame that holds several ticks' worth of time gives one tick and carries less than
+// one more, so the frames after a stall do not catch up in a burst.
+TEST_F(LevelManTest, ASlowFrameNeverBanksTicks) {
+    Start();
+    int ticks = 0;
+    LevelMan::Tick.Subscribe([&] { ++ticks; });
+    Frame(0.3f);
+    EXPECT_EQ(ticks, 1);
+    // The next tenth of a second holds one tick, plus at most the part-tick carried over.
+    Frames(10, 0.01f);
+    EXPECT_GE(ticks, 2);
+    EXPECT_LE(ticks, 3);
 }
 
 TEST_F(LevelManTest, HealthRegeneratesOnEveryEleventhTick) {
@@ -68,7 +121,8 @@ TEST_F(LevelManTest, HealthRegeneratesOnEveryEleventhTick) {
 
 TEST_F(LevelManTest, HealthIsClampedToTheReactorsTotal) {
     Start();
-    EXPECT_EQ(level().MaxHealth(), MegaInt(1380) * MegaInt(0.54f)) << "745.2 while no reactor upgrade is bought";
+    EXPECT_EQ(level().MaxHealth(), MegaInt(1380) * MegaInt(0.54f))
+        << "745.2 while no reactor upgrade is bought";
     level().SetHealth(level().MaxHealth() * MegaInt(3));
     EXPECT_EQ(level().Health(), level().MaxHealth());
     level().SetHealth(MegaInt(0));
@@ -114,8 +168,8 @@ TEST_F(LevelManTest, ResistanceScalesEveryHit) {
 }
 
 TEST_F(LevelManTest, LevelTextHasAtLeastThreeDigits) {
-    const std::pair<int, const char*> cases[] = {{0, "Level 000"}, {7, "Level 007"}, {42, "Level 042"},
-                                                 {1234, "Level 1234"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "Level 000"}, {7, "Level 007"}, {42, "Level 042"}, {1234, "Level 1234"}};
     for (const auto& [level, text] : cases) EXPECT_EQ(LevelMan::LevelText(level), text);
 }
 
@@ -159,13 +213,16 @@ TEST_F(LevelManTest, DeathRestoresTheSnapshotAndSoftensPercentageHits) {
 }
 
 TEST_F(LevelManTest, ThePlanetReturnsOnlyOnceTheDeathSpeechIsDismissed) {
-    Start([](engine::Scene& s) { BuildTextBox(engine::UiFactory::CreateCanvas(s, "UI").gameObject()); });
+    Start([](engine::Scene& s) {
+        BuildTextBox(engine::UiFactory::CreateCanvas(s, "UI").gameObject());
+    });
     TextBoxMan& box = *TextBoxMan::instance;
     level().SetInLevel(true);
     level().TakeDmg(level().Health() * MegaInt(2), true);
     Frames(60 * 8);  // the explosion and the pause after it
     EXPECT_TRUE(box.speechInProgress);
-    EXPECT_EQ(box.currentSpeechText, "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
+    EXPECT_EQ(box.currentSpeechText,
+              "Planet destroyed by outside forces.\nTransferring to temporal snapshot");
     Frames(60 * 30);
     EXPECT_FALSE(LevelMan::Alive) << "the player has not read the speech yet";
     EXPECT_TRUE(level().awaitingRespawn);

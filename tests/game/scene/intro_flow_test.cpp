@@ -1,19 +1,26 @@
 // The way into the game: the intro fades in, a click anywhere fades it out and opens the
 // main scene with a fresh game's counters; Escape on the intro quits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
+#include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/time.hpp"
 #include "engine/input/scripted_input.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_subsystem.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/save_file.hpp"
 #include "game/scene/scenes.hpp"
+#include "game/shell/music_player.hpp"
+#include "game/shell/sound_player.hpp"
 
 namespace game::testing {
 namespace {
@@ -25,6 +32,10 @@ protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("halcyra-intro-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
+        Open();
+    }
+    // Starts the program on the intro with whatever the data folder holds.
+    void Open() {
         engine::AppOptions o;
         o.headless = true;
         o.dataDir = folder_.string();
@@ -74,6 +85,47 @@ TEST_F(IntroFlowTest, EscapeOnTheIntroQuits) {
     Seconds(0.2f);
     EXPECT_TRUE(app_->QuitRequested());
     EXPECT_EQ(app_->ActiveSceneIndex(), kIntroScene);
+}
+
+// The start screen is the first thing a player hears: the music plays at the saved
+// volumes, or at the defaults on a first start, and falls silent when the window loses
+// the focus.
+TEST_F(IntroFlowTest, TheMusicPlaysAtTheSavedVolumesAndMutesWithoutTheFocus) {
+    struct Case {
+        const char* name;
+        std::optional<std::vector<float>> saved;  // none: a first start
+    };
+    const std::vector<float> defaults = FreshSaveData({}, {}).otherData.soundVolumes;
+    for (const Case& c : {Case{"first start", std::nullopt},
+                          Case{"saved", std::vector<float>{0.8f, 1.0f, 1.0f, 1.0f, 0.5f}}}) {
+        app_.reset();
+        fs::remove_all(folder_);
+        if (c.saved) {
+            SaveData save = FreshSaveData({}, engine::Time::Now());
+            save.otherData.soundVolumes = *c.saved;
+            fs::create_directories(folder_);
+            ASSERT_TRUE(SaveFile(folder_).Write(save));
+        }
+        Open();
+        Seconds(0.5f);
+        ASSERT_NE(MusicPlayer::instance, nullptr) << c.name;
+        const std::vector<float>& v = c.saved ? *c.saved : defaults;
+        EXPECT_FLOAT_EQ(MusicPlayer::instance->aSource()->Volume(),
+                        v[SoundPlayer::music] * v[SoundPlayer::master])
+            << c.name;
+        EXPECT_GT(MusicPlayer::instance->aSource()->Volume(), 0.0f) << c.name;
+
+        app_->scene().BroadcastFocus(false);
+        EXPECT_EQ(engine::AudioListener::Volume(), 0.0f) << c.name;
+        app_->scene().BroadcastFocus(true);
+        EXPECT_EQ(engine::AudioListener::Volume(), 1.0f) << c.name;
+        // Reading the settings leaves the save as it was.
+        if (c.saved) {
+            ASSERT_TRUE(SaveFile(folder_).Exists());
+        } else {
+            EXPECT_FALSE(SaveFile(folder_).Exists()) << "the start screen never saves";
+        }
+    }
 }
 
 }  // namespace
