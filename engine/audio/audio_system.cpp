@@ -24,7 +24,7 @@ AudioSystem::AudioSystem(AudioConfig config) {
             Log::Info("audio: playing through ", device->Name());
             backend_ = std::move(device);
         } else {
-            Log::Warning("audio: ", error, "; the game plays on without sound");
+            Log::Notice("audio: ", error, "; the game plays on without sound");
         }
     }
     if (!backend_) backend_ = std::make_shared<NullAudioBackend>();
@@ -72,7 +72,7 @@ void AudioSystem::LateFrame(Scene&) {
     if (!backend_->Lost()) return;
     // Sources hold the old backend weakly: they fall quiet now and pick up the silent one
     // on their next Play, so the game carries on with its timings intact.
-    Log::Warning("audio: ", backend_->Name(), " was lost; the game plays on without sound");
+    Log::Notice("audio: ", backend_->Name(), " was lost; the game plays on without sound");
     backend_ = std::make_shared<NullAudioBackend>();
     backend_->SetListenerGain(AudioListener::Volume());
 }

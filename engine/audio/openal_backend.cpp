@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/library_chatter.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
@@ -18,14 +19,19 @@ constexpr std::size_t kMaxSources = 224;
 // soundtrack is not held twice in memory; uploading one again on a track change is cheap.
 constexpr std::size_t kIdleBufferBytes = 4u << 20;
 
-double Now() { return Time::unscaledTime; }
+double Now() {
+    return Time::unscaledTime;
+}
 
 }  // namespace
 
-std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const std::string& deviceName, std::string& error) {
+std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const std::string& deviceName,
+                                                   std::string& error) {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (!device) {
-        error = deviceName.empty() ? "no default sound device" : "no sound device named '" + deviceName + "'";
+        error = deviceName.empty() ? "no default sound device"
+                                   : "no sound device named '" + deviceName + "'";
         return nullptr;
     }
     ALCcontext* context = alcCreateContext(device, nullptr);
@@ -36,7 +42,8 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(const std::string& deviceName
         return nullptr;
     }
     const ALCchar* name = alcGetString(device, ALC_DEVICE_SPECIFIER);
-    return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context, name ? name : "default"));
+    return std::unique_ptr<OpenAlBackend>(
+        new OpenAlBackend(device, context, name ? name : "default"));
 }
 
 OpenAlBackend::OpenAlBackend(ALCdevice* device, ALCcontext* context, std::string deviceName)
@@ -85,7 +92,9 @@ unsigned OpenAlBackend::AcquireSource() {
     ALuint s = 0;
     alGenSources(1, &s);
     if (alGetError() != AL_NO_ERROR || s == 0) {
-        if (!sourcesExhausted_) Log::Warning("audio: the sound device has no more channels; extra sounds play silently");
+        if (!sourcesExhausted_)
+            Log::Warning(
+                "audio: the sound device has no more channels; extra sounds play silently");
         sourcesExhausted_ = true;
         return 0;
     }
@@ -118,7 +127,8 @@ unsigned OpenAlBackend::BufferFor(const ClipPtr& clip) {
     alBufferData(id, format, pcm.data(), static_cast<ALsizei>(pcm.size() * sizeof(std::int16_t)),
                  clip->SampleRate());
     if (alGetError() != AL_NO_ERROR) {
-        Log::Warning("audio: the sound device refused clip '", clip->Name(), "'; it plays silently");
+        Log::Warning("audio: the sound device refused clip '", clip->Name(),
+                     "'; it plays silently");
         if (id) alDeleteBuffers(1, &id);
         return 0;
     }
@@ -189,8 +199,10 @@ void OpenAlBackend::Play(VoiceId voice) {
 
 void OpenAlBackend::Pause(VoiceId voice) {
     if (auto* v = Find(voice)) {
-        if (v->source) alSourcePause(v->source);
-        else if (v->virtualPlay) v->clock.Pause(Now());
+        if (v->source)
+            alSourcePause(v->source);
+        else if (v->virtualPlay)
+            v->clock.Pause(Now());
     }
 }
 
@@ -251,11 +263,15 @@ void OpenAlBackend::SetPosition(VoiceId voice, double seconds) {
     Voice* v = Find(voice);
     if (!v || !v->clip) return;
     const double clamped = std::clamp(seconds, 0.0, v->clip->Length());
-    if (v->source) alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(clamped));
-    else if (v->virtualPlay) v->clock.SetPosition(clamped, Now());
+    if (v->source)
+        alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(clamped));
+    else if (v->virtualPlay)
+        v->clock.SetPosition(clamped, Now());
 }
 
-void OpenAlBackend::SetListenerGain(float gain) { alListenerf(AL_GAIN, gain); }
+void OpenAlBackend::SetListenerGain(float gain) {
+    alListenerf(AL_GAIN, gain);
+}
 
 void OpenAlBackend::Update() {
     for (auto& [id, v] : voices_) {
@@ -266,7 +282,8 @@ void OpenAlBackend::Update() {
     }
     for (auto it = buffers_.begin(); it != buffers_.end();) {
         const auto clip = it->second.clip.lock();
-        const bool idleAndBig = clip && clip->Samples().size() * sizeof(std::int16_t) >= kIdleBufferBytes &&
+        const bool idleAndBig = clip &&
+                                clip->Samples().size() * sizeof(std::int16_t) >= kIdleBufferBytes &&
                                 std::none_of(voices_.begin(), voices_.end(), [&](const auto& e) {
                                     return e.second.source != 0 && e.second.clip == clip;
                                 });
@@ -280,8 +297,8 @@ void OpenAlBackend::Update() {
 }
 
 std::size_t OpenAlBackend::DeviceChannelsInUse() const {
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(),
-                                                  [](const auto& e) { return e.second.source != 0; }));
+    return static_cast<std::size_t>(std::count_if(
+        voices_.begin(), voices_.end(), [](const auto& e) { return e.second.source != 0; }));
 }
 
 bool OpenAlBackend::Lost() const {

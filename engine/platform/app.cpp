@@ -17,7 +17,9 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t gInterrupted = 0;
-void OnSignal(int) { gInterrupted = 1; }
+void OnSignal(int) {
+    gInterrupted = 1;
+}
 
 }  // namespace
 
@@ -25,8 +27,8 @@ App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_un
     current_ = this;
     Time::Reset();
     Scene::SetActive(scene_.get());
-    const auto seed = options_.seed.value_or(static_cast<std::int32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto seed = options_.seed.value_or(
+        static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
 }
 
@@ -37,13 +39,19 @@ App::~App() {
     window_.reset();
     if (sdlStarted_) SDL_Quit();
     if (current_ == this) current_ = nullptr;
+    Log::CloseFile();
 }
 
 bool App::Init() {
+    Log::SetVerbose(options_.verbose);
     dataFolder_ = FindDataFolder(options_.dataDir);
-    if (dataFolder_.empty()) Log::Warning("no data folder could be made; progress will not be kept");
+    if (dataFolder_.empty())
+        Log::Notice("no data folder could be made; progress will not be kept");
+    else if (!Log::OpenFile(dataFolder_ / kLogFileName))
+        Log::Notice("the log file ", (dataFolder_ / kLogFileName).string(),
+                    " could not be written");
     assetsFolder_ = FindAssetsFolder(options_.assetsDir);
-    if (assetsFolder_.empty()) Log::Warning("no assets folder found; use --assets DIR");
+    if (assetsFolder_.empty()) Log::Notice("no assets folder found; use --assets DIR");
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -77,8 +85,10 @@ std::string App::ActiveSceneName() const {
 }
 
 void App::LoadScene(int index) {
-    if (Time::frameCount == 0) BuildScene(index);
-    else pendingScene_ = index;
+    if (Time::frameCount == 0)
+        BuildScene(index);
+    else
+        pendingScene_ = index;
 }
 
 std::shared_ptr<SceneLoad> App::LoadSceneAsync(int index) {
@@ -127,8 +137,10 @@ void App::PumpEvents() {
         if (event.type == SDL_QUIT) {
             quit_ = true;
         } else if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene_->BroadcastFocus(true);
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene_->BroadcastFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                scene_->BroadcastFocus(true);
+            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                scene_->BroadcastFocus(false);
         }
     }
 }
@@ -180,8 +192,10 @@ void App::Render() {
     for (auto& s : subsystems_) s->Render(*scene_);
     if (!options_.screenshot.empty() && (LimitsReached() || quit_)) {
         std::string error;
-        if (window_->SavePng(options_.screenshot, error)) Log::Info("screenshot written to ", options_.screenshot);
-        else Log::Error("screenshot failed: ", error);
+        if (window_->SavePng(options_.screenshot, error))
+            Log::Info("screenshot written to ", options_.screenshot);
+        else
+            Log::Error("screenshot failed: ", error);
         screenshotTaken_ = error.empty();
         screenshotTried_ = true;
     }

@@ -2,8 +2,8 @@
 // engine::App runs the frame loop: platform events, Start, fixed steps (FixedUpdate,
 // physics, fixed-step routines), Update, frame routines, LateUpdate, rendering,
 // end-of-frame routines, deferred destruction, then any scene change.
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +29,8 @@ struct SceneLoad {
 class App {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
+    // Every log line of a run, in the data folder beside the save.
+    static constexpr const char* kLogFileName = "halcyra.log";
 
     explicit App(AppOptions options);
     ~App();

@@ -48,7 +48,8 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) break;
             std::int64_t n = 0;
             if (!ParseNumber(v, n) || n < 0) {
-                result.error = "--frames takes a whole number of frames, not '" + std::string(v) + "'";
+                result.error =
+                    "--frames takes a whole number of frames, not '" + std::string(v) + "'";
                 break;
             }
             o.frames = n;
@@ -83,12 +84,15 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v)) break;
             std::int64_t n = 0;
             if (!ParseNumber(v, n) || n < 1) {
-                result.error = "--bench-frames takes a whole number of frames above 0, not '" + std::string(v) + "'";
+                result.error = "--bench-frames takes a whole number of frames above 0, not '" +
+                               std::string(v) + "'";
                 break;
             }
             o.benchFrames = n;
         } else if (arg == "--ui-demo") {
             o.uiDemo = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (arg == "--export-sounds") {
             if (!value(v)) break;
             o.exportSounds = v;
@@ -107,7 +111,8 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "Halcyra - defend the home planet, build its defences, launch the Ark.\n"
            "\n"
            "  --windowed          open in a window instead of full screen\n"
@@ -123,6 +128,8 @@ std::string UsageText(const std::string& program) {
            "  --bench-frames N    draw N frames as fast as possible and print frame times\n"
            "  --ui-demo           show the user-interface showcase instead of the game\n"
            "  --export-sounds DIR write every sound effect and music track to DIR as WAV\n"
+           "  --verbose           print every log line on the terminal, not only notices and "
+           "errors\n"
            "  --help              show this text\n";
 }
 

@@ -17,10 +17,11 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string screenshot;
-    bool gallery = false;                   // the rendering showcase instead of the game
+    bool gallery = false;                     // the rendering showcase instead of the game
     std::optional<std::int64_t> benchFrames;  // time this many frames and print the figures
-    bool uiDemo = false;                    // the user-interface showcase instead of the game
-    std::string exportSounds;               // write every sound and track as WAV here, then quit
+    bool uiDemo = false;                      // the user-interface showcase instead of the game
+    std::string exportSounds;                 // write every sound and track as WAV here, then quit
+    bool verbose = false;  // every log line on the terminal, not only notices and errors
     int width = 1280;
     int height = 720;
 };

@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -19,12 +23,25 @@ namespace fs = std::filesystem;
 struct ProgramRun {
     int exitCode = -1;
     std::string out;
+    std::string err;
 };
+
+fs::path TempPath(const std::string& name) {
+    return fs::temp_directory_path() / ("halcyra-e2e-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
     // Leak checks belong to the unit tests; GL drivers and D-Bus keep memory until exit.
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 " + env + " '" HALCYRA_BINARY "' " + args + " 2>/dev/null";
+    const fs::path errFile = TempPath("stderr-" + std::to_string(std::hash<std::string>{}(args)));
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + env + " '" HALCYRA_BINARY "' " +
+                                args + " 2>'" + errFile.string() + "'";
     ProgramRun run;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return run;
@@ -32,11 +49,9 @@ ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
     while (fgets(buffer.data(), buffer.size(), pipe.get())) run.out += buffer.data();
     const int status = pclose(pipe.release());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = ReadAll(errFile);
+    fs::remove(errFile);
     return run;
-}
-
-fs::path TempPath(const std::string& name) {
-    return fs::temp_directory_path() / ("halcyra-e2e-" + std::to_string(::getpid()) + "-" + name);
 }
 
 TEST(Program, HeadlessRunPrintsItsSummary) {
@@ -63,6 +78,26 @@ TEST(Program, HeadlessRunForGameSeconds) {
     EXPECT_EQ(summary["frames"], 120);
 }
 
+// A normal run prints only what a player needs; the diagnostics go to the log file in the
+// data folder, and to the terminal as well with --verbose.
+TEST(Program, DiagnosticsGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
+    const fs::path data = TempPath("data-log");
+    const ProgramRun quiet =
+        RunProgram("--headless --autoplay --seconds 30 --data-dir '" + data.string() + "'");
+    const std::string log = ReadAll(data / "halcyra.log");
+    const ProgramRun verbose =
+        RunProgram("--headless --frames 60 --verbose --data-dir '" + data.string() + "'");
+    const bool previousKept = fs::exists(data / "halcyra.log.previous");
+    fs::remove_all(data);
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "") << "a headless run has nothing for the player on the terminal";
+    EXPECT_NE(log.find("saving - "), std::string::npos) << log;
+    EXPECT_NE(log.find("bullets: Machine Gun"), std::string::npos) << log;
+    ASSERT_EQ(verbose.exitCode, 0);
+    EXPECT_NE(verbose.err.find("saving - "), std::string::npos) << verbose.err;
+    EXPECT_TRUE(previousKept);
+}
+
 TEST(Program, UnknownFlagExitsWithTwo) {
     EXPECT_EQ(RunProgram("--no-such-flag").exitCode, 2);
     const ProgramRun help = RunProgram("--help");
@@ -75,9 +110,15 @@ TEST(Program, WindowedRunWritesAScreenshot) {
     const fs::path png = TempPath("shot.png");
     const fs::path data = TempPath("data3");
     const ProgramRun run = RunProgram("--windowed --frames 60 --screenshot '" + png.string() +
-                               "' --data-dir '" + data.string() + "'");
+                                      "' --data-dir '" + data.string() + "'");
     fs::remove_all(data);
     ASSERT_EQ(run.exitCode, 0);
+    // The sound libraries' probing stays in the log: at most the game's own line about a
+    // missing sound device reaches the terminal.
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.rfind("audio: ", 0), 0u) << "unexpected on the terminal: " << line;
+    EXPECT_LE(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     int w = 0, h = 0, channels = 0;
     unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
     ASSERT_NE(pixels, nullptr) << "screenshot is not a readable PNG";
