@@ -47,16 +47,19 @@ int main(int argc, char** argv) {
     app.SetVersion(HALCYRA_VERSION);
     if (!app.Init()) return 1;
     app.AddSubsystem<engine::Physics>();  // contacts, triggers and queries of every fixed step
-    engine::AddRenderer(app);
+    // A window that cannot draw is no game: the reason is on the terminal.
+    if (!engine::AddRenderer(app)) return 1;
     app.AddSubsystem<engine::AudioSystem>();  // silent when headless or without a device
-    engine::AddInterface(app);
+    if (!engine::AddInterface(app)) return 1;
     game::RegisterScenes(app);
     engine::RegisterGallery(app);
     engine::RegisterUiDemo(app);
     // The intro waits for a click, so runs without a player go straight into the game.
     int firstScene = options.headless || options.autoplay ? game::kMainScene : game::kIntroScene;
-    if (options.gallery) firstScene = engine::kGallerySceneIndex;
-    else if (options.uiDemo) firstScene = engine::kUiDemoSceneIndex;
+    if (options.gallery)
+        firstScene = engine::kGallerySceneIndex;
+    else if (options.uiDemo)
+        firstScene = engine::kUiDemoSceneIndex;
     app.LoadScene(firstScene);
     if (options.benchFrames) return engine::RunFrameBenchmark(app, *options.benchFrames);
     return app.Run();

@@ -1,13 +1,15 @@
 #include "engine/core/files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/time.hpp"
 
@@ -34,9 +36,33 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string Errno(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 }  // namespace
+
+bool FolderLock::Take(const fs::path& folder, std::string& error) {
+    if (fd_ >= 0) return true;
+    const fs::path path = folder / kFileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = Errno(("cannot make the lock file " + path.string()).c_str());
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? "another copy of the game is using " + folder.string()
+                                     : Errno(("cannot lock " + path.string()).c_str());
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 fs::path BackupPath(const fs::path& target) {
     fs::path p = target;
@@ -51,7 +77,11 @@ WriteResult WriteAtomic(const fs::path& target, std::string_view contents) {
 
     fs::path temp = target;
     temp += ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary left by a crash (or anything planted at its name, a link included) goes
+    // first; the new one is made exclusively and never through a link, so the write cannot
+    // land outside the data folder.
+    if (!fs::is_directory(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return {false, Errno(("cannot create " + temp.string()).c_str())};
     if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
         WriteResult r{false, Errno(("cannot write " + temp.string()).c_str())};
@@ -81,13 +111,63 @@ WriteResult WriteAtomic(const fs::path& target, std::string_view contents) {
     return {true, {}};
 }
 
+ReadResult ReadFile(const fs::path& path, std::size_t maxBytes) {
+    using Status = ReadResult::Status;
+    ReadResult r;
+    // Non-blocking, so a pipe planted at the name cannot hold the start-up for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        r.status = errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::CannotRead;
+        r.error = Errno(("cannot open " + path.string()).c_str());
+        return r;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        r.status = Status::CannotRead;
+        r.error = Errno(("cannot inspect " + path.string()).c_str());
+    } else if (!S_ISREG(st.st_mode)) {
+        r.status = Status::Unusable;
+        r.error = path.string() + " is not a regular file";
+    } else if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
+        r.status = Status::Unusable;
+        r.error = path.string() + " is " + std::to_string(st.st_size) + " bytes, more than the " +
+                  std::to_string(maxBytes) + " allowed";
+    } else {
+        r.contents.resize(static_cast<std::size_t>(st.st_size));
+        std::size_t got = 0;
+        r.status = Status::Ok;
+        // Read to the end, however the size changed since fstat, but never past the bound.
+        while (true) {
+            if (got == r.contents.size()) {
+                if (r.contents.size() > maxBytes) {
+                    r.status = Status::Unusable;
+                    r.error = path.string() + " grew past the " + std::to_string(maxBytes) +
+                              " bytes allowed";
+                    break;
+                }
+                r.contents.resize(
+                    std::min(std::max<std::size_t>(r.contents.size() * 2, 4096), maxBytes + 1));
+            }
+            const ssize_t n = ::read(fd, r.contents.data() + got, r.contents.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                r.status = Status::CannotRead;
+                r.error = Errno(("cannot read " + path.string()).c_str());
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        r.contents.resize(r.status == Status::Ok ? got : 0);
+    }
+    ::close(fd);
+    return r;
+}
+
 std::optional<std::string> Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    ReadResult r = ReadFile(path);
+    if (!r.ok()) return std::nullopt;
+    return std::move(r.contents);
 }
 
 bool Exists(const fs::path& path) {
@@ -101,9 +181,8 @@ bool Delete(const fs::path& path) {
 }
 
 fs::path SetAside(const fs::path& path) {
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           Time::Now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(Time::Now().time_since_epoch()).count();
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path aside = path;
         aside += ".unreadable-" + std::to_string(stamp) +

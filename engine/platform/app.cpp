@@ -45,16 +45,27 @@ App::~App() {
 bool App::Init() {
     Log::SetVerbose(options_.verbose);
     dataFolder_ = FindDataFolder(options_.dataDir);
-    if (dataFolder_.empty())
+    if (dataFolder_.empty()) {
         Log::Notice("no data folder could be made; progress will not be kept");
-    else if (!Log::OpenFile(dataFolder_ / kLogFileName))
-        Log::Notice("the log file ", (dataFolder_ / kLogFileName).string(),
-                    " could not be written");
+    } else {
+        // Before anything in the folder is touched (the log included): a second copy of the
+        // game on the same folder would write the save through this one's.
+        std::string error;
+        if (!folderLock_.Take(dataFolder_, error)) {
+            Log::Error("cannot start: ", error,
+                       " (close the other copy, or give this one its own folder with --data-dir)");
+            return false;
+        }
+        if (!Log::OpenFile(dataFolder_ / kLogFileName))
+            Log::Notice("the log file ", (dataFolder_ / kLogFileName).string(),
+                        " could not be written");
+    }
     assetsFolder_ = FindAssetsFolder(options_.assetsDir);
     if (assetsFolder_.empty()) Log::Notice("no assets folder found; use --assets DIR");
 
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Every terminating signal that can be caught ends the run the ordinary way, which saves:
+    // an interrupt, a kill, the terminal closing, a quit from the keyboard.
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, OnSignal);
     if (options_.headless) return true;
 
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -244,7 +255,7 @@ int App::Run() {
         if (!screenshotTried_) Log::Error("screenshot failed: no frame was drawn");
         return 1;
     }
-    return 0;
+    return failed_ ? 1 : 0;
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/event.hpp"
+#include "engine/core/files.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/platform/subsystem.hpp"
 #include "engine/platform/window.hpp"
@@ -74,6 +75,10 @@ public:
     // Frames until quit or the --frames / --seconds limit; returns the exit code.
     int Run();
     void Quit() { quit_ = true; }
+    // Something the run was there to do did not happen (a save that never succeeded): Run
+    // still ends normally, but returns a non-zero status so scripts and launchers notice.
+    void ReportFailure() { failed_ = true; }
+    bool FailureReported() const { return failed_; }
     bool QuitRequested() const { return quit_; }
 
     std::filesystem::path DataFolder() const { return dataFolder_; }
@@ -113,6 +118,8 @@ private:
     std::shared_ptr<SceneLoad> pendingLoad_;
     double fixedAccumulator_ = 0.0;
     bool quit_ = false;
+    bool failed_ = false;
+    files::FolderLock folderLock_;
     bool sdlStarted_ = false;
     bool screenshotTried_ = false;
     bool screenshotTaken_ = false;

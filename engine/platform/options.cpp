@@ -33,6 +33,12 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
                 return false;
             }
             out = argv[++i];
+            // An empty folder or file name would quietly mean "the default" (the player's
+            // real data folder) or nothing at all.
+            if (out.empty()) {
+                result.error = std::string(arg) + " needs a value, not an empty one";
+                return false;
+            }
             return true;
         };
         std::string_view v;

@@ -56,8 +56,9 @@ struct Target {
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
         for (int l = 0; l < levels; ++l)
-            glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), std::max(width >> l, 1), std::max(height >> l, 1),
-                         0, GL_RGBA, format == kHdrFormat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
+            glTexImage2D(GL_TEXTURE_2D, l, static_cast<GLint>(format), std::max(width >> l, 1),
+                         std::max(height >> l, 1), 0, GL_RGBA,
+                         format == kHdrFormat ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
         // Smaller levels are only made (and filtered from) when a pass asks for them.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -70,8 +71,8 @@ struct Target {
         if (withDepth) {
             glGenTextures(1, &depth);
             glBindTexture(GL_TEXTURE_2D, depth);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                         nullptr);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, width, height, 0,
+                         GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -130,7 +131,7 @@ struct DrawItem {
     const Material* material;
     float distance;
     Mesh* mesh = nullptr;  // meshes: the one drawn (the renderer's, or its coarse copy)
-    int firstIndex = 0;  // billboards: range in the frame's stream
+    int firstIndex = 0;    // billboards: range in the frame's stream
     int indexCount = 0;
     int firstInstance = 0;  // meshes: range in the frame's instance stream
     int instanceCount = 0;
@@ -142,10 +143,16 @@ struct MeshInstance {
     Mat3 normalMatrix;
 };
 
-Vec2 TexelOf(const Target& t) { return Vec2{1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height)}; }
+Vec2 TexelOf(const Target& t) {
+    return Vec2{1.0f / static_cast<float>(t.width), 1.0f / static_cast<float>(t.height)};
+}
 
-bool DepthOfFieldOn(const PostProcessVolume* v) { return v && v->depthOfField && v->blurStrength > 0.0f; }
-bool AberrationOn(const PostProcessVolume* v) { return v && v->chromaticAberration > 0.0f; }
+bool DepthOfFieldOn(const PostProcessVolume* v) {
+    return v && v->depthOfField && v->blurStrength > 0.0f;
+}
+bool AberrationOn(const PostProcessVolume* v) {
+    return v && v->chromaticAberration > 0.0f;
+}
 
 // The composite and the finishing shaders are built once per combination of their
 // optional effects; a variant's index has one bit per effect.
@@ -174,7 +181,9 @@ std::string FinishDefines(unsigned features) {
     return defines;
 }
 
-const Mesh* MeshOf(const DrawItem& item) { return item.mesh; }
+const Mesh* MeshOf(const DrawItem& item) {
+    return item.mesh;
+}
 
 // A model drawn smaller than this (in pixels, the height of the sphere round its bounds)
 // is drawn from its mesh's coarse copy: software GL pays for every triangle it sets up,
@@ -182,7 +191,8 @@ const Mesh* MeshOf(const DrawItem& item) { return item.mesh; }
 constexpr float kCoarseBelowPixels = 48.0f;
 
 // The mesh to draw for `r`: its own, or the coarse copy when it is small on screen.
-Mesh* MeshToDraw(const MeshRenderer& r, const engine::Bounds& bounds, float distance, float pixelsPerUnitAtOne) {
+Mesh* MeshToDraw(const MeshRenderer& r, const engine::Bounds& bounds, float distance,
+                 float pixelsPerUnitAtOne) {
     Mesh* mesh = r.mesh.get();
     if (!mesh) return nullptr;
     const float radius = 0.5f * glm::length(bounds.size);
@@ -200,16 +210,17 @@ struct RenderSystem::Impl {
     ShaderProgram meshShader, billboardShader, prefilterShader, downShader, upShader;
     ShaderProgram combineShader;  // built for the number of levels it sums
     std::size_t combineLevels = 0;
-    std::size_t combineInto = 0;  // the bloom level the smaller ones are summed onto (the last: none)
+    std::size_t combineInto =
+        0;  // the bloom level the smaller ones are summed onto (the last: none)
     std::array<ShaderProgram, kCompositeVariants> compositeShaders;
     std::array<ShaderProgram, kFinishVariants> finishShaders;
     bool ready = false;
     bool warnedNoCamera = false;
 
     MsaaTarget msaa;
-    Target scene;                  // resolved HDR image with depth (mipmapped for depth of field)
-    Target graded;                 // 8-bit image for the finishing pass, made when first needed
-    std::vector<Target> bloom;     // halving chain
+    Target scene;               // resolved HDR image with depth (mipmapped for depth of field)
+    Target graded;              // 8-bit image for the finishing pass, made when first needed
+    std::vector<Target> bloom;  // halving chain
     int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
 
     GLuint emptyVao = 0;
@@ -231,10 +242,11 @@ struct RenderSystem::Impl {
                 downShader.Load(shaderFolder, "fullscreen.vert", "bloom_down.frag") &&
                 upShader.Load(shaderFolder, "fullscreen.vert", "bloom_up.frag");
         for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
-            ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert", "composite.frag",
-                                                    CompositeDefines(features));
+            ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert",
+                                                    "composite.frag", CompositeDefines(features));
         for (unsigned features = 1; features < kFinishVariants && ready; ++features)
-            ready = finishShaders[features].Load(shaderFolder, "fullscreen.vert", "finish.frag", FinishDefines(features));
+            ready = finishShaders[features].Load(shaderFolder, "fullscreen.vert", "finish.frag",
+                                                 FinishDefines(features));
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamVbo);
@@ -245,16 +257,21 @@ struct RenderSystem::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, streamIbo);
         const auto stride = static_cast<GLsizei>(sizeof(BillboardVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(BillboardVertex, position)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(BillboardVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(BillboardVertex, color)));
         glBindVertexArray(0);
         glow = gen::RadialGlow(64, 1.6f);
         qualityToken = QualitySettings::onChange.Subscribe([this](int) { targetQuality = -1; });
         RestoreState();
-        if (!ready) Log::Error("renderer disabled: its shaders did not build (looked in ", shaderFolder.string(), ")");
+        if (!ready)
+            Log::Error("the world cannot be drawn: its shaders did not build (looked in ",
+                       shaderFolder.string(), "; --assets DIR points at the game's data folder)");
         return ready;
     }
 
@@ -282,7 +299,8 @@ struct RenderSystem::Impl {
         targetHeight = h;
         targetSamples = samples;
         targetQuality = QualitySettings::GetQualityLevel();
-        if (!scene.Make(w, h, true, true)) Log::Error("the HDR scene image could not be made (", w, " x ", h, ")");
+        if (!scene.Make(w, h, true, true))
+            Log::Error("the HDR scene image could not be made (", w, " x ", h, ")");
         msaa.Make(w, h, samples);
         graded.Release();
         for (Target& t : bloom) t.Release();
@@ -303,8 +321,9 @@ struct RenderSystem::Impl {
         const std::size_t wanted = bloom.size() > 1 ? bloom.size() - 1 - combineInto : 0;
         if (wanted != combineLevels) {
             combineLevels = wanted;
-            if (wanted > 0 && !combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
-                                                  "#define LEVELS " + std::to_string(wanted) + "\n"))
+            if (wanted > 0 &&
+                !combineShader.Load(shaderFolder, "fullscreen.vert", "bloom_combine.frag",
+                                    "#define LEVELS " + std::to_string(wanted) + "\n"))
                 combineLevels = 0;
         }
     }
@@ -330,7 +349,8 @@ struct RenderSystem::Impl {
 
     void BindTexture(int unit, const TexturePtr& texture) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->GlHandle() : Texture2D::White()->GlHandle());
+        glBindTexture(GL_TEXTURE_2D,
+                      texture ? texture->GlHandle() : Texture2D::White()->GlHandle());
     }
 
     void ApplyBlend(const Material& m, bool transparent) {
@@ -340,11 +360,15 @@ struct RenderSystem::Impl {
         } else {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
-            if (m.AdditiveBlend()) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-            else glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            if (m.AdditiveBlend())
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        if (m.doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        if (m.doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
     }
 
     // Adds the renderer's matrices to the frame's instance stream.
@@ -360,14 +384,17 @@ struct RenderSystem::Impl {
         const std::uintptr_t base = static_cast<std::uintptr_t>(first) * sizeof(MeshInstance);
         for (GLuint c = 0; c < 4; ++c) {
             glEnableVertexAttribArray(4 + c);
-            glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vec4)));
+            glVertexAttribPointer(
+                4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + c * sizeof(Vec4)));
             glVertexAttribDivisor(4 + c, 1);
         }
         for (GLuint c = 0; c < 3; ++c) {
             glEnableVertexAttribArray(8 + c);
-            glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(base + offsetof(MeshInstance, normalMatrix) + c * sizeof(Vec3)));
+            glVertexAttribPointer(
+                8 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<void*>(base + offsetof(MeshInstance, normalMatrix) +
+                                        c * sizeof(Vec3)));
             glVertexAttribDivisor(8 + c, 1);
         }
     }
@@ -389,17 +416,20 @@ struct RenderSystem::Impl {
         glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, item.instanceCount);
         ++stats.drawCalls;
         stats.meshes += item.instanceCount;
-        if (item.mesh != static_cast<const MeshRenderer*>(item.renderer)->mesh.get()) stats.coarseMeshes += item.instanceCount;
+        if (item.mesh != static_cast<const MeshRenderer*>(item.renderer)->mesh.get())
+            stats.coarseMeshes += item.instanceCount;
     }
 
     // Opaque items become one instanced draw per run of the same material and mesh; every
     // transparent mesh is drawn alone, in its sorted place. Fills the instance stream.
-    std::vector<DrawItem> BatchMeshes(const std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent) {
+    std::vector<DrawItem> BatchMeshes(const std::vector<DrawItem>& opaque,
+                                      std::vector<DrawItem>& transparent) {
         instances.clear();
         std::vector<DrawItem> batches;
         for (const DrawItem& item : opaque) {
             if (!MeshOf(item)) continue;
-            if (!batches.empty() && batches.back().material == item.material && MeshOf(batches.back()) == MeshOf(item)) {
+            if (!batches.empty() && batches.back().material == item.material &&
+                MeshOf(batches.back()) == MeshOf(item)) {
                 ++batches.back().instanceCount;
             } else {
                 batches.push_back(item);
@@ -415,7 +445,8 @@ struct RenderSystem::Impl {
             AddInstance(*item.renderer);
         }
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                      instances.empty() ? nullptr : instances.data(), GL_STREAM_DRAW);
         return batches;
     }
@@ -449,13 +480,16 @@ struct RenderSystem::Impl {
         const float boost = m.GetFloat("_Intensity");
         billboardShader.Set("uIntensity", boost > 0.0f ? boost : 1.0f);
         TexturePtr texture = m.mainTexture();
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer); sprite && sprite->sprite) texture = sprite->sprite;
-        if (!texture && (dynamic_cast<ParticleSystem*>(item.renderer) || dynamic_cast<SpriteRenderer*>(item.renderer)))
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer); sprite && sprite->sprite)
+            texture = sprite->sprite;
+        if (!texture && (dynamic_cast<ParticleSystem*>(item.renderer) ||
+                         dynamic_cast<SpriteRenderer*>(item.renderer)))
             texture = glow;
         BindTexture(0, texture);
         glBindVertexArray(streamVao);
         glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t)));
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(item.firstIndex) *
+                                               sizeof(std::uint32_t)));
         ++stats.drawCalls;
     }
 
@@ -482,11 +516,14 @@ struct RenderSystem::Impl {
                 billboard->AppendGeometry(view, batch);
                 const auto count = batch.indices.size() - first;
                 if (count == 0) continue;
-                if (auto* ps = dynamic_cast<ParticleSystem*>(r)) stats.particles += ps->ParticleCount();
+                if (auto* ps = dynamic_cast<ParticleSystem*>(r))
+                    stats.particles += ps->ParticleCount();
                 ++stats.billboards;
-                transparent.push_back({r, m, distance, nullptr, static_cast<int>(first), static_cast<int>(count)});
+                transparent.push_back(
+                    {r, m, distance, nullptr, static_cast<int>(first), static_cast<int>(count)});
             } else if (auto* meshRenderer = dynamic_cast<MeshRenderer*>(r)) {
-                DrawItem item{r, m, distance, MeshToDraw(*meshRenderer, bounds, distance, pixelsPerUnitAtOne)};
+                DrawItem item{r, m, distance,
+                              MeshToDraw(*meshRenderer, bounds, distance, pixelsPerUnitAtOne)};
                 (m->Transparent() ? transparent : opaque).push_back(item);
             }
         }
@@ -500,7 +537,8 @@ struct RenderSystem::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
-        glFrontFace(GL_CW);  // the world frame is left-handed: outward faces wind clockwise on screen
+        glFrontFace(
+            GL_CW);  // the world frame is left-handed: outward faces wind clockwise on screen
 
         // Opaque: grouped by material and mesh, nearest first within a group.
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -510,11 +548,14 @@ struct RenderSystem::Impl {
         });
 
         // Transparent: by queue and sorting order, then farthest first.
-        std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.material->renderQueue != b.material->renderQueue) return a.material->renderQueue < b.material->renderQueue;
-            if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
-            return a.distance > b.distance;
-        });
+        std::stable_sort(transparent.begin(), transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) {
+                             if (a.material->renderQueue != b.material->renderQueue)
+                                 return a.material->renderQueue < b.material->renderQueue;
+                             if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+                                 return a.renderer->sortingOrder < b.renderer->sortingOrder;
+                             return a.distance > b.distance;
+                         });
         const std::vector<DrawItem> opaqueBatches = BatchMeshes(opaque, transparent);
         UseMeshShader(viewProjection, cameraPos);
         for (const DrawItem& item : opaqueBatches) DrawMesh(item, false);
@@ -522,9 +563,11 @@ struct RenderSystem::Impl {
         if (!batch.vertices.empty()) {
             glBindVertexArray(streamVao);
             glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BillboardVertex)),
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BillboardVertex)),
                          batch.vertices.data(), GL_STREAM_DRAW);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
                          batch.indices.data(), GL_STREAM_DRAW);
         }
         bool meshShaderBound = true;
@@ -548,7 +591,8 @@ struct RenderSystem::Impl {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa.fbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.fbo);
             glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            if (needDepth) glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            if (needDepth)
+                glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         }
     }
 
@@ -574,7 +618,8 @@ struct RenderSystem::Impl {
     // to the first level a tent step at a time. Expects additive blending on.
     void CombineBloom() {
         if (combineLevels > 0) SumLevels();
-        for (std::size_t i = combineInto; i > 0; --i) FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
+        for (std::size_t i = combineInto; i > 0; --i)
+            FullscreenPass(upShader, bloom[i - 1], bloom[i].color, TexelOf(bloom[i]));
     }
 
     void SumLevels() {
@@ -607,9 +652,11 @@ struct RenderSystem::Impl {
         prefilterShader.Set("uThreshold", std::max(volume->bloomThreshold, 0.0f));
         // The four prefilter taps spread so that together they cover every scene pixel under
         // a bloom pixel (a bright spark must not flicker in and out between frames).
-        const float spread = std::max(1.0f, static_cast<float>(scene.width) / static_cast<float>(bloom[0].width) * 0.5f);
+        const float spread = std::max(
+            1.0f, static_cast<float>(scene.width) / static_cast<float>(bloom[0].width) * 0.5f);
         FullscreenPass(prefilterShader, bloom[0], scene.color, TexelOf(scene) * spread);
-        for (std::size_t i = 1; i < bloom.size(); ++i) FullscreenPass(downShader, bloom[i], bloom[i - 1].color, TexelOf(bloom[i - 1]));
+        for (std::size_t i = 1; i < bloom.size(); ++i)
+            FullscreenPass(downShader, bloom[i], bloom[i - 1].color, TexelOf(bloom[i - 1]));
         if (bloom.size() > 1) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE);
@@ -622,16 +669,17 @@ struct RenderSystem::Impl {
     // Which effects of the finishing pass this frame needs (none: the composite writes the
     // final image itself).
     unsigned FinishFeatures(const PostProcessVolume* volume) const {
-        return (stats.edgeSmoothing ? kEdgeSmoothing : 0u) | (AberrationOn(volume) ? kAberration : 0u);
+        return (stats.edgeSmoothing ? kEdgeSmoothing : 0u) |
+               (AberrationOn(volume) ? kAberration : 0u);
     }
 
     // Grades the HDR image into `into` (the window's framebuffer, or the 8-bit image the
     // finishing pass reads).
-    void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture, GLuint into,
-                   bool forFinish, int w, int h) {
+    void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture,
+                   GLuint into, bool forFinish, int w, int h) {
         const bool dof = DepthOfFieldOn(volume);
-        const unsigned features =
-            (dof ? kDepthOfField : 0u) | (bloomTexture ? kBloom : 0u) | (forFinish ? kForFinish : 0u);
+        const unsigned features = (dof ? kDepthOfField : 0u) | (bloomTexture ? kBloom : 0u) |
+                                  (forFinish ? kForFinish : 0u);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, scene.color);
         // Depth of field blurs by reading smaller levels of the image; without it only the
@@ -696,12 +744,14 @@ struct RenderSystem::Impl {
         if (w < 1 || h < 1) return;
         EnsureTargets(w, h, camera->antiAliasing);
         stats.samples = msaa.fbo ? msaa.samples : 1;
-        stats.edgeSmoothing = camera->antiAliasing && stats.samples == 1 && QualitySettings::Current().edgeSmoothing;
+        stats.edgeSmoothing =
+            camera->antiAliasing && stats.samples == 1 && QualitySettings::Current().edgeSmoothing;
         const PostProcessVolume* volume = PostProcessVolume::Active();
         DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
         const GLuint bloomTexture = Bloom(volume);
         const unsigned finish = FinishFeatures(volume);
-        if (finish != 0 && (graded.width != w || graded.height != h)) graded.Make(w, h, false, false, GL_RGBA8);
+        if (finish != 0 && (graded.width != w || graded.height != h))
+            graded.Make(w, h, false, false, GL_RGBA8);
         Composite(*camera, volume, bloomTexture, finish != 0 ? graded.fbo : 0, finish != 0, w, h);
         if (finish != 0) Finish(volume, finish, w, h);
         RestoreState();
@@ -719,21 +769,31 @@ RenderSystem::~RenderSystem() {
     gl::SetContextAlive(false);
 }
 
-bool RenderSystem::Ready() const { return impl_->ready; }
-const RenderStats& RenderSystem::LastStats() const { return impl_->stats; }
+bool RenderSystem::Ready() const {
+    return impl_->ready;
+}
+const RenderStats& RenderSystem::LastStats() const {
+    return impl_->stats;
+}
 
-void RenderSystem::BeginFrame(Scene&) { Screen::ObserveWindow(); }
+void RenderSystem::BeginFrame(Scene&) {
+    Screen::ObserveWindow();
+}
 
-void RenderSystem::Render(Scene& scene) { impl_->Render(scene); }
+void RenderSystem::Render(Scene& scene) {
+    impl_->Render(scene);
+}
 
-NullRenderSystem::NullRenderSystem(int width, int height) { Screen::Observe(width, height); }
+NullRenderSystem::NullRenderSystem(int width, int height) {
+    Screen::Observe(width, height);
+}
 
-void AddRenderer(App& app) {
+bool AddRenderer(App& app) {
     if (app.Headless() || !app.window()) {
         app.AddSubsystem<NullRenderSystem>(app.options().width, app.options().height);
-        return;
+        return true;
     }
-    app.AddSubsystem<RenderSystem>(*app.window(), app.AssetsFolder() / "shaders");
+    return app.AddSubsystem<RenderSystem>(*app.window(), app.AssetsFolder() / "shaders").Ready();
 }
 
 }  // namespace engine

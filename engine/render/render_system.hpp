@@ -28,7 +28,7 @@ struct RenderStats {
     int coarseMeshes = 0;  // of those, drawn from their mesh's coarse copy (small on screen)
     int billboards = 0;
     int particles = 0;
-    int samples = 1;  // multisampling of the world image as the driver made it
+    int samples = 1;             // multisampling of the world image as the driver made it
     bool edgeSmoothing = false;  // the finishing pass smoothed the edges instead
 };
 
@@ -58,6 +58,8 @@ public:
 };
 
 // Adds the renderer that fits the app: the null one when headless.
-void AddRenderer(App& app);
+// False (logged) when a window is open and the world cannot be drawn in it (its shaders
+// did not build): the program should not start then.
+bool AddRenderer(App& app);
 
 }  // namespace engine

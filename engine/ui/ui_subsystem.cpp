@@ -21,21 +21,28 @@ UiSubsystem::~UiSubsystem() = default;
 
 void UiSubsystem::BeginFrame(Scene&) {
     App* app = App::Current();
-    if (app && app->window()) Screen::Observe(app->window()->PixelWidth(), app->window()->PixelHeight());
+    if (app && app->window())
+        Screen::Observe(app->window()->PixelWidth(), app->window()->PixelHeight());
+}
+
+bool UiSubsystem::PrepareDrawing() {
+    if (renderer_) return true;
+    if (failed_) return false;
+    App* app = App::Current();
+    if (!app || !app->window()) return true;
+    renderer_ = std::make_unique<UiRenderer>();
+    if (!renderer_->Init(app->AssetsFolder() / "shaders")) {
+        Log::Error("the interface cannot be drawn: ", renderer_->Error());
+        renderer_.reset();
+        failed_ = true;
+        return false;
+    }
+    return true;
 }
 
 void UiSubsystem::Render(Scene&) {
-    if (failed_) return;
     App* app = App::Current();
-    if (!app || !app->window()) return;
-    if (!renderer_) {
-        renderer_ = std::make_unique<UiRenderer>();
-        if (!renderer_->Init(app->AssetsFolder() / "shaders")) {
-            Log::Error("the interface cannot be drawn: ", renderer_->Error());
-            failed_ = true;
-            return;
-        }
-    }
+    if (!app || !app->window() || !PrepareDrawing()) return;
     const int w = app->window()->PixelWidth(), h = app->window()->PixelHeight();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, w, h);
@@ -47,7 +54,8 @@ void UiSubsystem::Render(Scene&) {
         renderer_->Draw(list_, camera->ViewProjectionMatrix());
     }
 
-    const Mat4 screen = glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1000.0f, 1000.0f);
+    const Mat4 screen =
+        glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1000.0f, 1000.0f);
     for (Canvas* canvas : Canvas::SortedRootCanvases()) {
         list_.Clear();
         BuildCanvasDrawList(*canvas, list_);
@@ -55,9 +63,9 @@ void UiSubsystem::Render(Scene&) {
     }
 }
 
-void AddInterface(App& app) {
+bool AddInterface(App& app) {
     app.AddSubsystem<InputSubsystem>();
-    app.AddSubsystem<UiSubsystem>();
+    return app.AddSubsystem<UiSubsystem>().PrepareDrawing();
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
 
     void BeginFrame(Scene& scene) override;
     void Render(Scene& scene) override;
+    // Builds the interface's shaders now rather than at the first frame; false (logged)
+    // when they cannot be built. Nothing to do without a window.
+    bool PrepareDrawing();
 
 private:
     std::unique_ptr<UiRenderer> renderer_;
@@ -30,6 +33,7 @@ private:
 
 // Adds what the interface needs to the app: input from SDL (keys, mouse, touches, pads),
 // then the interface drawing. Call after the world renderer so the interface draws on top.
-void AddInterface(App& app);
+// False (logged) when a window is open and the interface cannot be drawn in it.
+bool AddInterface(App& app);
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "game/progression/save_file.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
@@ -36,8 +37,10 @@ void DataMan::OnEnable() {
     // Closing the window, a termination signal or the end of a timed run saves first, so
     // quitting never loses the progress made since the last save.
     if (auto* app = engine::App::Current())
-        quitToken_ = app->onQuit.Subscribe([this] {
-            if (loaded_) Save("Closing Game");
+        quitToken_ = app->onQuit.Subscribe([this, app] {
+            if (!loaded_) return;
+            Save("Closing Game");
+            if (!lastSaveOk_) app->ReportFailure();
         });
 }
 
@@ -76,16 +79,34 @@ void DataMan::Save(std::string_view reason) {
         engine::Log::Warning("not saving before the save game is loaded - ", reason);
         return;
     }
+    if (!writable_) {
+        engine::Log::Warning("not saving (", reason, "): the saved game on disk could not be read");
+        lastSaveOk_ = false;
+        return;
+    }
     engine::Log::Info("saving - ", reason);
     otherData.lastPlayed = engine::Time::Now();
     const SaveData data = BuildSaveData();
-    if (SaveFile(SaveFolder()).Write(data)) stored_ = data;
+    std::string problem;
+    lastSaveOk_ = SaveFile(SaveFolder()).Write(data, &problem);
+    if (lastSaveOk_) {
+        stored_ = data;
+        return;
+    }
+    // The next save moment tries again; the player hears of each cause once (the system's
+    // words for it, the path is in the log).
+    const std::size_t colon = problem.rfind(": ");
+    const std::string cause = colon == std::string::npos ? problem : problem.substr(colon + 2);
+    if (!savingProblemsShown_.insert(cause).second) return;
+    if (TemporaryMessage* m = tmpMess.Get())
+        m->DisplayMessage("The game could not be saved: " + cause + ". It will try again.", 6.0f);
 }
 
 void DataMan::Load() {
     const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
     SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh);
     loadNotice = result.notice;
+    writable_ = result.writable;
     if (result.source != SaveFile::Source::None)
         ApplyLoaded(result.data);
     else

@@ -5,15 +5,19 @@
 // file on the level controller's first frame and rebuilds the managers from it, resets the
 // economy for a new planet, and deletes the save on request.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
 #include "game/progression/save_record.hpp"
 
 namespace game {
+
+class TemporaryMessage;
 
 class DataMan : public engine::Component {
 public:
@@ -30,6 +34,8 @@ public:
     FreshGameSettings freshSettings;
     // Set by Load when the save could not be read: what the player is told.
     std::string loadNotice;
+    // Where a failed save tells the player (once per cause).
+    engine::Ref<TemporaryMessage> tmpMess;
 
     // The live progress record, or (before any save manager exists, as in tests of a
     // single manager) a record of its own so nothing ever reads through a null pointer.
@@ -68,6 +74,12 @@ private:
     // part of the game yet, so a save never loses them.
     SaveData stored_;
     bool loaded_ = false;
+    // False when the save on disk could not be read (it is left alone: nothing is saved).
+    bool writable_ = true;
+    // Whether the newest save asked for reached the disk; a run that ends without one
+    // ends with a failure status.
+    bool lastSaveOk_ = true;
+    std::set<std::string> savingProblemsShown_;
     engine::EventToken quitToken_ = 0;
 
     static inline OtherData detached_;

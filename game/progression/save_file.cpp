@@ -11,51 +11,81 @@ namespace files = engine::files;
 
 namespace {
 
-// Reads and parses one file; on failure sets it aside and says why.
-std::optional<SaveData> TryRead(const std::filesystem::path& path, const SaveData& fresh,
-                                bool& setAside) {
-    if (!files::Exists(path)) return std::nullopt;
-    const std::optional<std::string> text = files::Read(path);
-    std::string error = "cannot be opened";
-    if (text) {
-        if (auto parsed = SaveFromJson(*text, fresh, error)) return parsed->data;
+// One file's fate: read, absent, refused by the system (left alone), or unusable (set aside).
+struct Attempt {
+    std::optional<SaveData> data;
+    bool refused = false;
+    std::string reason;
+};
+
+Attempt Parse(const std::filesystem::path& path, const SaveData& fresh) {
+    Attempt a;
+    files::ReadResult read = files::ReadFile(path);
+    using Status = files::ReadResult::Status;
+    if (read.status == Status::Missing) return a;
+    if (read.status == Status::CannotRead) {
+        a.refused = true;
+        a.reason = read.error;
+        return a;
     }
-    const auto aside = files::SetAside(path);
-    setAside = true;
-    engine::Log::Error("saved game ", path.string(), " is unreadable (", error, "); set aside as ",
-                       aside.empty() ? std::string("(could not be moved)") : aside.string());
-    return std::nullopt;
+    a.reason = read.error;
+    if (read.ok())
+        if (auto parsed = SaveFromJson(read.contents, fresh, a.reason))
+            a.data = std::move(parsed->data);
+    return a;
 }
 
-std::optional<SaveData> ReadOnly(const std::filesystem::path& path, const SaveData& fresh) {
-    if (!files::Exists(path)) return std::nullopt;
-    const std::optional<std::string> text = files::Read(path);
-    if (!text) return std::nullopt;
-    std::string error;
-    auto parsed = SaveFromJson(*text, fresh, error);
-    if (!parsed) return std::nullopt;
-    return std::move(parsed->data);
+// Reads one file; content that cannot be used is set aside with a log line saying why.
+Attempt TryRead(const std::filesystem::path& path, const SaveData& fresh, bool& setAside) {
+    Attempt a = Parse(path, fresh);
+    if (a.data || a.refused || a.reason.empty()) return a;
+    const auto aside = files::SetAside(path);
+    setAside = true;
+    engine::Log::Error("saved game ", path.string(), " is unreadable (", a.reason,
+                       "); set aside as ",
+                       aside.empty() ? std::string("(could not be moved)") : aside.string());
+    return a;
 }
 
 }  // namespace
 
 std::optional<SaveData> SaveFile::Peek(const SaveData& fresh) const {
-    if (auto data = ReadOnly(Path(), fresh)) return data;
-    return ReadOnly(files::BackupPath(Path()), fresh);
+    if (auto a = Parse(Path(), fresh); a.data) return a.data;
+    return Parse(files::BackupPath(Path()), fresh).data;
 }
 
 SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
     LoadResult result;
-    const auto path = Path();
     bool setAside = false;
-    if (auto data = TryRead(path, fresh, setAside)) {
+    std::string refusedNotice;
+    const auto refuse = [&](const std::filesystem::path& path, const Attempt& a) {
+        // The system would not let us read it (permissions, a failing disk): the file may
+        // be perfectly good, so it is neither moved nor saved over.
+        result.writable = false;
+        engine::Log::Error("saved game ", path.string(), " cannot be read (", a.reason,
+                           "); left as it is, and the game will not save over it");
+        if (refusedNotice.empty())
+            refusedNotice = "Your saved game cannot be read:\n" + a.reason +
+                            "\nIt was left as it is, and this session will not be saved.";
+    };
+
+    const Attempt main = TryRead(Path(), fresh, setAside);
+    if (main.refused) refuse(Path(), main);
+    if (main.data) {
         result.source = Source::File;
-        result.data = std::move(*data);
+        result.data = *main.data;
         return result;
     }
-    if (auto data = TryRead(files::BackupPath(path), fresh, setAside)) {
+    const std::filesystem::path backupPath = files::BackupPath(Path());
+    const Attempt backup = TryRead(backupPath, fresh, setAside);
+    if (backup.refused) refuse(backupPath, backup);
+    if (backup.data) {
         result.source = Source::Backup;
-        result.data = std::move(*data);
+        result.data = *backup.data;
+        if (!result.writable) {
+            result.notice = refusedNotice + "\nYou are playing from the previous save.";
+            return result;
+        }
         // Put the good copy back in place so the next start reads it directly.
         Write(result.data);
         if (setAside)
@@ -65,16 +95,19 @@ SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
         return result;
     }
     result.data = fresh;
-    if (setAside)
+    if (!result.writable)
+        result.notice = refusedNotice;
+    else if (setAside)
         result.notice =
             "Your saved game could not be read and was set aside.\n"
             "A new game has begun.";
     return result;
 }
 
-bool SaveFile::Write(const SaveData& data) const {
+bool SaveFile::Write(const SaveData& data, std::string* error) const {
     const auto written = files::WriteAtomic(Path(), SaveToJson(data).dump(2));
     if (!written.ok) engine::Log::Error("the game could not be saved: ", written.error);
+    if (error) *error = written.error;
     return written.ok;
 }
 

@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/core/json_limits.hpp"
 #include "engine/core/log.hpp"
 
 namespace game {
@@ -70,7 +71,9 @@ std::optional<OtherData::TimePoint> ParseUtc(const std::string& text) {
 
 namespace {
 
-Json MegaJson(MegaInt m) { return Json{{"power", m.power}, {"val", m.val}}; }
+Json MegaJson(MegaInt m) {
+    return Json{{"power", m.power}, {"val", m.val}};
+}
 
 template <typename T>
 Json Array(const std::vector<T>& v) {
@@ -159,7 +162,8 @@ public:
             return Bad(key, "is not a big number {power, val}", out, fresh);
         const double val = m->get<double>();
         const auto power = p->get<std::int64_t>();
-        if (!std::isfinite(val) || val < 0.0 || val > 3.4e38 || power < INT32_MIN || power > INT32_MAX)
+        if (!std::isfinite(val) || val < 0.0 || val > 3.4e38 || power < INT32_MIN ||
+            power > INT32_MAX)
             return Bad(key, "is out of range", out, fresh);
         out = MegaInt(static_cast<float>(val), static_cast<int>(power));
     }
@@ -174,7 +178,8 @@ public:
         std::vector<T> items;
         for (const Json& e : *v) {
             std::optional<T> item = valid(e);
-            if (!item) return Bad(key, "holds an entry of the wrong kind or out of range", out, fresh);
+            if (!item)
+                return Bad(key, "holds an entry of the wrong kind or out of range", out, fresh);
             items.push_back(*item);
         }
         out = std::move(items);
@@ -234,7 +239,8 @@ std::optional<bool> BoolEntry(const Json& e) {
     return e.is_boolean() ? std::optional<bool>(e.get<bool>()) : std::nullopt;
 }
 
-void ReadOther(const Json& j, OtherData& o, const OtherData& f, std::vector<std::string>& problems) {
+void ReadOther(const Json& j, OtherData& o, const OtherData& f,
+               std::vector<std::string>& problems) {
     FieldReader r(j, "otherData.", problems);
     auto nonNegative = [](const Json& e) { return IntAtLeast(e, 0); };
     r.Int("currentLevel", o.currentLevel, f.currentLevel);
@@ -243,17 +249,20 @@ void ReadOther(const Json& j, OtherData& o, const OtherData& f, std::vector<std:
     r.Mega("citizensAwait", o.citizensAwait, f.citizensAwait);
     r.Mega("damagePerTick", o.damagePerTick, f.damagePerTick);
     r.Time("lastPlayed", o.lastPlayed, f.lastPlayed);
-    r.List("formerUpgradeStatuses", o.formerUpgradeStatuses, f.formerUpgradeStatuses, std::nullopt, BoolEntry);
-    r.List("arkUpgradeStatuses", o.arkUpgradeStatuses, f.arkUpgradeStatuses, std::nullopt, BoolEntry);
+    r.List("formerUpgradeStatuses", o.formerUpgradeStatuses, f.formerUpgradeStatuses, std::nullopt,
+           BoolEntry);
+    r.List("arkUpgradeStatuses", o.arkUpgradeStatuses, f.arkUpgradeStatuses, std::nullopt,
+           BoolEntry);
     r.Int("fleetUpgrades", o.fleetUpgrades, f.fleetUpgrades);
     r.Int("repairUpgrades", o.repairUpgrades, f.repairUpgrades);
     r.List("shipUpgradeLevels", o.shipUpgradeLevels, f.shipUpgradeLevels, 4, nonNegative);
-    r.List("soundVolumes", o.soundVolumes, f.soundVolumes, 5, [](const Json& e) -> std::optional<float> {
-        if (!e.is_number()) return std::nullopt;
-        const double d = e.get<double>();
-        if (!std::isfinite(d) || d < 0.0 || d > 1.0) return std::nullopt;
-        return static_cast<float>(d);
-    });
+    r.List("soundVolumes", o.soundVolumes, f.soundVolumes, 5,
+           [](const Json& e) -> std::optional<float> {
+               if (!e.is_number()) return std::nullopt;
+               const double d = e.get<double>();
+               if (!std::isfinite(d) || d < 0.0 || d > 1.0) return std::nullopt;
+               return static_cast<float>(d);
+           });
     r.List("reactorLevels", o.reactorLevels, f.reactorLevels, 3, nonNegative);
     r.Int("reactorSlider", o.reactorSlider, f.reactorSlider, 0, 100);
     r.List("powerupQuants", o.powerupQuants, f.powerupQuants, std::nullopt, nonNegative);
@@ -301,6 +310,10 @@ nlohmann::ordered_json SaveToJson(const SaveData& d) {
 
 std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& fresh,
                                        std::string& error) {
+    if (!engine::json_limits::NestingWithin(text)) {
+        error = "nested deeper than any saved game";
+        return std::nullopt;
+    }
     const Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "not valid JSON";
@@ -332,10 +345,12 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     if (const Json* planet = top.Object("planetData")) {
         FieldReader r(*planet, "planetData.", problems);
         r.List("structureLevels", d.planetData.structureLevels, fresh.planetData.structureLevels,
-               fresh.planetData.structureLevels.size(), [](const Json& e) { return IntAtLeast(e, 0); });
+               fresh.planetData.structureLevels.size(),
+               [](const Json& e) { return IntAtLeast(e, 0); });
         r.Int("planetLevel", d.planetData.planetLevel, fresh.planetData.planetLevel);
     }
-    if (const Json* other = top.Object("otherData")) ReadOther(*other, d.otherData, fresh.otherData, problems);
+    if (const Json* other = top.Object("otherData"))
+        ReadOther(*other, d.otherData, fresh.otherData, problems);
     top.Bool("camShakeAcive", d.camShakeAcive, fresh.camShakeAcive);
     top.Bool("antiAliasActive", d.antiAliasActive, fresh.antiAliasActive);
     top.Bool("fpsActive", d.fpsActive, fresh.fpsActive);

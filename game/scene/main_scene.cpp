@@ -194,6 +194,7 @@ void BuildMainScene(engine::Scene& scene) {
 
     engine::GameObject& game = scene.CreateObject("Game");
     auto& data = game.AddComponent<DataMan>();
+    data.tmpMess = &message;
     // The authored speeches, each told once per game; the read list lives in the record.
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/files.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -98,8 +100,56 @@ TEST(Program, DiagnosticsGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
     EXPECT_TRUE(previousKept);
 }
 
+// Two copies of the game on one data folder would write one save through each other.
+TEST(Program, ASecondCopyOnTheSameDataFolderDoesNotStart) {
+    const fs::path data = TempPath("data-locked");
+    fs::create_directories(data);
+    std::string error;
+    engine::files::FolderLock held;
+    ASSERT_TRUE(held.Take(data, error)) << error;
+    const ProgramRun run = RunProgram("--headless --frames 10 --data-dir '" + data.string() + "'");
+    const bool saveWritten = fs::exists(data / "savedGame.gd");
+    fs::remove_all(data);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("another copy of the game is using"), std::string::npos) << run.err;
+    EXPECT_FALSE(saveWritten);
+}
+
+// Closing the terminal, a quit from the keyboard, a kill or an interrupt all end the run the
+// ordinary way, which saves the game.
+TEST(Program, TerminatingSignalsSaveTheGame) {
+    for (const char* signal : {"HUP", "QUIT", "TERM", "INT"}) {
+        const fs::path data = TempPath(std::string("data-signal-") + signal);
+        fs::remove_all(data);
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 sh -c \"'" HALCYRA_BINARY
+                                    "' --headless --autoplay --seconds 100000 --data-dir '" +
+                                    data.string() + "' >/dev/null 2>&1 & p=\\$!; sleep 4; kill -" +
+                                    signal + " \\$p; wait \\$p\"";
+        const int status = std::system(command.c_str());
+        const std::string log = ReadAll(data / "halcyra.log");
+        fs::remove_all(data);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << signal << " status " << status;
+        EXPECT_NE(log.find("saving - Closing Game"), std::string::npos) << signal << "\n" << log;
+    }
+}
+
+// A run whose progress never reached the disk must not look like a success to whoever
+// started it.
+TEST(Program, ARunThatCouldNotSaveEndsWithAFailureStatus) {
+    const fs::path data = TempPath("data-unsaveable");
+    fs::create_directories(data / "savedGame.gd.tmp");  // in the way of every write
+    const ProgramRun run = RunProgram("--headless --frames 30 --data-dir '" + data.string() + "'");
+    fs::remove_all(data);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("the game could not be saved"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\"frames\""), std::string::npos) << "the summary is still printed";
+}
+
 TEST(Program, UnknownFlagExitsWithTwo) {
     EXPECT_EQ(RunProgram("--no-such-flag").exitCode, 2);
+    EXPECT_EQ(RunProgram("--headless --frames 1 --data-dir ''").exitCode, 2)
+        << "never the real folder by accident";
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
@@ -129,6 +179,21 @@ TEST(Program, WindowedRunWritesAScreenshot) {
     EXPECT_EQ(centre[3], 255);
     stbi_image_free(pixels);
     fs::remove(png);
+}
+
+// Without its shaders the game cannot draw: it says so on the terminal and does not start,
+// rather than showing a blank window.
+TEST(Program, WindowedStartWithoutShadersFailsWithAMessage) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (scripts/test runs under xvfb-run)";
+    const fs::path assets = TempPath("no-shaders");
+    const fs::path data = TempPath("data-no-shaders");
+    fs::create_directories(assets);
+    const ProgramRun run = RunProgram("--windowed --frames 30 --assets '" + assets.string() +
+                                      "' --data-dir '" + data.string() + "'");
+    fs::remove_all(assets);
+    fs::remove_all(data);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot be drawn"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "engine/core/files.hpp"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-
-#include "engine/core/files.hpp"
+#include <string>
 
 namespace {
 
@@ -55,6 +56,74 @@ TEST_F(FilesTest, UnreadableFileIsSetAsideUnderANewName) {
     EXPECT_FALSE(fs::exists(save));
     EXPECT_EQ(files::Read(aside), "garbage");
     EXPECT_EQ(files::Read(folder / "missing"), std::nullopt);
+}
+
+// What sits at a file's name decides how it is read: only a regular file within the bound
+// is read; a pipe or a device never blocks or floods the start-up; what the system refuses
+// is told apart from content that is no use, because only the latter may be moved away.
+TEST_F(FilesTest, ReadingTellsMissingUnusableAndRefusedApart) {
+    using Status = files::ReadResult::Status;
+    const fs::path regular = folder / "regular";
+    ASSERT_TRUE(files::WriteAtomic(regular, "hello").ok);
+    const fs::path big = folder / "big";
+    ASSERT_TRUE(files::WriteAtomic(big, std::string(2000, 'x')).ok);
+    const fs::path fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "endless");
+    fs::create_directories(folder / "a-folder");
+    fs::create_symlink(folder / "loop-b", folder / "loop-a");
+    fs::create_symlink(folder / "loop-a", folder / "loop-b");
+    struct Case {
+        fs::path path;
+        Status status;
+        std::string contents;
+    };
+    const Case cases[] = {
+        {regular, Status::Ok, "hello"},
+        {big, Status::Unusable, ""},  // over the 1000 bytes allowed below
+        {folder / "missing", Status::Missing, ""},
+        {folder / "a-folder" / "missing", Status::Missing, ""},
+        {fifo, Status::Unusable, ""},
+        {folder / "endless", Status::Unusable, ""},
+        {folder / "a-folder", Status::Unusable, ""},
+        {folder / "loop-a", Status::CannotRead, ""},
+    };
+    for (const Case& c : cases) {
+        const files::ReadResult r = files::ReadFile(c.path, 1000);
+        EXPECT_EQ(r.status, c.status) << c.path << ": " << r.error;
+        EXPECT_EQ(r.contents, c.contents) << c.path;
+        EXPECT_EQ(r.error.empty(), c.status == Status::Ok) << c.path;
+    }
+    if (::geteuid() != 0) {  // the superuser reads whatever the permissions say
+        fs::permissions(regular, fs::perms::none);
+        EXPECT_EQ(files::ReadFile(regular).status, Status::CannotRead);
+    }
+}
+
+// A link planted at the temporary file's name must not turn a save into a write elsewhere.
+TEST_F(FilesTest, TheTemporaryFileIsNeverWrittenThroughALink) {
+    const fs::path outside = folder / "outside";
+    ASSERT_TRUE(files::WriteAtomic(outside, "keep").ok);
+    fs::create_directories(folder / "data");
+    const fs::path save = folder / "data" / "savedGame.gd";
+    fs::create_symlink(outside, fs::path(save) += ".tmp");
+    ASSERT_TRUE(files::WriteAtomic(save, "progress").ok);
+    EXPECT_EQ(files::Read(outside), "keep");
+    EXPECT_EQ(files::Read(save), "progress");
+    EXPECT_FALSE(fs::is_symlink(save));
+}
+
+TEST_F(FilesTest, OneFolderLockAtATime) {
+    std::string error;
+    {
+        files::FolderLock first;
+        ASSERT_TRUE(first.Take(folder, error)) << error;
+        files::FolderLock second;
+        EXPECT_FALSE(second.Take(folder, error));
+        EXPECT_NE(error.find("another copy of the game"), std::string::npos) << error;
+    }
+    files::FolderLock again;
+    EXPECT_TRUE(again.Take(folder, error)) << "released with its holder: " << error;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
+#include "engine/platform/options.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "engine/platform/options.hpp"
 
 namespace {
 
@@ -13,9 +13,10 @@ engine::ParsedOptions Parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryFlag) {
-    const auto p = Parse({"--windowed", "--frames", "60", "--seconds", "2.5", "--seed", "-4",
-                          "--data-dir", "/tmp/d", "--assets", "a", "--screenshot", "s.png",
-                          "--autoplay", "--bench-frames", "30", "--ui-demo", "--export-sounds", "out"});
+    const auto p =
+        Parse({"--windowed", "--frames", "60", "--seconds", "2.5", "--seed", "-4", "--data-dir",
+               "/tmp/d", "--assets", "a", "--screenshot", "s.png", "--autoplay", "--bench-frames",
+               "30", "--ui-demo", "--export-sounds", "out"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_TRUE(p.options.windowed);
     EXPECT_TRUE(p.options.autoplay);
@@ -46,6 +47,11 @@ TEST(Options, RejectsBadInputWithAClearMessage) {
         {{"--bench-frames", "0"}, "--bench-frames takes a whole number of frames above 0"},
         {{"--export-sounds"}, "--export-sounds needs a value"},
         {{"--gallery", "--ui-demo"}, "cannot be combined"},
+        // An empty folder would quietly mean the player's real data folder.
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+        {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
+        {{"--assets", ""}, "--assets needs a value, not an empty one"},
+        {{"--export-sounds", ""}, "--export-sounds needs a value, not an empty one"},
     };
     for (const auto& c : cases) {
         const auto p = Parse(c.args);

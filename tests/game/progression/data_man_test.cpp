@@ -5,9 +5,12 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/ui_factory.hpp"
 #include "game/progression/load_man.hpp"
 #include "game/progression/save_file.hpp"
+#include "game/shell/temporary_message.hpp"
 #include "spine_fixture.hpp"
 
 namespace game::testing {
@@ -86,6 +89,69 @@ TEST_F(DataManTest, AnUnreadableSaveIsSetAsideAndThePlayerIsTold) {
     for (const auto& e : std::filesystem::directory_iterator(folder_))
         setAside |= e.path().filename().string().starts_with("savedGame.gd.unreadable-");
     EXPECT_TRUE(setAside);
+}
+
+// A save that does not reach the disk is not only a log line: the player hears of it (once
+// for each cause), the next save moment tries again, and a run that ends without a
+// successful save ends with a failure status.
+TEST_F(DataManTest, AFailedSaveTellsThePlayerOnceAndTriesAgain) {
+    engine::Text* shown = nullptr;
+    Start([&shown](engine::Scene& s) {
+        engine::Canvas& hud = engine::UiFactory::CreateCanvas(s, "HUD", 0);
+        TemporaryMessage& m = BuildTemporaryMessage(hud.gameObject(), "TemporaryMessage");
+        DataMan::instance->tmpMess = &m;
+        shown = m.mainText.Get();
+    });
+    ASSERT_NE(shown, nullptr);
+    // A folder in the way of the temporary file: every write fails until it goes.
+    const std::filesystem::path obstacle = std::filesystem::path(SavePath()) += ".tmp";
+    std::filesystem::create_directories(obstacle);
+
+    data().Save("Level won");
+    Frames(5);
+    EXPECT_NE(shown->text.find("The game could not be saved"), std::string::npos) << shown->text;
+    EXPECT_NE(shown->text.find("It will try again."), std::string::npos) << shown->text;
+    shown->text.clear();
+    data().Save("Level won");
+    Frames(5);
+    EXPECT_EQ(shown->text, "") << "the same cause is told only once";
+    app_->onQuit.Invoke();
+    EXPECT_TRUE(app_->FailureReported()) << "the run ended without its progress on disk";
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    std::filesystem::remove(obstacle);
+    level().AddMoney(MegaInt(55));
+    data().Save("Level won");
+    const auto loaded = SaveFile(folder_).Load(FreshSaveData({}, engine::Time::Now()));
+    ASSERT_EQ(loaded.source, SaveFile::Source::File) << "the next save moment succeeded";
+    EXPECT_EQ(loaded.data.otherData.money, MegaInt(55));
+}
+
+// A save the system will not let the game read (here a link loop; for a player, the file's
+// permissions or a failing disk) may hold good progress: it is neither moved nor saved over,
+// and the player is told where and why.
+TEST_F(DataManTest, ASaveTheSystemRefusesToReadIsLeftAloneAndNeverSavedOver) {
+    SaveData older = FreshSaveData({}, engine::Time::Now());
+    older.otherData.currentLevel = 9;
+    ASSERT_TRUE(SaveFile(folder_).Write(older));
+    std::filesystem::rename(SavePath(), engine::files::BackupPath(SavePath()));
+    const std::filesystem::path loop = folder_ / "loop";
+    std::filesystem::create_symlink(loop, SavePath());
+    std::filesystem::create_symlink(SavePath(), loop);
+
+    Start();
+    EXPECT_EQ(level().Level(), 9) << "played from the readable backup";
+    EXPECT_NE(data().loadNotice.find("cannot be read"), std::string::npos) << data().loadNotice;
+    EXPECT_NE(data().loadNotice.find("will not be saved"), std::string::npos) << data().loadNotice;
+    data().Save("Level won");
+    app_->onQuit.Invoke();
+    EXPECT_TRUE(std::filesystem::is_symlink(SavePath())) << "left exactly where it was";
+    EXPECT_EQ(
+        SaveFile(folder_).Peek(FreshSaveData({}, engine::Time::Now()))->otherData.currentLevel, 9);
+    for (const auto& e : std::filesystem::directory_iterator(folder_))
+        EXPECT_FALSE(e.path().filename().string().starts_with("savedGame.gd.unreadable-"))
+            << e.path();
+    EXPECT_TRUE(app_->FailureReported());
 }
 
 TEST_F(DataManTest, ANewPlanetStartsWithSixHundredPerPlanet) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
@@ -14,9 +16,12 @@ using namespace game;
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const OtherData::TimePoint kNow = std::chrono::system_clock::from_time_t(1766437568);  // whole seconds
+const OtherData::TimePoint kNow =
+    std::chrono::system_clock::from_time_t(1766437568);  // whole seconds
 
-SaveData Fresh() { return FreshSaveData({}, kNow); }
+SaveData Fresh() {
+    return FreshSaveData({}, kNow);
+}
 
 // Every field away from its fresh value, so a round trip that drops one shows.
 SaveData Played() {
@@ -105,11 +110,11 @@ TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
     // Fields are written in the record's order, after the format and version.
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "planetData", "otherData",
-                                              "camShakeAcive", "antiAliasActive", "fpsActive",
-                                              "qualityLevel", "screenLevel", "resLevel",
-                                              "enableShipMarker", "trackStates", "AutoFire",
-                                              "HoldNextLevel", "highscore"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "format", "version", "planetData", "otherData", "camShakeAcive",
+                  "antiAliasActive", "fpsActive", "qualityLevel", "screenLevel", "resLevel",
+                  "enableShipMarker", "trackStates", "AutoFire", "HoldNextLevel", "highscore"}));
     EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
     EXPECT_EQ(j["otherData"]["money"],
               (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
@@ -127,34 +132,56 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
     const BadField cases[] = {
         {"missing level", [](Json& j) { j["otherData"].erase("currentLevel"); }, "",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
-        {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; }, "currentLevel is out of range",
+        {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; },
+         "currentLevel is out of range",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
-        {"level as text", [](Json& j) { j["otherData"]["currentLevel"] = "12"; }, "currentLevel is not a whole number",
+        {"level as text", [](Json& j) { j["otherData"]["currentLevel"] = "12"; },
+         "currentLevel is not a whole number",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
         {"NaN mantissa", [](Json& j) { j["otherData"]["money"]["val"] = std::nan(""); }, "money is",
          [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
-        {"money without power", [](Json& j) { j["otherData"]["money"].erase("power"); }, "money is not a big number",
+        {"money without power", [](Json& j) { j["otherData"]["money"].erase("power"); },
+         "money is not a big number",
          [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
-        {"short volume array", [](Json& j) { j["otherData"]["soundVolumes"] = Json::array({1, 1}); },
+        {"short volume array",
+         [](Json& j) {
+             j["otherData"]["soundVolumes"] = Json::array({1, 1});
+         },
          "soundVolumes has the wrong length",
-         [](const SaveData& d) { return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f; }},
-        {"volume above one", [](Json& j) { j["otherData"]["soundVolumes"][2] = 7.0; }, "soundVolumes holds an entry",
+         [](const SaveData& d) {
+             return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f;
+         }},
+        {"volume above one", [](Json& j) { j["otherData"]["soundVolumes"][2] = 7.0; },
+         "soundVolumes holds an entry",
          [](const SaveData& d) { return d.otherData.soundVolumes[2] == 0.5f; }},
-        {"ship levels wrong length", [](Json& j) { j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3}); },
+        {"ship levels wrong length",
+         [](Json& j) {
+             j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3});
+         },
          "shipUpgradeLevels has the wrong length",
          [](const SaveData& d) { return d.otherData.shipUpgradeLevels == std::vector<int>(4, 0); }},
-        {"unknown control scheme", [](Json& j) { j["otherData"]["controlScheme"] = 9; }, "controlScheme is out of range",
+        {"unknown control scheme", [](Json& j) { j["otherData"]["controlScheme"] = 9; },
+         "controlScheme is out of range",
          [](const SaveData& d) { return d.otherData.controlScheme == ControlSchemes::Pads; }},
-        {"bad time", [](Json& j) { j["otherData"]["lastPlayed"] = "yesterday"; }, "lastPlayed is not a UTC time",
+        {"bad time", [](Json& j) { j["otherData"]["lastPlayed"] = "yesterday"; },
+         "lastPlayed is not a UTC time",
          [](const SaveData& d) { return d.otherData.lastPlayed == kNow; }},
-        {"ark list of numbers", [](Json& j) { j["otherData"]["arkUpgradeStatuses"] = Json::array({1, 0}); },
+        {"ark list of numbers",
+         [](Json& j) {
+             j["otherData"]["arkUpgradeStatuses"] = Json::array({1, 0});
+         },
          "arkUpgradeStatuses holds an entry",
          [](const SaveData& d) { return d.otherData.arkUpgradeStatuses.empty(); }},
-        {"other data not a record", [](Json& j) { j["otherData"] = 5; }, "otherData is not a record",
-         [](const SaveData& d) { return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f; }},
+        {"other data not a record", [](Json& j) { j["otherData"] = 5; },
+         "otherData is not a record",
+         [](const SaveData& d) {
+             return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f;
+         }},
         {"percent damage out of range", [](Json& j) { j["otherData"]["precentDamMult"] = 9.0; },
-         "precentDamMult is out of range", [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
-        {"structure levels wrong length", [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
+         "precentDamMult is out of range",
+         [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
+        {"structure levels wrong length",
+         [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
          "structureLevels has the wrong length",
          [](const SaveData& d) { return d.planetData.structureLevels == std::vector<int>(8, 0); }},
     };
@@ -192,8 +219,9 @@ TEST(SaveRecord, FilesThatAreNotOursAreRefused) {
 class SaveFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("halcyra-save-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("halcyra-save-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -238,12 +266,58 @@ TEST_F(SaveFileTest, UnreadableSaveIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(result.data.otherData.currentLevel, 37) << "the backup written before the garbage";
     EXPECT_NE(result.notice.find("restored from the previous save"), std::string::npos);
     EXPECT_EQ(SetAsideCount(), 1u);
-    EXPECT_EQ(file.Load(Fresh()).source, SaveFile::Source::File) << "the good copy is back in place";
+    EXPECT_EQ(file.Load(Fresh()).source, SaveFile::Source::File)
+        << "the good copy is back in place";
+}
+
+// Whatever a hostile or broken disk puts at the save's name, the start neither crashes nor
+// hangs nor eats the memory: the thing is set aside and the backup restores the game.
+TEST_F(SaveFileTest, HostileFilesAtTheSavesNameAreSetAsideAndTheBackupUsed) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Case cases[] = {
+        {"brackets nested a hundred thousand deep",
+         [](const fs::path& p) {
+             ASSERT_TRUE(
+                 engine::files::WriteAtomic(p, std::string(100000, '[') + std::string(100000, ']'))
+                     .ok);
+         }},
+        {"a pipe that nobody writes to",
+         [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"a valid save padded past the size bound",
+         [](const fs::path& p) {
+             std::string text = SaveToJson(Played()).dump();
+             text.insert(text.size() - 1,
+                         ",\"padding\":\"" + std::string(engine::files::kMaxReadBytes, 'x') + "\"");
+             ASSERT_TRUE(engine::files::WriteAtomic(p, text).ok);
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        SaveFile file(folder);
+        SaveData older = Played();
+        older.otherData.currentLevel = 12;
+        ASSERT_TRUE(file.Write(older));
+        fs::rename(file.Path(), engine::files::BackupPath(file.Path()));
+        c.plant(file.Path());
+        const auto result = file.Load(Fresh());
+        EXPECT_EQ(result.source, SaveFile::Source::Backup) << c.name;
+        EXPECT_EQ(result.data.otherData.currentLevel, 12) << c.name;
+        EXPECT_TRUE(result.writable) << c.name;
+        EXPECT_EQ(SetAsideCount(), 1u) << c.name;
+    }
 }
 
 TEST_F(SaveFileTest, UnreadableSaveAndBackupStartAFreshGameAndKeepBoth) {
     SaveFile file(folder);
-    ASSERT_TRUE(engine::files::WriteAtomic(file.Path(), R"({"format": "halcyra-save", "version": 2})").ok);
+    ASSERT_TRUE(
+        engine::files::WriteAtomic(file.Path(), R"({"format": "halcyra-save", "version": 2})").ok);
     ASSERT_TRUE(engine::files::WriteAtomic(engine::files::BackupPath(file.Path()), "nope").ok);
     const auto result = file.Load(Fresh());
     EXPECT_EQ(result.source, SaveFile::Source::None);
