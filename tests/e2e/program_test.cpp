@@ -73,7 +73,10 @@ TEST(Program, HeadlessRunPrintsItsSummary) {
 
 TEST(Program, HeadlessRunForGameSeconds) {
     const fs::path data = TempPath("data2");
-    const ProgramRun run = RunProgram("--headless --seconds 2 --data-dir '" + data.string() + "'");
+    // With the leak checker on, as a player's sanitizer build runs: the libraries' own
+    // leaks are suppressed in the program too, so a clean run exits 0.
+    const ProgramRun run = RunProgram("--headless --seconds 2 --data-dir '" + data.string() + "'",
+                                      "ASAN_OPTIONS=detect_leaks=1");
     fs::remove_all(data);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const auto summary = nlohmann::json::parse(run.out.substr(run.out.rfind('{')));

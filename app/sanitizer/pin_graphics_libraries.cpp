@@ -1,7 +1,7 @@
 // SDL and Mesa unload the GL driver when a window closes. Memory those drivers keep for
 // the life of the process then shows up in the leak report with no module name, so the
-// suppressions in lsan.supp cannot match it. Loading the drivers once more with
-// RTLD_NODELETE keeps them mapped until the process ends and their frames stay named.
+// leak suppressions (sanitizer_defaults.cpp) cannot match it. Loading the drivers once more
+// with RTLD_NODELETE keeps them mapped until the process ends and their frames stay named.
 #include <dlfcn.h>
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
-// Sanitizer settings of the test program, built in so they hold however it is started
-// (CTest, a debugger, by hand). Only leaks inside system libraries that the game cannot
-// free are suppressed (GL drivers, X11, fontconfig, D-Bus, SDL's device probing, OpenAL);
-// our own code is never listed here.
+// Sanitizer settings of the sanitizer builds of the game and of the test program, built in
+// so they hold however either is started (CTest, a debugger, a script, by hand). Only leaks
+// inside system libraries that the game cannot free are suppressed (GL drivers, X11,
+// fontconfig, D-Bus, SDL's device probing, OpenAL); our own code is never listed here.
 extern "C" {
 
 const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
