@@ -64,6 +64,9 @@ std::optional<OtherData::TimePoint> ParseUtc(const std::string& text) {
     std::istringstream in(text);
     in >> std::get_time(&utc, "%Y-%m-%dT%H:%M:%SZ");
     if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, about 292 years either side of 1970: a year
+    // outside 1970-2200 cannot be a time this game wrote and would overflow it.
+    if (utc.tm_year < 70 || utc.tm_year > 300) return std::nullopt;
     const std::time_t secs = timegm(&utc);
     if (secs == static_cast<std::time_t>(-1)) return std::nullopt;
     return std::chrono::system_clock::from_time_t(secs);
@@ -335,6 +338,23 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
         error = "the saved game comes from a newer version of the game (version " +
                 std::to_string(j["version"].get<std::int64_t>()) + ")";
         return std::nullopt;
+    }
+
+    // Every save the game writes holds both records with the progress in them; a file
+    // without them (a header only, an emptied or misspelt record) is no save, and loading it
+    // as a fresh game would let it replace the player's backups.
+    for (const char* record : {"otherData", "planetData"}) {
+        const auto it = j.find(record);
+        if (it == j.end() || !it->is_object() || it->empty()) {
+            error = std::string("the saved game has no ") + record + " record";
+            return std::nullopt;
+        }
+    }
+    for (const char* field : {"currentLevel", "money"}) {
+        if (!j["otherData"].contains(field)) {
+            error = std::string("the saved game's progress has no ") + field;
+            return std::nullopt;
+        }
     }
 
     ParsedSave parsed;

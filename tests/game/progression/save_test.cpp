@@ -130,8 +130,8 @@ struct BadField {
 
 TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
     const BadField cases[] = {
-        {"missing level", [](Json& j) { j["otherData"].erase("currentLevel"); }, "",
-         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"missing settlers", [](Json& j) { j["otherData"].erase("citizens"); }, "",
+         [](const SaveData& d) { return d.otherData.citizens == MegaInt(); }},
         {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; },
          "currentLevel is out of range",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
@@ -172,11 +172,6 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
          },
          "arkUpgradeStatuses holds an entry",
          [](const SaveData& d) { return d.otherData.arkUpgradeStatuses.empty(); }},
-        {"other data not a record", [](Json& j) { j["otherData"] = 5; },
-         "otherData is not a record",
-         [](const SaveData& d) {
-             return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f;
-         }},
         {"percent damage out of range", [](Json& j) { j["otherData"]["precentDamMult"] = 9.0; },
          "precentDamMult is out of range",
          [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
@@ -202,12 +197,46 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
     }
 }
 
+// The clock holds about 292 years either side of 1970; a year beyond that is no time the
+// game wrote and must not overflow the conversion.
+TEST(SaveRecord, UtcTimesOutsideTheClocksRangeAreRefused) {
+    const std::pair<const char*, bool> cases[] = {
+        {"2026-12-22T21:06:08Z", true},  {"1970-01-01T00:00:00Z", true},
+        {"2200-12-31T23:59:59Z", true},  {"9999-12-31T23:59:59Z", false},
+        {"1066-10-14T09:00:00Z", false}, {"0000-01-01T00:00:00Z", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        const auto t = ParseUtc(text);
+        EXPECT_EQ(t.has_value(), valid) << text;
+        if (t) EXPECT_EQ(FormatUtc(*t), text);
+    }
+}
+
 TEST(SaveRecord, FilesThatAreNotOursAreRefused) {
+    const auto damaged = [](void (*damage)(Json&)) {
+        Json j = SaveToJson(Played());
+        damage(j);
+        return j.dump();
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"{ not json", "not valid JSON"},
         {"[1, 2]", "not a saved game record"},
         {R"({"format": "other-game", "version": 1})", "not a Halcyra saved game"},
         {R"({"format": "halcyra-save", "version": 99})", "newer version"},
+        // Parses, but holds no progress: loading it as a fresh game would let it replace
+        // the player's backups.
+        {R"({"format": "halcyra-save", "version": 1})", "has no otherData record"},
+        {damaged([](Json& j) { j["otherData"] = Json::object(); }), "has no otherData record"},
+        {damaged([](Json& j) { j["otherData"] = 5; }), "has no otherData record"},
+        {damaged([](Json& j) {
+             j["otherDta"] = j["otherData"];
+             j.erase("otherData");
+         }),
+         "has no otherData record"},
+        {damaged([](Json& j) { j.erase("planetData"); }), "has no planetData record"},
+        {damaged([](Json& j) { j["otherData"].erase("currentLevel"); }),
+         "progress has no currentLevel"},
+        {damaged([](Json& j) { j["otherData"].erase("money"); }), "progress has no money"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
