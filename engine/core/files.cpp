@@ -70,7 +70,7 @@ fs::path BackupPath(const fs::path& target) {
     return p;
 }
 
-WriteResult WriteAtomic(const fs::path& target, std::string_view contents) {
+WriteResult WriteAtomic(const fs::path& target, std::string_view contents, KeepBackup keep) {
     std::error_code ec;
     const fs::path folder = target.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -96,7 +96,7 @@ WriteResult WriteAtomic(const fs::path& target, std::string_view contents) {
 
     // Keep the file being replaced as the backup; a hard link leaves the target in place
     // until the rename, so there is no moment without a complete file.
-    if (fs::exists(target, ec)) {
+    if (keep == KeepBackup::Yes && fs::exists(target, ec)) {
         const fs::path backup = BackupPath(target);
         fs::remove(backup, ec);
         fs::create_hard_link(target, backup, ec);

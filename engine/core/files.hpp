@@ -17,7 +17,9 @@ struct WriteResult {
     std::string error;  // what went wrong, for the log
 };
 
-WriteResult WriteAtomic(const fs::path& target, std::string_view contents);
+enum class KeepBackup { Yes, No };
+WriteResult WriteAtomic(const fs::path& target, std::string_view contents,
+                        KeepBackup keep = KeepBackup::Yes);
 
 // Far above anything the game writes or ships (a save is a few kilobytes).
 inline constexpr std::size_t kMaxReadBytes = 16u << 20;

@@ -1,5 +1,6 @@
 #include "game/progression/data_man.hpp"
 
+#include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app.hpp"
@@ -27,6 +28,13 @@ OtherData& DataMan::Data() {
 
 void DataMan::Awake() {
     instance = this;
+}
+
+void DataMan::Update() {
+    if (!loaded_) return;
+    playSeconds_ += engine::Time::deltaTime;
+    sinceSave_ += engine::Time::deltaTime;
+    if (sinceSave_ >= kAutosaveSeconds) Save("Autosave");
 }
 
 void DataMan::OnDestroy() {
@@ -85,10 +93,14 @@ void DataMan::Save(std::string_view reason) {
         return;
     }
     engine::Log::Info("saving - ", reason);
+    sinceSave_ = 0.0f;
     otherData.lastPlayed = engine::Time::Now();
     const SaveData data = BuildSaveData();
+    const SaveFile file(SaveFolder());
+    if (!backups_) backups_.emplace(file.Path());
+    backups_->BeforeSave(playSeconds_);
     std::string problem;
-    lastSaveOk_ = SaveFile(SaveFolder()).Write(data, &problem);
+    lastSaveOk_ = file.Write(data, &problem);
     if (lastSaveOk_) {
         stored_ = data;
         return;
@@ -100,6 +112,15 @@ void DataMan::Save(std::string_view reason) {
     if (!savingProblemsShown_.insert(cause).second) return;
     if (TemporaryMessage* m = tmpMess.Get())
         m->DisplayMessage("The game could not be saved: " + cause + ". It will try again.", 6.0f);
+}
+
+void DataMan::BackupBeforePayout() {
+    if (!loaded_ || !writable_) return;
+    const SaveFile file(SaveFolder());
+    const auto written = engine::files::WriteAtomic(SaveBackups(file.Path()).BeforePayoutPath(),
+                                                    SaveToJson(BuildSaveData()).dump(2),
+                                                    engine::files::KeepBackup::No);
+    if (!written.ok) engine::Log::Warning("no backup before the payout: ", written.error);
 }
 
 void DataMan::Load() {

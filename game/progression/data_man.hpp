@@ -5,6 +5,7 @@
 // file on the level controller's first frame and rebuilds the managers from it, resets the
 // economy for a new planet, and deletes the save on request.
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/progression/save_backups.hpp"
 #include "game/progression/save_record.hpp"
 
 namespace game {
@@ -53,13 +55,19 @@ public:
     void NextPlanet();
     // Deletes the save and quits; false (and nothing happens) when there is no save.
     bool ClearDataActual();
+    // Writes the game as it is now to the copy kept from before an offline payout, so a
+    // payout gone wrong can be walked back.
+    void BackupBeforePayout();
     int CurrentBossLevel() const { return otherData.currentBossLevel; }
+    // Besides the design's save moments, the game saves after this much play without one.
+    static constexpr float kAutosaveSeconds = 60.0f;
     void SetCurrentBossLevel(int level);
 
     std::filesystem::path SaveFolder() const;
     bool HasSave() const;
 
     void Awake() override;
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -80,6 +88,10 @@ private:
     // ends with a failure status.
     bool lastSaveOk_ = true;
     std::set<std::string> savingProblemsShown_;
+    // Game time played in this session, and since the last save.
+    double playSeconds_ = 0.0;
+    float sinceSave_ = 0.0f;
+    std::optional<SaveBackups> backups_;
     engine::EventToken quitToken_ = 0;
 
     static inline OtherData detached_;

@@ -272,6 +272,7 @@ void LevelMan::PayoutTime(std::chrono::duration<double> timeAway, bool message, 
     const auto amount =
         offline_payout::Amount(timeAway, Level(), DataMan::Data().damagePerTick, balanced);
     if (!amount) return;
+    if (DataMan::instance) DataMan::instance->BackupBeforePayout();
     if (message) {
         const int g = engine::Random::Range(0, static_cast<int>(offline_payout::kGreetings.size()));
         Say(Speaker::Core,

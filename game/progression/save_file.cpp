@@ -1,9 +1,14 @@
 #include "game/progression/save_file.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/time.hpp"
+#include "game/core/tovik_library.hpp"
+#include "game/progression/save_backups.hpp"
 
 namespace game {
 
@@ -58,7 +63,9 @@ SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
     LoadResult result;
     bool setAside = false;
     std::string refusedNotice;
-    const auto refuse = [&](const std::filesystem::path& path, const Attempt& a) {
+    const auto attempt = [&](const std::filesystem::path& path) {
+        Attempt a = TryRead(path, fresh, setAside);
+        if (!a.refused) return a;
         // The system would not let us read it (permissions, a failing disk): the file may
         // be perfectly good, so it is neither moved nor saved over.
         result.writable = false;
@@ -67,40 +74,53 @@ SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
         if (refusedNotice.empty())
             refusedNotice = "Your saved game cannot be read:\n" + a.reason +
                             "\nIt was left as it is, and this session will not be saved.";
+        return a;
     };
 
-    const Attempt main = TryRead(Path(), fresh, setAside);
-    if (main.refused) refuse(Path(), main);
-    if (main.data) {
+    if (Attempt main = attempt(Path()); main.data) {
         result.source = Source::File;
-        result.data = *main.data;
+        result.data = std::move(*main.data);
         return result;
     }
-    const std::filesystem::path backupPath = files::BackupPath(Path());
-    const Attempt backup = TryRead(backupPath, fresh, setAside);
-    if (backup.refused) refuse(backupPath, backup);
-    if (backup.data) {
-        result.source = Source::Backup;
-        result.data = *backup.data;
-        if (!result.writable) {
-            result.notice = refusedNotice + "\nYou are playing from the previous save.";
-            return result;
+    // The newest copy that reads wins; the previous save first among equals.
+    std::optional<SaveData> best;
+    std::filesystem::path bestPath;
+    for (const std::filesystem::path& p : SaveBackups(Path()).Fallbacks()) {
+        Attempt a = attempt(p);
+        if (a.data && (!best || a.data->otherData.lastPlayed > best->otherData.lastPlayed)) {
+            best = std::move(a.data);
+            bestPath = p;
         }
-        // Put the good copy back in place so the next start reads it directly.
-        Write(result.data);
-        if (setAside)
+    }
+    if (!best) {
+        result.data = fresh;
+        if (!result.writable)
+            result.notice = refusedNotice;
+        else if (setAside)
             result.notice =
                 "Your saved game could not be read and was set aside.\n"
-                "Your progress was restored from the previous save.";
+                "A new game has begun.";
         return result;
     }
-    result.data = fresh;
-    if (!result.writable)
-        result.notice = refusedNotice;
-    else if (setAside)
-        result.notice =
-            "Your saved game could not be read and was set aside.\n"
-            "A new game has begun.";
+    result.source = Source::Backup;
+    result.data = std::move(*best);
+    engine::Log::Info("saved game restored from ", bestPath.string());
+    const bool previous = bestPath == files::BackupPath(Path());
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(
+        engine::Time::Now() - result.data.otherData.lastPlayed);
+    const std::string from =
+        previous ? "the previous save"
+                 : "a backup saved " +
+                       TovikLibrary::TimeToString(std::max(age, std::chrono::seconds{0})) + " ago";
+    if (!result.writable) {
+        result.notice = refusedNotice + "\nYou are playing from " + from + ".";
+        return result;
+    }
+    // Put the good copy back in place so the next start reads it directly.
+    Write(result.data);
+    result.notice = (setAside ? "Your saved game could not be read and was set aside.\n"
+                              : "Your saved game was missing.\n") +
+                    std::string("Your progress was restored from ") + from + ".";
     return result;
 }
 
@@ -117,7 +137,7 @@ bool SaveFile::Exists() const {
 
 bool SaveFile::Delete() const {
     const bool existed = files::Delete(Path());
-    files::Delete(files::BackupPath(Path()));
+    for (const std::filesystem::path& p : SaveBackups(Path()).Fallbacks()) files::Delete(p);
     return existed;
 }
 
