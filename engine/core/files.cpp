@@ -70,7 +70,10 @@ fs::path BackupPath(const fs::path& target) {
     return p;
 }
 
-WriteResult WriteAtomic(const fs::path& target, std::string_view contents, KeepBackup keep) {
+WriteResult WriteAtomic(const fs::path& target, std::string_view contents, KeepBackup keep,
+                        const WriteStepHook& proceed) {
+    const auto stopped = [&](WriteStep step) { return proceed && !proceed(step); };
+    const WriteResult crashed{false, "stopped part-way"};
     std::error_code ec;
     const fs::path folder = target.parent_path();
     if (!folder.empty()) fs::create_directories(folder, ec);
@@ -83,7 +86,15 @@ WriteResult WriteAtomic(const fs::path& target, std::string_view contents, KeepB
     if (!fs::is_directory(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return {false, Errno(("cannot create " + temp.string()).c_str())};
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
+    const std::size_t half = contents.size() / 2;
+    const bool halfStop =
+        stopped(WriteStep::TemporaryCreated) ||
+        (WriteAll(fd, contents.substr(0, half)) && stopped(WriteStep::HalfWritten));
+    if (halfStop) {
+        ::close(fd);
+        return crashed;
+    }
+    if (!WriteAll(fd, contents.substr(half)) || ::fsync(fd) != 0) {
         WriteResult r{false, Errno(("cannot write " + temp.string()).c_str())};
         ::close(fd);
         fs::remove(temp, ec);
@@ -93,20 +104,24 @@ WriteResult WriteAtomic(const fs::path& target, std::string_view contents, KeepB
         fs::remove(temp, ec);
         return {false, Errno(("cannot close " + temp.string()).c_str())};
     }
+    if (stopped(WriteStep::TemporaryComplete)) return crashed;
 
     // Keep the file being replaced as the backup; a hard link leaves the target in place
     // until the rename, so there is no moment without a complete file.
     if (keep == KeepBackup::Yes && fs::exists(target, ec)) {
         const fs::path backup = BackupPath(target);
         fs::remove(backup, ec);
+        if (stopped(WriteStep::OldBackupRemoved)) return crashed;
         fs::create_hard_link(target, backup, ec);
         if (ec) fs::copy_file(target, backup, fs::copy_options::overwrite_existing, ec);
+        if (stopped(WriteStep::BackupKept)) return crashed;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
         WriteResult r{false, Errno(("cannot replace " + target.string()).c_str())};
         fs::remove(temp, ec);
         return r;
     }
+    if (stopped(WriteStep::Replaced)) return crashed;
     SyncFolder(folder);
     return {true, {}};
 }

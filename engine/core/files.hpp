@@ -4,6 +4,7 @@
 // target and the folder is synced. A reader never sees half a file.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,20 @@ struct WriteResult {
 };
 
 enum class KeepBackup { Yes, No };
+// The moments between the steps of an atomic write, in order. A test can stop a write at
+// any of them, as a crash would, to show that the target or its backup is always whole.
+enum class WriteStep {
+    TemporaryCreated,
+    HalfWritten,
+    TemporaryComplete,
+    OldBackupRemoved,
+    BackupKept,
+    Replaced
+};
+using WriteStepHook =
+    std::function<bool(WriteStep)>;  // false: stop here, leaving everything as it is
 WriteResult WriteAtomic(const fs::path& target, std::string_view contents,
-                        KeepBackup keep = KeepBackup::Yes);
+                        KeepBackup keep = KeepBackup::Yes, const WriteStepHook& proceed = {});
 
 // Far above anything the game writes or ships (a save is a few kilobytes).
 inline constexpr std::size_t kMaxReadBytes = 16u << 20;
