@@ -37,7 +37,46 @@ void DataMan::Update() {
     if (sinceSave_ >= kAutosaveSeconds) Save("Autosave");
 }
 
+void DataMan::LateUpdate() {
+    SubmitSave();
+    TakeSaveOutcomes();
+}
+
+void DataMan::WaitForSaves() {
+    SubmitSave();
+    if (writer_) writer_->Flush();
+    TakeSaveOutcomes();
+}
+
+void DataMan::SubmitSave() {
+    if (!saveAsked_) return;
+    saveAsked_ = false;
+    otherData.lastPlayed = engine::Time::Now();
+    stored_ = BuildSaveData();
+    if (!writer_) writer_ = std::make_unique<SaveWriter>(SaveFile(SaveFolder()).Path());
+    writer_->Submit(SaveToJson(stored_).dump(2), playSeconds_);
+}
+
+void DataMan::TakeSaveOutcomes() {
+    if (!writer_) return;
+    for (const SaveWriter::Outcome& o : writer_->TakeOutcomes()) {
+        lastSaveOk_ = o.ok;
+        if (o.ok) continue;
+        // The next save moment tries again; the player hears of each cause once (the
+        // system's words for it, the path is in the log).
+        const std::size_t colon = o.error.rfind(": ");
+        const std::string cause = colon == std::string::npos ? o.error : o.error.substr(colon + 2);
+        if (!savingProblemsShown_.insert(cause).second) continue;
+        if (TemporaryMessage* m = tmpMess.Get())
+            m->DisplayMessage("The game could not be saved: " + cause + ". It will try again.",
+                              6.0f);
+    }
+}
+
 void DataMan::OnDestroy() {
+    // A save asked for in this frame, or still on its way to the disk, is not lost.
+    WaitForSaves();
+    writer_.reset();
     if (instance == this) instance = nullptr;
 }
 
@@ -48,6 +87,7 @@ void DataMan::OnEnable() {
         quitToken_ = app->onQuit.Subscribe([this, app] {
             if (!loaded_) return;
             Save("Closing Game");
+            WaitForSaves();
             if (!lastSaveOk_) app->ReportFailure();
         });
 }
@@ -94,24 +134,9 @@ void DataMan::Save(std::string_view reason) {
     }
     engine::Log::Info("saving - ", reason);
     sinceSave_ = 0.0f;
-    otherData.lastPlayed = engine::Time::Now();
-    const SaveData data = BuildSaveData();
-    const SaveFile file(SaveFolder());
-    if (!backups_) backups_.emplace(file.Path());
-    backups_->BeforeSave(playSeconds_);
-    std::string problem;
-    lastSaveOk_ = file.Write(data, &problem);
-    if (lastSaveOk_) {
-        stored_ = data;
-        return;
-    }
-    // The next save moment tries again; the player hears of each cause once (the system's
-    // words for it, the path is in the log).
-    const std::size_t colon = problem.rfind(": ");
-    const std::string cause = colon == std::string::npos ? problem : problem.substr(colon + 2);
-    if (!savingProblemsShown_.insert(cause).second) return;
-    if (TemporaryMessage* m = tmpMess.Get())
-        m->DisplayMessage("The game could not be saved: " + cause + ". It will try again.", 6.0f);
+    // Written at the end of the frame: two saves asked for in one frame write once, with
+    // everything the frame changed.
+    saveAsked_ = true;
 }
 
 void DataMan::BackupBeforePayout() {
@@ -207,6 +232,7 @@ void DataMan::NextPlanet() {
 
 bool DataMan::ClearDataActual() {
     SaveFile file(SaveFolder());
+    WaitForSaves();  // nothing may land after the files are gone
     if (!file.Exists()) return false;
     file.Delete();
     engine::Log::Info("clearing data");

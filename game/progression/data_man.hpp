@@ -5,7 +5,7 @@
 // file on the level controller's first frame and rebuilds the managers from it, resets the
 // economy for a new planet, and deletes the save on request.
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,8 +14,8 @@
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
-#include "game/progression/save_backups.hpp"
 #include "game/progression/save_record.hpp"
+#include "game/progression/save_writer.hpp"
 
 namespace game {
 
@@ -43,7 +43,11 @@ public:
     // single manager) a record of its own so nothing ever reads through a null pointer.
     static OtherData& Data();
 
+    // Asks for a save; it is written at the end of the frame, off the game's thread.
     void Save(std::string_view reason);
+    // Hands over a save asked for in this frame and waits until every save has reached the
+    // disk (or failed); at exit, and for tests that read the file.
+    void WaitForSaves();
     void Load();
     // The start screen's view of the save: the player's settings (volumes above all) are
     // read into the record, and nothing else happens — no manager is rebuilt, no file is
@@ -68,6 +72,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -77,6 +82,8 @@ private:
     void ApplyLoaded(const SaveData& data);
     void StartFresh(const SaveData& fresh);
     void RebuildManagers();
+    void SubmitSave();
+    void TakeSaveOutcomes();
 
     // The settings as last loaded, written back unchanged where their manager is not
     // part of the game yet, so a save never loses them.
@@ -91,7 +98,8 @@ private:
     // Game time played in this session, and since the last save.
     double playSeconds_ = 0.0;
     float sinceSave_ = 0.0f;
-    std::optional<SaveBackups> backups_;
+    bool saveAsked_ = false;
+    std::unique_ptr<SaveWriter> writer_;
     engine::EventToken quitToken_ = 0;
 
     static inline OtherData detached_;

@@ -9,11 +9,11 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "fleet_fixture.hpp"
-#include "game/progression/save_file.hpp"
-#include "game/progression/save_record.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/enemies/thruster.hpp"
 #include "game/fleet/fleet_upgrades.hpp"
+#include "game/progression/save_file.hpp"
+#include "game/progression/save_record.hpp"
 
 namespace game::testing {
 namespace {
@@ -279,7 +279,10 @@ TEST_F(FleetTest, TheSavedMarkerSettingIsAppliedAndSavedAgain) {
 
     ships().enableShipMarker = true;
     DataMan::instance->Save("test");
-    EXPECT_TRUE(SaveFile(folder_).Load(FreshSaveData(FreshGameSettings{}, engine::Time::Now())).data.enableShipMarker);
+    DataMan::instance->WaitForSaves();
+    EXPECT_TRUE(SaveFile(folder_)
+                    .Load(FreshSaveData(FreshGameSettings{}, engine::Time::Now()))
+                    .data.enableShipMarker);
 }
 
 TEST_F(FleetTest, RebuildingTheFleetMakesFreshShipsAtFullHealth) {

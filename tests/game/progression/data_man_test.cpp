@@ -108,11 +108,13 @@ TEST_F(DataManTest, AFailedSaveTellsThePlayerOnceAndTriesAgain) {
     std::filesystem::create_directories(obstacle);
 
     data().Save("Level won");
+    data().WaitForSaves();
     Frames(5);
     EXPECT_NE(shown->text.find("The game could not be saved"), std::string::npos) << shown->text;
     EXPECT_NE(shown->text.find("It will try again."), std::string::npos) << shown->text;
     shown->text.clear();
     data().Save("Level won");
+    data().WaitForSaves();
     Frames(5);
     EXPECT_EQ(shown->text, "") << "the same cause is told only once";
     app_->onQuit.Invoke();
@@ -122,6 +124,7 @@ TEST_F(DataManTest, AFailedSaveTellsThePlayerOnceAndTriesAgain) {
     std::filesystem::remove(obstacle);
     level().AddMoney(MegaInt(55));
     data().Save("Level won");
+    data().WaitForSaves();
     const auto loaded = SaveFile(folder_).Load(FreshSaveData({}, engine::Time::Now()));
     ASSERT_EQ(loaded.source, SaveFile::Source::File) << "the next save moment succeeded";
     EXPECT_EQ(loaded.data.otherData.money, MegaInt(55));
@@ -184,6 +187,7 @@ TEST_F(DataManTest, ClearingDeletesTheSaveAndDoesNotWriteItBackOnQuit) {
     EXPECT_FALSE(data().ClearDataActual()) << "no save, nothing happens";
     EXPECT_FALSE(app_->QuitRequested());
     data().Save("Level won");
+    data().WaitForSaves();
     ASSERT_TRUE(std::filesystem::exists(SavePath()));
     EXPECT_TRUE(data().ClearDataActual());
     EXPECT_TRUE(app_->QuitRequested());
@@ -203,6 +207,7 @@ TEST_F(DataManTest, StartScreenDeletesTheSaveOnlyOnPThenB) {
         load = &l;
     });
     data().Save("Level won");
+    data().WaitForSaves();
     load->ClearData(true);
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "B alone does nothing";
     load->ClearData(false);
