@@ -40,7 +40,9 @@ constexpr float kDescHeight = 70.0f;  // three lines of a description
 constexpr float kStatHeight = 38.0f;
 constexpr float kStatGap = 6.0f;
 constexpr float kStatCaptionWidth = 120.0f;
-constexpr float kBuyTop = kDescHeight + 3.0f * (kStatHeight + kStatGap) + 4.0f;
+constexpr float kBuyHeight = 56.0f;
+constexpr float kBuyGap = 10.0f;  // between the buy buttons too
+constexpr float kBuyTop = kDescHeight + 3.0f * kStatHeight + 2.0f * kStatGap + kBuyGap;
 // Nearly opaque: the detail's backing, fully opaque, must not stand out against it.
 constexpr float kPanelAlpha = 0.97f;
 
@@ -105,8 +107,8 @@ void StatRow(engine::GameObject& parent, const char* name, const char* caption, 
 engine::Button& BuyButton(engine::GameObject& parent, const char* name, const char* levels,
                           engine::ButtonStyle style, float top) {
     engine::Button& b = UiFactory::CreateButton(parent, name, "", style);
-    UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{0.0f, -top - 56.0f},
-                       Vec2{0.0f, -top});
+    UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                       Vec2{0.0f, -top - kBuyHeight}, Vec2{0.0f, -top});
     if (auto* bg = b.GetComponent<engine::Image>()) bg->cornerRadius = 14.0f;
     const bool primary = style == engine::ButtonStyle::Primary;
     const Color ink = primary ? Theme().textOnAccent : Theme().text;
@@ -223,7 +225,7 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
     float top = kBuyTop;
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
         out.buy[i] = &BuyButton(detail, kOffers[i].name, kOffers[i].levels, kOffers[i].style, top);
-        top += 66.0f;
+        top += kBuyHeight + kBuyGap;
     }
     return out;
 }
