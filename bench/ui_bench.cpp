@@ -1,6 +1,6 @@
 // The interface's CPU work per frame on the showcase's two canvases: collecting the
 // graphics (with layout), building the draw lists (shapes and glyphs), and the event
-// system's pass (hit-testing the pointer and navigation).
+// system's pass (hit-testing the pointer and navigation); laying out and fitting text.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/static_reset.hpp"
@@ -11,8 +11,9 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/draw_list.hpp"
-#include "engine/ui/text_layout.hpp"
 #include "engine/ui/font.hpp"
+#include "engine/ui/text_fit.hpp"
+#include "engine/ui/text_layout.hpp"
 #include "engine/ui/ui_demo.hpp"
 #include "engine/ui/ui_draw.hpp"
 #include "engine/ui/ui_graphics.hpp"
@@ -84,7 +85,8 @@ void BM_UiLayoutParagraph(benchmark::State& state) {
     engine::TextLayoutSettings settings;
     settings.pixelSize = 26;
     const char* text =
-        "Commander, the shipyard is ready.\nThree new hulls wait for your word: drag a slider, flip a switch, or move "
+        "Commander, the shipyard is ready.\nThree new hulls wait for your word: drag a slider, "
+        "flip a switch, or move "
         "the focus with the arrow keys and press Enter.";
     for (auto _ : state) {
         auto r = engine::LayoutText(*font, text, engine::Rect{0, 0, 500, 300}, settings);
@@ -92,5 +94,25 @@ void BM_UiLayoutParagraph(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiLayoutParagraph);
+
+// The widest amount fitted to a price label too narrow for it: the size search, then the cut.
+void BM_UiFitAmount(benchmark::State& state) {
+    engine::Font* font = engine::Font::Default(true);
+    if (!font) {
+        state.SkipWithError("no interface font");
+        return;
+    }
+    engine::TextLayoutSettings settings;
+    settings.pixelSize = 21;
+    settings.wrap = false;
+    settings.alignment = engine::TextAnchor::MiddleRight;
+    const float width = static_cast<float>(state.range(0));
+    for (auto _ : state) {
+        auto r = engine::FitText(*font, "$999.9 Quattuordecillion", engine::Rect{0, 0, width, 40},
+                                 settings, 14);
+        benchmark::DoNotOptimize(r.glyphs.data());
+    }
+}
+BENCHMARK(BM_UiFitAmount)->Arg(250)->Arg(120);
 
 }  // namespace

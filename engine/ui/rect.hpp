@@ -15,7 +15,10 @@ struct Rect {
     Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     Vec2 Size() const { return {width, height}; }
     // Edges included, so a point on the shared edge of two buttons hits both.
-    bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+    bool Contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace engine

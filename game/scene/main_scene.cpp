@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -34,6 +35,7 @@
 #include "game/scene/home_planet.hpp"
 #include "game/scene/level_effects.hpp"
 #include "game/scene/level_hud.hpp"
+#include "game/scene/menu_look.hpp"
 #include "game/scene/menu_screens.hpp"
 #include "game/scene/payout_panel.hpp"
 #include "game/scene/scenes.hpp"
@@ -101,12 +103,14 @@ Hud BuildHud(engine::GameObject& canvas) {
     engine::Text& money = Counter(wallet.gameObject(), "Money", 34.0f, TextAnchor::MiddleLeft,
                                   theme.accentWarm, Vec2{0.0f, 0.42f}, Vec2{1.0f, 1.0f});
     money.bold = true;
+    menu_look::Fitted(money, 20.0f);
     engine::GameObject& income = UiFactory::CreateElement(wallet.gameObject(), "IncomeDisplay");
     UiFactory::Stretch(income, Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.42f});
     auto& incomeGroup = income.AddComponent<engine::CanvasGroup>();
     engine::Text& incomeText = Counter(income, "Text", 16.0f, TextAnchor::MiddleLeft, theme.textDim,
                                        Vec2{0.0f}, Vec2{1.0f});
     incomeText.text = "Income (sec): $0";
+    menu_look::Fitted(incomeText, 11.0f);
 
     // The level and the planet's health, top centre.
     engine::Image& status = Plate(root, "Status", Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f},
@@ -118,14 +122,23 @@ Hud BuildHud(engine::GameObject& canvas) {
     UiFactory::Stretch(health.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.45f}, Vec2{22.0f, 14.0f},
                        Vec2{-22.0f, -6.0f});
 
-    // Settlers, top right.
+    // Settlers, top right: a caption over the amount on each side, the longer caption on the
+    // wider right. An amount too long for its line goes to a third.
     engine::Image& colony = Plate(root, "Colony", Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f},
                                   Vec2{-20.0f, -20.0f}, Vec2{380.0f, 86.0f});
+    constexpr float kColonySplit = 0.46f;
     engine::Text& citizens = Counter(colony.gameObject(), "Citizens", 20.0f, TextAnchor::MiddleLeft,
-                                     theme.text, Vec2{0.0f, 0.0f}, Vec2{0.45f, 1.0f});
+                                     theme.text, Vec2{0.0f, 0.0f}, Vec2{kColonySplit, 1.0f});
     engine::Text& await =
         Counter(colony.gameObject(), "CitizensAwait", 20.0f, TextAnchor::MiddleRight, theme.accent,
-                Vec2{0.45f, 0.0f}, Vec2{1.0f, 1.0f});
+                Vec2{kColonySplit, 0.0f}, Vec2{1.0f, 1.0f});
+    for (engine::Text* t : {&citizens, &await}) {
+        t->wrap = true;
+        menu_look::Fitted(*t, 16.0f);
+    }
+    // Closer to each other than to the plate's edges.
+    citizens.rectTransform().SetOffsetMax(Vec2{-8.0f, -6.0f});
+    await.rectTransform().SetOffsetMin(Vec2{8.0f, 6.0f});
     return {root, group, incomeGroup, incomeText, money, level, citizens, await, health};
 }
 

@@ -43,4 +43,10 @@ engine::Text& Line(engine::GameObject& parent, const std::string& name, const st
     return t;
 }
 
+engine::Text& Fitted(engine::Text& text, float minSize) {
+    text.fit = true;
+    text.minFontSize = minSize;
+    return text;
+}
+
 }  // namespace game::menu_look

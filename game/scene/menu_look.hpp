@@ -33,5 +33,8 @@ engine::Image& Rim(engine::GameObject& parent, engine::Color color, float radius
 // A bold, unwrapped line of text.
 engine::Text& Line(engine::GameObject& parent, const std::string& name, const std::string& text,
                    float size, engine::TextAnchor alignment, engine::Color color);
+// Makes `text` fit its rectangle, as amounts and prices grow without bound: set smaller
+// down to `minSize`, then wrapped if it wraps, then cut short.
+engine::Text& Fitted(engine::Text& text, float minSize);
 
 }  // namespace game::menu_look

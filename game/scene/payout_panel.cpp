@@ -7,6 +7,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/payout_ui_man.hpp"
+#include "game/scene/menu_look.hpp"
 #include "game/shell/ui_bar.hpp"
 
 namespace game {
@@ -45,8 +46,8 @@ engine::Prefab PayoutBarPrefab() {
             UiFactory::Stretch(name.gameObject(), Vec2{0.0f, 0.45f}, Vec2{1.0f}, Vec2{10.0f, 0.0f},
                                Vec2{-10.0f, -2.0f});
             name.bold = true;
-            engine::Text& amount =
-                Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleLeft, theme.text);
+            engine::Text& amount = menu_look::Fitted(
+                Label(root, "Amount", 12.0f, engine::TextAnchor::MiddleLeft, theme.text), 9.0f);
             UiFactory::Stretch(amount.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.5f}, Vec2{10.0f, 2.0f},
                                Vec2{-10.0f, 0.0f});
             payout.bar = &bar;

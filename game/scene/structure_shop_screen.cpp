@@ -25,6 +25,7 @@ using engine::Color;
 using engine::TextAnchor;
 using engine::UiFactory;
 using engine::Vec2;
+using menu_look::Fitted;
 using menu_look::Line;
 using menu_look::Plate;
 using menu_look::Rim;
@@ -35,6 +36,13 @@ constexpr float kPad = 20.0f;           // inside the panel
 constexpr float kListWidth = 280.0f;    // the structure buttons
 constexpr float kButtonHeight = 52.0f;
 constexpr float kNameHeight = 40.0f;
+constexpr float kDescHeight = 70.0f;  // three lines of a description
+constexpr float kStatHeight = 38.0f;
+constexpr float kStatGap = 6.0f;
+constexpr float kStatCaptionWidth = 120.0f;
+constexpr float kBuyHeight = 56.0f;
+constexpr float kBuyGap = 10.0f;  // between the buy buttons too
+constexpr float kBuyTop = kDescHeight + 3.0f * kStatHeight + 2.0f * kStatGap + kBuyGap;
 // Nearly opaque: the detail's backing, fully opaque, must not stand out against it.
 constexpr float kPanelAlpha = 0.97f;
 
@@ -77,34 +85,38 @@ engine::Text& Caption(engine::GameObject& parent, const char* text, TextAnchor a
     return t;
 }
 
-// A value under a small caption on a plate of its own: level, income, damage.
-void StatTile(engine::GameObject& parent, const char* name, const char* caption, Color valueColor,
-              float fromX, float toX) {
-    engine::Image& tile = Plate(parent, name, 0.9f, 10.0f);
-    tile.color = WithAlpha(Theme().surface, 0.9f);
-    tile.shadowSize = 0.0f;
-    UiFactory::Stretch(tile.gameObject(), Vec2{fromX, 1.0f}, Vec2{toX, 1.0f}, Vec2{4.0f, -188.0f},
-                       Vec2{-4.0f, -112.0f});
-    UiFactory::Stretch(Caption(tile.gameObject(), caption, TextAnchor::MiddleLeft).gameObject(),
-                       Vec2{0.0f, 0.55f}, Vec2{1.0f, 1.0f}, Vec2{12.0f, 0.0f}, Vec2{-8.0f, -6.0f});
+// A row of the detail's figures on a plate of its own: a small caption on the left, the
+// value right-aligned in the rest, fitted as it grows (level, income, damage).
+void StatRow(engine::GameObject& parent, const char* name, const char* caption, Color valueColor,
+             float top) {
+    engine::Image& row = Plate(parent, name, 0.9f, 10.0f);
+    row.color = WithAlpha(Theme().surface, 0.9f);
+    row.shadowSize = 0.0f;
+    UiFactory::Stretch(row.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                       Vec2{0.0f, -top - kStatHeight}, Vec2{0.0f, -top});
+    UiFactory::Stretch(Caption(row.gameObject(), caption, TextAnchor::MiddleLeft).gameObject(),
+                       Vec2{0.0f}, Vec2{0.0f, 1.0f}, Vec2{14.0f, 0.0f},
+                       Vec2{kStatCaptionWidth, 0.0f});
     engine::Text& value =
-        Line(tile.gameObject(), "Text", "", 20.0f, TextAnchor::MiddleLeft, valueColor);
-    UiFactory::Stretch(value.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.58f}, Vec2{12.0f, 6.0f},
-                       Vec2{-8.0f, 0.0f});
+        Line(row.gameObject(), "Text", "", 20.0f, TextAnchor::MiddleRight, valueColor);
+    UiFactory::Stretch(Fitted(value, 13.0f).gameObject(), Vec2{0.0f}, Vec2{1.0f},
+                       Vec2{kStatCaptionWidth + 8.0f, 4.0f}, Vec2{-14.0f, -4.0f});
 }
 
 // A buy button: how many levels on the left, the price on the right ("Text").
 engine::Button& BuyButton(engine::GameObject& parent, const char* name, const char* levels,
                           engine::ButtonStyle style, float top) {
     engine::Button& b = UiFactory::CreateButton(parent, name, "", style);
-    UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{0.0f, -top - 56.0f},
-                       Vec2{0.0f, -top});
+    UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                       Vec2{0.0f, -top - kBuyHeight}, Vec2{0.0f, -top});
     if (auto* bg = b.GetComponent<engine::Image>()) bg->cornerRadius = 14.0f;
     const bool primary = style == engine::ButtonStyle::Primary;
     const Color ink = primary ? Theme().textOnAccent : Theme().text;
     engine::Text& count = Line(b.gameObject(), "Levels", levels, 15.0f, TextAnchor::MiddleLeft,
                                primary ? ink : Theme().textDim);
-    UiFactory::Stretch(count.gameObject(), Vec2{0.0f}, Vec2{0.5f, 1.0f}, Vec2{18.0f, 0.0f},
+    // The price takes the rest of the button.
+    constexpr float kPriceFrom = 0.35f;
+    UiFactory::Stretch(count.gameObject(), Vec2{0.0f}, Vec2{kPriceFrom, 1.0f}, Vec2{18.0f, 0.0f},
                        Vec2{0.0f});
     if (engine::GameObject* label = b.gameObject().FindChild("Text"))
         if (auto* t = label->GetComponent<engine::Text>()) {
@@ -112,7 +124,8 @@ engine::Button& BuyButton(engine::GameObject& parent, const char* name, const ch
             t->fontSize = 21.0f;
             t->bold = true;
             t->color = primary ? ink : Theme().accentWarm;
-            UiFactory::Stretch(*label, Vec2{0.35f, 0.0f}, Vec2{1.0f}, Vec2{0.0f},
+            Fitted(*t, 14.0f);
+            UiFactory::Stretch(*label, Vec2{kPriceFrom, 0.0f}, Vec2{1.0f}, Vec2{0.0f},
                                Vec2{-18.0f, 0.0f});
             label->transform().SetAsLastSibling();
         }
@@ -181,14 +194,23 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
     UiFactory::Stretch(backing.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{-4.0f}, Vec2{4.0f});
 
     engine::GameObject& desc = UiFactory::CreateElement(detail, "SelectionDesc");
-    UiFactory::Stretch(desc, Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{0.0f, -104.0f}, Vec2{0.0f});
+    UiFactory::Stretch(desc, Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{0.0f, -kDescHeight},
+                       Vec2{0.0f});
     engine::Text& descText = UiFactory::CreateText(desc, "Text", "", 16.0f, TextAnchor::UpperLeft);
     descText.color = Theme().textDim;
     UiFactory::Stretch(descText.gameObject());
 
-    StatTile(detail, "SelectionLevel", "LEVEL", Theme().text, 0.0f, 0.26f);
-    StatTile(detail, "SelectionEarnPS", "INCOME / SEC", Theme().success, 0.26f, 0.63f);
-    StatTile(detail, "SelectionEarn", "DAMAGE / SHOT", Theme().danger, 0.63f, 1.0f);
+    struct Stat {
+        const char* name;
+        const char* caption;
+        Color color;
+    };
+    const std::array<Stat, 3> stats{{{"SelectionLevel", "LEVEL", Theme().text},
+                                     {"SelectionEarnPS", "INCOME / SEC", Theme().success},
+                                     {"SelectionEarn", "DAMAGE / SHOT", Theme().danger}}};
+    for (std::size_t i = 0; i < stats.size(); ++i)
+        StatRow(detail, stats[i].name, stats[i].caption, stats[i].color,
+                kDescHeight + static_cast<float>(i) * (kStatHeight + kStatGap));
 
     struct Offer {
         const char* name;
@@ -200,10 +222,10 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
          {"Buyx05", "+5 LEVELS", engine::ButtonStyle::Secondary},
          {"Buyx25", "+25 LEVELS", engine::ButtonStyle::Secondary}}};
     Detail out{detailGroup, {}};
-    float top = 212.0f;
+    float top = kBuyTop;
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
         out.buy[i] = &BuyButton(detail, kOffers[i].name, kOffers[i].levels, kOffers[i].style, top);
-        top += 66.0f;
+        top += kBuyHeight + kBuyGap;
     }
     return out;
 }
@@ -275,7 +297,8 @@ engine::Prefab StructButtonTemplate() {
                 Line(root, "Caption", "", 11.0f, TextAnchor::MiddleLeft, theme.textDim);
             UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 0.56f}, Vec2{1.0f, 1.0f},
                                Vec2{56.0f, 0.0f}, Vec2{-10.0f, -4.0f});
-            engine::Text& label = Line(root, "Text", "", 18.0f, TextAnchor::MiddleLeft, theme.text);
+            engine::Text& label =
+                Fitted(Line(root, "Text", "", 18.0f, TextAnchor::MiddleLeft, theme.text), 12.0f);
             UiFactory::Stretch(label.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.62f},
                                Vec2{56.0f, 4.0f}, Vec2{-10.0f, 0.0f});
 
