@@ -28,7 +28,18 @@ struct Touch {
 
 // One change of the input state, already in screen pixels.
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, PadAxisMove, FocusLost };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        PadAxisMove,
+        FocusLost
+    };
     Kind kind = Kind::KeyDown;
     KeyCode key = KeyCode::None;
     int button = 0;  // mouse button
@@ -86,6 +97,12 @@ public:
 
     // After a dead zone of 0.2, rescaled to [-1, 1].
     static float GetPadAxis(PadAxis axis);
+
+    // Touch screens of this machine, as the platform reported them when the input
+    // subsystem started (none when headless). A fact about the machine, not input state:
+    // Reset keeps it. Tests set their own after the subsystem has started.
+    static int TouchDevices();
+    static void SetTouchDevices(int count);
 
     // --- set-up -----------------------------------------------------------------------
     // Adds an axis or replaces the one of the same name.

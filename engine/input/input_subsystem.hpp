@@ -24,7 +24,8 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Screen
 
 class InputSubsystem : public Subsystem {
 public:
-    // Starts SDL's game-controller system unless the app is headless.
+    // Starts SDL's game-controller system and counts the touch screens unless the app is
+    // headless.
     InputSubsystem();
     ~InputSubsystem() override;
     InputSubsystem(const InputSubsystem&) = delete;

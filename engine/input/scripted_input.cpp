@@ -28,8 +28,12 @@ void Finger(InputEvent::Kind kind, int fingerId, Vec2 position) {
 
 }  // namespace
 
-void ScriptedInput::PressKey(KeyCode key) { Key(InputEvent::Kind::KeyDown, key); }
-void ScriptedInput::ReleaseKey(KeyCode key) { Key(InputEvent::Kind::KeyUp, key); }
+void ScriptedInput::PressKey(KeyCode key) {
+    Key(InputEvent::Kind::KeyDown, key);
+}
+void ScriptedInput::ReleaseKey(KeyCode key) {
+    Key(InputEvent::Kind::KeyUp, key);
+}
 void ScriptedInput::TapKey(KeyCode key) {
     PressKey(key);
     ReleaseKey(key);
@@ -42,8 +46,12 @@ void ScriptedInput::MoveMouse(Vec2 position) {
     Input::Queue(e);
 }
 
-void ScriptedInput::PressMouse(int button) { Mouse(InputEvent::Kind::MouseDown, button); }
-void ScriptedInput::ReleaseMouse(int button) { Mouse(InputEvent::Kind::MouseUp, button); }
+void ScriptedInput::PressMouse(int button) {
+    Mouse(InputEvent::Kind::MouseDown, button);
+}
+void ScriptedInput::ReleaseMouse(int button) {
+    Mouse(InputEvent::Kind::MouseUp, button);
+}
 
 void ScriptedInput::Click(Vec2 position, int button) {
     InputEvent e;
@@ -55,9 +63,15 @@ void ScriptedInput::Click(Vec2 position, int button) {
     Input::Queue(e);
 }
 
-void ScriptedInput::TouchBegin(int fingerId, Vec2 position) { Finger(InputEvent::Kind::TouchDown, fingerId, position); }
-void ScriptedInput::TouchMove(int fingerId, Vec2 position) { Finger(InputEvent::Kind::TouchMove, fingerId, position); }
-void ScriptedInput::TouchEnd(int fingerId, Vec2 position) { Finger(InputEvent::Kind::TouchUp, fingerId, position); }
+void ScriptedInput::TouchBegin(int fingerId, Vec2 position) {
+    Finger(InputEvent::Kind::TouchDown, fingerId, position);
+}
+void ScriptedInput::TouchMove(int fingerId, Vec2 position) {
+    Finger(InputEvent::Kind::TouchMove, fingerId, position);
+}
+void ScriptedInput::TouchEnd(int fingerId, Vec2 position) {
+    Finger(InputEvent::Kind::TouchUp, fingerId, position);
+}
 
 void ScriptedInput::SetPadAxis(PadAxis axis, float value) {
     InputEvent e;
@@ -71,6 +85,10 @@ void ScriptedInput::LoseFocus() {
     InputEvent e;
     e.kind = InputEvent::Kind::FocusLost;
     Input::Queue(e);
+}
+
+void ScriptedInput::SetTouchDevices(int count) {
+    Input::SetTouchDevices(count);
 }
 
 }  // namespace engine

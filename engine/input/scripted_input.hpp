@@ -24,6 +24,8 @@ public:
 
     static void SetPadAxis(PadAxis axis, float value);
     static void LoseFocus();
+    // How many touch screens the machine seems to have (at once, not queued).
+    static void SetTouchDevices(int count);
 };
 
 }  // namespace engine

@@ -4,14 +4,14 @@ namespace engine {
 
 void Button::OnPointerDown(const PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (e.button != kMouseLeft || !IsInteractable()) return;
+    if (downRaised_ || !IsPressed()) return;
     downRaised_ = true;
     onDown.Invoke();
 }
 
 void Button::OnPointerUp(const PointerEventData& e) {
     Selectable::OnPointerUp(e);
-    if (e.button != kMouseLeft || !downRaised_) return;
+    if (!downRaised_ || IsPressed()) return;
     downRaised_ = false;
     onUp.Invoke();
 }

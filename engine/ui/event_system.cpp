@@ -1,6 +1,7 @@
 #include "engine/ui/event_system.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/static_reset.hpp"
 #include "engine/core/time.hpp"
@@ -33,44 +34,60 @@ void Send(GameObject* object, F call) {
     for (PointerHandler* h : HandlersOn(*object)) call(*h);
 }
 
-Selectable* SelectableOn(GameObject* object) { return object ? object->GetComponent<Selectable>() : nullptr; }
+Selectable* SelectableOn(GameObject* object) {
+    return object ? object->GetComponent<Selectable>() : nullptr;
+}
 
 bool DirectionHeld(MoveDirection d) {
     constexpr float kStick = 0.5f;
     switch (d) {
-    case MoveDirection::Left:
-        return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::PadDpadLeft) || Input::GetPadAxis(PadAxis::LeftX) < -kStick;
-    case MoveDirection::Right:
-        return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::PadDpadRight) || Input::GetPadAxis(PadAxis::LeftX) > kStick;
-    case MoveDirection::Up:
-        return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::PadDpadUp) || Input::GetPadAxis(PadAxis::LeftY) > kStick;
-    case MoveDirection::Down:
-        return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::PadDpadDown) || Input::GetPadAxis(PadAxis::LeftY) < -kStick;
+        case MoveDirection::Left:
+            return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::PadDpadLeft) ||
+                   Input::GetPadAxis(PadAxis::LeftX) < -kStick;
+        case MoveDirection::Right:
+            return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::PadDpadRight) ||
+                   Input::GetPadAxis(PadAxis::LeftX) > kStick;
+        case MoveDirection::Up:
+            return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::PadDpadUp) ||
+                   Input::GetPadAxis(PadAxis::LeftY) > kStick;
+        case MoveDirection::Down:
+            return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::PadDpadDown) ||
+                   Input::GetPadAxis(PadAxis::LeftY) < -kStick;
     }
     return false;
 }
 
 bool DirectionPressed(MoveDirection d) {
     switch (d) {
-    case MoveDirection::Left: return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PadDpadLeft);
-    case MoveDirection::Right: return Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::PadDpadRight);
-    case MoveDirection::Up: return Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::PadDpadUp);
-    case MoveDirection::Down: return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::PadDpadDown);
+        case MoveDirection::Left:
+            return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PadDpadLeft);
+        case MoveDirection::Right:
+            return Input::GetKeyDown(KeyCode::RightArrow) ||
+                   Input::GetKeyDown(KeyCode::PadDpadRight);
+        case MoveDirection::Up:
+            return Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::PadDpadUp);
+        case MoveDirection::Down:
+            return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::PadDpadDown);
     }
     return false;
 }
 
-constexpr MoveDirection kDirections[] = {MoveDirection::Left, MoveDirection::Up, MoveDirection::Right, MoveDirection::Down};
+constexpr MoveDirection kDirections[] = {MoveDirection::Left, MoveDirection::Up,
+                                         MoveDirection::Right, MoveDirection::Down};
 
 }  // namespace
 
-void EventSystem::OnEnable() { current_ = this; }
+void EventSystem::OnEnable() {
+    current_ = this;
+}
 
 void EventSystem::OnDisable() {
     if (current_ == this) current_ = nullptr;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { Select(object, focusVisible_); }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    Select(object, focusVisible_);
+}
 
 void EventSystem::Select(GameObject* object, bool byKeys) {
     GameObject* old = selected_.Get();
@@ -104,7 +121,8 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
     return pointers_.back();
 }
 
-void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release) {
+void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p,
+                                 Vec2 position, bool down, Release release) {
     PointerEventData e;
     e.pointerId = p.id;
     e.position = position;
@@ -120,6 +138,8 @@ void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Poin
         Send(target, [&](PointerHandler& h) { h.OnPointerEnter(e); });
     }
     if (down) {
+        // A second press without a release between: what the first pressed is let go.
+        if (p.pressed.Get() != target) LetGo(p, e);
         p.pressPosition = e.pressPosition = position;
         p.pressed = target;
         Send(target, [&](PointerHandler& h) { h.OnPointerDown(e); });
@@ -131,17 +151,31 @@ void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Poin
     }
     if (release != Release::None) {
         GameObject* pressed = p.pressed.Get();
-        p.pressed.Reset();
-        Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+        LetGo(p, e);
         // A cancelled finger lets go of what it held without choosing it.
-        if (release == Release::Up && pressed && pressed == target) Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
+        if (release == Release::Up && pressed && pressed == target)
+            Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
     p.position = position;
+}
+
+void EventSystem::LetGo(Pointer& p, const PointerEventData& e) {
+    GameObject* pressed = p.pressed.Get();
+    p.pressed.Reset();
+    Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
+}
+
+void EventSystem::Forget(Pointer& p, const PointerEventData& e) {
+    LetGo(p, e);
+    Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
+    p.hovered.Reset();
+    p.seen = false;
 }
 
 void EventSystem::Update() {
     const auto graphics = CollectAllGraphics();
     const auto& touches = Input::Touches();
+    for (Pointer& p : pointers_) p.listed = false;
     if (!touches.empty()) {
         // Fingers drive the pointers; the mouse SDL makes from them would count twice.
         for (const Touch& t : touches) {
@@ -149,21 +183,38 @@ void EventSystem::Update() {
                                     : t.phase == TouchPhase::Canceled ? Release::Cancel
                                                                       : Release::None;
             Pointer& p = PointerFor(t.fingerId);
+            p.listed = true;
             ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, release);
             if (release != Release::None) {
                 PointerEventData e;
                 e.pointerId = t.fingerId;
                 e.position = t.position;
-                Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
-                p.hovered.Reset();
-                p.seen = false;
+                Forget(p, e);
             }
         }
-        std::erase_if(pointers_, [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
+        // A real mouse let go while fingers were down: what it held is not held any more.
+        Pointer& mouse = PointerFor(PointerEventData::kMouse);
+        if (mouse.pressed && !Input::GetMouseButton(kMouseLeft)) {
+            PointerEventData e;
+            e.position = Input::MousePosition();
+            LetGo(mouse, e);
+        }
     } else {
-        ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(), Input::GetMouseButtonDown(kMouseLeft),
+        ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(),
+                       Input::GetMouseButtonDown(kMouseLeft),
                        Input::GetMouseButtonUp(kMouseLeft) ? Release::Up : Release::None);
     }
+    // A finger that vanished without ending (the input was reset, or this system was off
+    // when it ended) must not hold its widget for ever.
+    for (Pointer& p : pointers_)
+        if (p.id != PointerEventData::kMouse && !p.listed) {
+            PointerEventData e;
+            e.pointerId = p.id;
+            e.position = p.position;
+            Forget(p, e);
+        }
+    std::erase_if(pointers_,
+                  [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
     ProcessNavigation();
 }
 
@@ -172,6 +223,13 @@ void EventSystem::ProcessNavigation() {
     for (int i = 0; i < 4; ++i) {
         if (pressed < 0 && DirectionPressed(kDirections[i])) pressed = i;
         if (held < 0 && DirectionHeld(kDirections[i])) held = i;
+    }
+    if (!sendNavigationEvents) {
+        // A direction held meanwhile belongs to the game: once the interface has the keys
+        // back it moves the focus only when pressed anew, and does not repeat.
+        heldDirection_ = held;
+        nextRepeat_ = std::numeric_limits<double>::infinity();
+        return;
     }
     const double now = Time::unscaledTime;
     int move = -1;

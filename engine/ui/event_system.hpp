@@ -4,7 +4,12 @@
 //   from the top; they enter, leave, press, drag, release and click widgets;
 // - one selected object has the focus; arrows, the d-pad and the left stick move it to
 //   the nearest selectable in that direction (repeating while held), "Submit" (Enter,
-//   pad A) presses it and "Cancel" (Escape, back, pad B) is passed to it.
+//   pad A) presses it and "Cancel" (Escape, back, pad B) is passed to it, unless the game
+//   keeps those keys for itself (`sendNavigationEvents` off).
+// Every pointer lets go of what it pressed exactly once: on its release, when it presses
+// something else without a release in between, and when its finger disappears from the
+// touches without ending (the mouse likewise when its button is found up while fingers
+// drive the pointers).
 #include <vector>
 
 #include "engine/core/static_reset.hpp"
@@ -38,6 +43,8 @@ public:
 
     float repeatDelay = 0.5f;  // seconds before a held direction repeats
     float repeatRate = 0.1f;   // seconds between repeats
+    // Whether the arrows, the d-pad, the stick, "Submit" and "Cancel" reach the interface.
+    bool sendNavigationEvents = true;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,12 +58,18 @@ private:
         Vec2 position{0.0f};
         Vec2 pressPosition{0.0f};
         bool seen = false;
+        bool listed = false;  // its finger is among this frame's touches
     };
 
     // How a pointer let go this frame: released (a click when over what it pressed) or
     // cancelled (never a click).
     enum class Release { None, Up, Cancel };
-    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release);
+    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position,
+                        bool down, Release release);
+    // What the pointer pressed gets its release (the caller decides about a click).
+    static void LetGo(Pointer& p, const PointerEventData& e);
+    // The pointer is gone: it lets go of what it pressed and leaves what it was over.
+    static void Forget(Pointer& p, const PointerEventData& e);
     void ProcessNavigation();
     Pointer& PointerFor(int id);
     void Select(GameObject* object, bool byKeys);

@@ -19,10 +19,14 @@ Vec2 Center(const RectTransform& rt) {
 
 Vec2 DirectionVector(MoveDirection d) {
     switch (d) {
-    case MoveDirection::Left: return {-1.0f, 0.0f};
-    case MoveDirection::Right: return {1.0f, 0.0f};
-    case MoveDirection::Up: return {0.0f, 1.0f};
-    case MoveDirection::Down: return {0.0f, -1.0f};
+        case MoveDirection::Left:
+            return {-1.0f, 0.0f};
+        case MoveDirection::Right:
+            return {1.0f, 0.0f};
+        case MoveDirection::Up:
+            return {0.0f, 1.0f};
+        case MoveDirection::Down:
+            return {0.0f, -1.0f};
     }
     return {0.0f, 0.0f};
 }
@@ -30,10 +34,13 @@ Vec2 DirectionVector(MoveDirection d) {
 }  // namespace
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::EffectiveInteractable(gameObject());
+    return interactable_ && IsActiveAndEnabled() &&
+           CanvasGroup::EffectiveInteractable(gameObject());
 }
 
-RectTransform* Selectable::Rect() const { return GetComponent<RectTransform>(); }
+RectTransform* Selectable::Rect() const {
+    return GetComponent<RectTransform>();
+}
 
 Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     const RectTransform* own = Rect();
@@ -61,20 +68,22 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
 
 void Selectable::OnPointerDown(const PointerEventData& e) {
     if (e.button != kMouseLeft || !IsInteractable()) return;
-    pressed_ = true;
+    if (std::find(pressers_.begin(), pressers_.end(), e.pointerId) == pressers_.end())
+        pressers_.push_back(e.pointerId);
 }
 
 void Selectable::OnPointerUp(const PointerEventData& e) {
     if (e.button != kMouseLeft) return;
-    pressed_ = false;
+    std::erase(pressers_, e.pointerId);
 }
 
 Color Selectable::StateTint() const {
     if (!IsInteractable()) return colors.disabled;
-    if (pressed_) return colors.pressed;
+    if (IsPressed()) return colors.pressed;
     if (hovered_) return colors.highlighted;
     const EventSystem* es = EventSystem::Current();
-    if (es && es->FocusVisible() && es->CurrentSelectedGameObject() == &gameObject()) return colors.selected;
+    if (es && es->FocusVisible() && es->CurrentSelectedGameObject() == &gameObject())
+        return colors.selected;
     return colors.normal;
 }
 
@@ -84,13 +93,14 @@ void Selectable::Awake() {
 }
 
 void Selectable::OnEnable() {
-    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
+    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end())
+        enabled_.push_back(this);
 }
 
 void Selectable::OnDisable() {
     std::erase(enabled_, this);
     hovered_ = false;
-    pressed_ = false;
+    pressers_.clear();
     if (Graphic* g = targetGraphic.Get()) g->stateTint = StateTint();
 }
 
@@ -98,9 +108,11 @@ void Selectable::Update() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
     const Color target = StateTint();
-    const float step = colors.fadeDuration > 0.0f ? Time::unscaledDeltaTime / colors.fadeDuration : 1.0f;
+    const float step =
+        colors.fadeDuration > 0.0f ? Time::unscaledDeltaTime / colors.fadeDuration : 1.0f;
     g->stateTint = LerpColor(g->stateTint, target, std::min(1.0f, step * 1.5f));
-    if (glm::all(glm::lessThan(glm::abs(g->stateTint - target), Vec4{0.002f}))) g->stateTint = target;
+    if (glm::all(glm::lessThan(glm::abs(g->stateTint - target), Vec4{0.002f})))
+        g->stateTint = target;
 }
 
 }  // namespace engine

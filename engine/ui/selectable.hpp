@@ -29,7 +29,8 @@ public:
     // Its own flag and every canvas group above it allow interaction, and it is active.
     bool IsInteractable() const;
     bool IsHovered() const { return hovered_; }
-    bool IsPressed() const { return pressed_; }
+    // Held by at least one pointer (the mouse or a finger) that pressed it.
+    bool IsPressed() const { return !pressers_.empty(); }
 
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // the graphic tinted by the state; its own by default
@@ -60,11 +61,12 @@ protected:
     Color StateTint() const;
     RectTransform* Rect() const;
 
-    bool pressed_ = false;
-
 private:
     bool interactable_ = true;
     bool hovered_ = false;
+    // The pointers holding it, each once: a second press of the same pointer adds
+    // nothing and a release of one that never pressed removes nothing.
+    std::vector<int> pressers_;
     static inline std::vector<Selectable*> enabled_;
 };
 

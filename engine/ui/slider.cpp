@@ -55,7 +55,9 @@ float Slider::NormalizedValue() const {
     return InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(LerpUnclamped(minValue_, maxValue_, Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(LerpUnclamped(minValue_, maxValue_, Clamp01(t)));
+}
 
 void Slider::UpdateVisuals() {
     const float t = NormalizedValue();
@@ -73,7 +75,8 @@ void Slider::SetFromPointer(Vec2 screen) {
     area->SyncChain();
     const engine::Rect r = area->Rect();
     if (r.width <= 0.0f) return;
-    const Vec3 local = area->transform().InverseTransformPoint(Vec3{screen, area->transform().Position().z});
+    const Vec3 local =
+        area->transform().InverseTransformPoint(Vec3{screen, area->transform().Position().z});
     SetNormalizedValue((local.x - r.x) / r.width);
 }
 
@@ -83,7 +86,7 @@ void Slider::OnPointerDown(const PointerEventData& e) {
 }
 
 void Slider::OnDrag(const PointerEventData& e) {
-    if (pressed_ && IsInteractable()) SetFromPointer(e.position);
+    if (IsPressed() && IsInteractable()) SetFromPointer(e.position);
 }
 
 bool Slider::OnMove(MoveDirection d) {

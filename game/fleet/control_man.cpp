@@ -10,6 +10,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/core/layers.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
@@ -46,6 +47,7 @@ void ControlMan::OnEnable() {
 
 void ControlMan::OnDisable() {
     LevelMan::LvFail.Unsubscribe(failToken_);
+    KeepKeysForFleet(false);
 }
 
 // --- Scheme and pads ---------------------------------------------------------------------------
@@ -65,32 +67,42 @@ void ControlMan::SwitchControls() {
 }
 
 void ControlMan::SetFiring(bool on) {
+    askedFire_ = on;
     if (WeaponMan* w = weaponMan.Get()) w->firing = on;
 }
 
+// The turn follows from which pads are held rather than from counting presses and
+// releases, so no sequence of events can leave a turn behind.
+float ControlMan::PadDirection() const {
+    return (lDown ? 1.0f : 0.0f) - (rDown ? 1.0f : 0.0f);
+}
+
 void ControlMan::SetLDown(bool b) {
+    if (lDown == b) return;
     lDown = b;
-    direction += b ? 1.0f : -1.0f;
+    direction = PadDirection();
     CheckFiring();
 }
 
 void ControlMan::SetRDown(bool b) {
+    if (rDown == b) return;
     rDown = b;
-    direction += b ? -1.0f : 1.0f;
+    direction = PadDirection();
     CheckFiring();
 }
 
 void ControlMan::JoystickFireDown() {
+    fireHeld_ = true;
     SetFiring(true);
 }
 
 void ControlMan::JoystickFireUp() {
+    fireHeld_ = false;
     SetFiring(false);
 }
 
 void ControlMan::CheckFiring() {
     SetFiring((lDown || rDown) && LevelMan::Alive);
-    if (lDown && rDown) direction = 0.0f;
 }
 
 void ControlMan::SetMovement(float m) {
@@ -110,7 +122,13 @@ void ControlMan::OnShipStateChange() {
 // --- Every frame ---------------------------------------------------------------------------
 
 void ControlMan::Update() {
-    if (!LevelMan::Alive || !LevelMan::instance || !LevelMan::instance->InLevel()) return;
+    const bool playing = LevelMan::Alive && LevelMan::instance && LevelMan::instance->InLevel();
+    KeepKeysForFleet(playing);
+    // The end of a level and the planet's death stop the weapon themselves.
+    if (!playing) {
+        askedFire_ = false;
+        return;
+    }
     if (autoFire)
         AutoPilotStep();
     else
@@ -136,10 +154,10 @@ void ControlMan::AutoPilotStep() {
 }
 
 void ControlMan::ManualStep() {
+    bool schemeFires = false;
     switch (static_cast<ControlSchemes>(ControlScheme())) {
         case ControlSchemes::Keyboard:
-            direction = -engine::Input::GetAxis("Horizontal");
-            SetFiring(engine::Input::GetAxis("Fire1") > 0.0f);
+            direction = 0.0f;  // the keys below are all it has
             break;
         case ControlSchemes::Point: {
             // The first finger on a touch screen, the mouse otherwise.
@@ -150,18 +168,36 @@ void ControlMan::ManualStep() {
                 const float depth = -cam->transform().Position().z;
                 MoveTowardsPoint(cam->ScreenToWorldPoint(screen.x, screen.y, depth), FleetRight());
             }
-            SetFiring(touched || engine::Input::GetMouseButton(engine::kMouseLeft));
+            schemeFires = touched || engine::Input::GetMouseButton(engine::kMouseLeft);
             break;
         }
         case ControlSchemes::Pads:
-            break;  // the pads' events set the turn and the fire
+            direction = PadDirection();
+            schemeFires = lDown || rDown;
+            break;
         case ControlSchemes::Joystick:
             if (dragging)
                 MoveTowardsPoint(engine::Vec3{joystickPos.x, joystickPos.y, 0.0f}, FleetRight());
             else
                 direction = 0.0f;
+            schemeFires = fireHeld_;
             break;
     }
+    // The keyboard and the game pad steer in every scheme: pushed, they take the turn over;
+    // let go (once their axis has fallen back), the scheme's own control has it again.
+    const float keys = -engine::Input::GetAxis("Horizontal");
+    if (keys != 0.0f) direction = keys;
+    // Only a change of what the player holds reaches the weapon, as the pads' own events do.
+    const bool fire = schemeFires || engine::Input::GetAxis("Fire1") > 0.0f;
+    if (fire != askedFire_) SetFiring(fire);
+}
+
+void ControlMan::KeepKeysForFleet(bool steering) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events || events->sendNavigationEvents == !steering) return;
+    events->sendNavigationEvents = !steering;
+    // A button focused before the level must not be pressed by the fire keys during it.
+    if (steering) events->SetSelectedGameObject(nullptr);
 }
 
 engine::Vec3 ControlMan::FleetRight() const {

@@ -1,11 +1,14 @@
 #pragma once
 // ControlMan turns the player's input into the fleet's two commands every frame: which
 // way the ring turns (−1, 0 or +1; the keyboard gives values in between) and whether the
-// weapon fires. It serves four schemes (keyboard, pointing at a spot, two on-screen pads,
-// an on-screen joystick with a fire button) and an autopilot that overrides them: it picks
-// the enemy nearest in angle to a living ship, turns that ship onto it and fires while the
-// ship's line of fire crosses an enemy. The wanted turn is smoothed into `Movement`, which
-// turns the ring and feeds the thruster flames.
+// weapon fires. The scheme (keyboard, pointing at a spot, two on-screen pads, an on-screen
+// joystick with a fire button) chooses the on-screen controls and what the pointer means;
+// the keyboard and the game pad turn and fire in every scheme, a pushed key or stick
+// taking the turn over from the scheme's own control. An autopilot overrides them all: it
+// picks the enemy nearest in angle to a living ship, turns that ship onto it and fires
+// while the ship's line of fire crosses an enemy. The wanted turn is smoothed into
+// `Movement`, which turns the ring and feeds the thruster flames. While a level runs the
+// keys steer the fleet only: the interface does not take them for its focus.
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/static_reset.hpp"
@@ -47,6 +50,7 @@ public:
     // mouse) holds it.
     engine::Vec2 joystickPos{0.0f};
     bool dragging = false;
+    // Whether each pad is held (by any number of fingers; the pad buttons count them).
     bool lDown = false, rDown = false;
     float direction = 0.0f;
     bool autoFire = false;
@@ -59,6 +63,8 @@ public:
     void SetControlScheme(int scheme);
     void SwitchControls();
 
+    // A pad's press or release: setting the state it already has changes nothing, so a
+    // repeated event cannot leave the fleet turning with nothing held.
     bool LDown() const { return lDown; }
     void SetLDown(bool b);
     bool RDown() const { return rDown; }
@@ -73,7 +79,8 @@ public:
     float Movement() const { return movement_; }
     void SetMovement(float m);
 
-    // Fire while a pad is held and the planet lives; both pads held stop the turn.
+    // Fire while a pad is held and the planet lives (a held fire key takes it up again in
+    // the next frame of a level).
     void CheckFiring();
     // The bolt powerup aims with ship 0 alone while it is being fired.
     void SetBolt(bool value);
@@ -92,11 +99,18 @@ public:
 
 private:
     void SetFiring(bool on);
+    // +1 for the left pad, −1 for the right, nothing while both or neither are held.
+    float PadDirection() const;
     void AutoPilotStep();
     void ManualStep();
+    // The interface's key navigation is off while the keys steer the fleet.
+    static void KeepKeysForFleet(bool steering);
     engine::Vec3 FleetRight() const;
 
     float movement_ = 0.0f;
+    bool fireHeld_ = false;  // the joystick's fire button
+    // What the controls last told the weapon.
+    bool askedFire_ = false;
     engine::EventToken failToken_ = 0;
 
     static inline bool reset_ = engine::StaticReset::Add([] { instance = nullptr; });

@@ -18,7 +18,7 @@ SaveData FreshSaveData(const FreshGameSettings& s, OtherData::TimePoint now) {
     o.soundVolumes = {1.0f, 0.5f, 0.5f, 0.65f, 0.15f};
     o.tipsActive = true;
     o.postActive = true;
-    o.controlScheme = ControlSchemes::Pads;
+    o.controlScheme = s.touchScreen ? ControlSchemes::Pads : ControlSchemes::Keyboard;
     d.planetData.planetLevel = 0;
     d.planetData.structureLevels.assign(static_cast<std::size_t>(std::max(0, s.structureKinds)), 0);
     o.citizens = MegaInt();

@@ -88,6 +88,7 @@ struct FreshGameSettings {
     int structureKinds = 8;        // one structure level per kind
     bool shipMarker = true;        // the scene's ship-marker setting, re-applied
     bool fpsCounter = false;       // the scene's frame-rate display setting
+    bool touchScreen = true;       // a new game starts with the pads, without one the keyboard
 };
 SaveData FreshSaveData(const FreshGameSettings& settings, OtherData::TimePoint now);
 

@@ -2,6 +2,7 @@
 // the wave spawner sends the enemies, and the heads-up display shows the money, the level
 // with the planet's health, the settlers, the income, the level flow's controls, the
 // dialogue box and the temporary message line.
+#include "engine/input/input.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/render/camera.hpp"
@@ -211,6 +212,7 @@ void BuildMainScene(engine::Scene& scene) {
     // The authored speeches, each told once per game; the read list lives in the record.
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
+    data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();

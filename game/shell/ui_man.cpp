@@ -149,13 +149,18 @@ void UIMan::BtnCloseMenu() {
     SetControls();
 }
 
+bool UIMan::CanOpenMenu() const {
+    return LevelMan::Alive && !LevelRunning() && canClickMenu;
+}
+
 void UIMan::BtnPlanet() {
-    if (!LevelMan::Alive || LevelRunning() || !canClickMenu) return;
+    if (!CanOpenMenu()) return;
     PlaySound(sndPlanetMainSelect);
     ViewMenu();
 }
 
 void UIMan::ViewMenu() {
+    if (!CanOpenMenu()) return;
     FocusHome(menuZoom);
     if (PostPosMan::instance) PostPosMan::instance->SetValue(PostPosMan::dof, menuFocus, focusTime);
     SwitchMenu(mainMenu, shiftUIMain, shiftUIMain);
@@ -166,6 +171,7 @@ void UIMan::ViewMenu() {
 }
 
 void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
+    if (!CanOpenMenu()) return;
     PlanetMan* planet = planetMan.Get();
     if (!planet) return;
     const int slots = static_cast<int>(planet->structureHolders.size());

@@ -91,8 +91,12 @@ public:
     // The in-level screen for the saved control scheme (only while a level runs).
     void SetControls();
 
-    // The planet tapped: the main menu, while the planet lives, between levels and when
-    // the wave spawner allows it.
+    // Whether a menu may open: while the planet lives, between levels and when the wave
+    // spawner allows it. Every handler that opens a menu asks, whatever pressed it (a tap,
+    // a click, a key or a game pad), so the planet never dies behind a shop.
+    bool CanOpenMenu() const;
+
+    // The planet tapped: the main menu, when a menu may open.
     void BtnPlanet();
     // The main menu: the camera closes in on the planet and the bars gather round it.
     void ViewMenu();

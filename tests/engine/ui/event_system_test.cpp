@@ -1,7 +1,10 @@
-// Pointer hit-testing from the top, the button's press / release / click events, touches,
-// and keyboard and game-pad navigation between selectable widgets.
+// Pointer hit-testing from the top, the button's press / release / click events, touches
+// (several on one button, and fingers that vanish), and keyboard and game-pad navigation
+// between selectable widgets, which a game can keep for itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,9 +49,7 @@ TEST_F(PointerHits, TheTopmostWidgetTakesThePointer) {
     const Case cases[] = {
         {{560.0f, 360.0f}, "Overlay"},  // all three overlap near x 590; the higher canvas wins
         {{620.0f, 360.0f}, "Later"},    // later siblings draw over earlier ones
-        {{560.0f, 330.0f}, "Overlay"},
-        {{780.0f, 360.0f}, "Later"},
-        {{1000.0f, 360.0f}, nullptr},
+        {{560.0f, 330.0f}, "Overlay"}, {{780.0f, 360.0f}, "Later"}, {{1000.0f, 360.0f}, nullptr},
     };
     for (const Case& c : cases) {
         engine::GameObject* hit = engine::EventSystem::RaycastHandler(c.point);
@@ -72,14 +73,16 @@ TEST_F(PointerHits, ADisabledButtonOnTopStillCatchesThePointerButDoesNothing) {
     Events();
     Frame();
     ClickAt(Vec2{640.0f, 360.0f});
-    EXPECT_TRUE(clicks.empty()) << "a click on a greyed-out button must not reach what lies behind it";
+    EXPECT_TRUE(clicks.empty())
+        << "a click on a greyed-out button must not reach what lies behind it";
 }
 
 TEST_F(PointerHits, PressingTheLabelOrIconOfAButtonPressesTheButton) {
     engine::Canvas& canvas = MakeCanvas();
     Button& b = MakeButton(canvas.gameObject(), "Buy", Vec2{0.0f});
     // An icon that catches pointers, inside the button.
-    engine::Image& icon = engine::UiFactory::CreateIcon(b.gameObject(), "Icon", engine::icons::kStar, engine::Color{1.0f});
+    engine::Image& icon = engine::UiFactory::CreateIcon(b.gameObject(), "Icon",
+                                                        engine::icons::kStar, engine::Color{1.0f});
     icon.raycastTarget = true;
     engine::UiFactory::Place(icon.gameObject(), Vec2{0.5f}, Vec2{0.0f}, Vec2{30.0f});
     Events();
@@ -102,8 +105,19 @@ protected:
         Events();
         Frame();
     }
+    // A second button below the first, logging its own press and release.
+    Button& AddOther() {
+        engine::GameObject& canvas = button->transform().Parent()->gameObject();
+        Button& other = engine::UiFactory::CreateButton(canvas, "Other", "Other");
+        engine::UiFactory::Place(other.gameObject(), Vec2{0.5f}, Vec2{0.0f, -200.0f},
+                                 Vec2{200.0f, 60.0f});
+        other.onDown.Subscribe([this] { log.push_back("other down"); });
+        other.onUp.Subscribe([this] { log.push_back("other up"); });
+        return other;
+    }
     const Vec2 inside{640.0f, 360.0f};
     const Vec2 outside{640.0f, 500.0f};
+    const Vec2 onOther{640.0f, 160.0f};
     engine::CanvasGroup* group;
     Button* button;
     std::vector<std::string> log;
@@ -193,12 +207,7 @@ TEST_F(ButtonEvents, ListenersAreAddedAndRemovedAtRunTime) {
 }
 
 TEST_F(ButtonEvents, TouchesPressButtonsFingerByFinger) {
-    engine::GameObject& canvas = button->transform().Parent()->gameObject();
-    Button& other = engine::UiFactory::CreateButton(canvas, "Other", "Other");
-    engine::UiFactory::Place(other.gameObject(), Vec2{0.5f}, Vec2{0.0f, -200.0f}, Vec2{200.0f, 60.0f});
-    other.onDown.Subscribe([this] { log.push_back("other down"); });
-    other.onUp.Subscribe([this] { log.push_back("other up"); });
-    const Vec2 onOther{640.0f, 160.0f};
+    AddOther();
 
     ScriptedInput::TouchBegin(4, inside);
     Frame();
@@ -231,6 +240,104 @@ TEST_F(ButtonEvents, AFingerCancelledByLosingFocusLetsGoWithoutAClick) {
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A button held by several pointers at once (two or three fingers on one pad, a finger and
+// the mouse) is held from the first press to the last release, in every order of releases.
+TEST_F(ButtonEvents, SeveralPointersHoldItFromTheFirstPressToTheLastRelease) {
+    int downs = 0, ups = 0;
+    button->onDown.Subscribe([&] { ++downs; });
+    button->onUp.Subscribe([&] { ++ups; });
+    constexpr int kMouse = 0;  // the mouse among the fingers 1 to 3
+    auto press = [&](int pointer) {
+        if (pointer == kMouse) {
+            ScriptedInput::MoveMouse(inside);
+            ScriptedInput::PressMouse();
+        } else {
+            ScriptedInput::TouchBegin(pointer,
+                                      inside + Vec2{10.0f * static_cast<float>(pointer), 0.0f});
+        }
+        Frame();
+    };
+    auto release = [&](int pointer) {
+        if (pointer == kMouse)
+            ScriptedInput::ReleaseMouse();
+        else
+            ScriptedInput::TouchEnd(pointer, inside);
+        Frame();
+    };
+
+    struct Case {
+        std::vector<int> presses;
+    };
+    const Case cases[] = {{{1, 2}}, {{1, 2, 3}}, {{kMouse, 1}}, {{kMouse, 1, 2}}};
+    for (const Case& c : cases) {
+        std::vector<int> releases = c.presses;
+        std::sort(releases.begin(), releases.end());
+        do {
+            std::string order;
+            for (int p : releases) order += std::to_string(p) + " ";
+            SCOPED_TRACE("releases in the order " + order);
+            downs = ups = 0;
+            for (int p : c.presses) {
+                press(p);
+                EXPECT_EQ(downs, 1) << "pressed by " << p;
+                EXPECT_EQ(ups, 0);
+            }
+            // The same finger landing again (its end was lost) adds no second hold.
+            press(c.presses.back());
+            EXPECT_EQ(downs, 1);
+            for (std::size_t i = 0; i < releases.size(); ++i) {
+                release(releases[i]);
+                const bool last = i + 1 == releases.size();
+                EXPECT_EQ(button->IsPressed(), !last) << "after releasing " << releases[i];
+                EXPECT_EQ(ups, last ? 1 : 0) << "after releasing " << releases[i];
+            }
+            Frame(2);
+            EXPECT_EQ(downs, 1);
+            EXPECT_EQ(ups, 1);
+        } while (std::next_permutation(releases.begin(), releases.end()));
+    }
+}
+
+TEST_F(ButtonEvents, AFingerThatPressesSomethingElseWithoutLiftingLetsGoFirst) {
+    AddOther();
+    ScriptedInput::TouchBegin(2, inside);
+    Frame();
+    ScriptedInput::TouchBegin(2, onOther);  // its end never came
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "up", "other down"}));
+    EXPECT_FALSE(button->IsPressed());
+    ScriptedInput::TouchEnd(2, onOther);
+    Frame();
+}
+
+TEST_F(ButtonEvents, AFingerThatVanishesWithoutEndingLetsGo) {
+    struct Case {
+        const char* how;
+        std::function<void()> vanish;
+    };
+    const Case cases[] = {
+        {"the input was reset", [] { engine::Input::Reset(); }},
+        {"it ended while the event system was off",
+         [this] {
+             Events().SetEnabled(false);
+             ScriptedInput::TouchEnd(7, inside);
+             Frame(2);
+             Events().SetEnabled(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        log.clear();
+        ScriptedInput::TouchBegin(7, inside);
+        Frame();
+        ASSERT_EQ(log, (std::vector<std::string>{"down"}));
+        c.vanish();
+        Frame();
+        EXPECT_EQ(log, (std::vector<std::string>{"down", "up"})) << "no click either";
+        EXPECT_FALSE(button->IsPressed());
+    }
+}
+
 class Navigation : public UiTest {
 protected:
     Navigation() {
@@ -238,14 +345,16 @@ protected:
         const char* names[] = {"Top", "Middle", "Bottom"};
         for (int i = 0; i < 3; ++i) {
             Button& b = engine::UiFactory::CreateButton(canvas.gameObject(), names[i], names[i]);
-            engine::UiFactory::Place(b.gameObject(), Vec2{0.5f}, Vec2{0.0f, 100.0f - 100.0f * static_cast<float>(i)},
+            engine::UiFactory::Place(b.gameObject(), Vec2{0.5f},
+                                     Vec2{0.0f, 100.0f - 100.0f * static_cast<float>(i)},
                                      Vec2{200.0f, 50.0f});
             const std::string name = names[i];
             b.onClick.Subscribe([this, name] { clicks.push_back(name); });
             column.push_back(&b);
         }
         side = &engine::UiFactory::CreateButton(canvas.gameObject(), "Side", "Side");
-        engine::UiFactory::Place(side->gameObject(), Vec2{0.5f}, Vec2{300.0f, 0.0f}, Vec2{200.0f, 50.0f});
+        engine::UiFactory::Place(side->gameObject(), Vec2{0.5f}, Vec2{300.0f, 0.0f},
+                                 Vec2{200.0f, 50.0f});
         Events().firstSelectedGameObject = &column[0]->gameObject();
         Frame();
     }
@@ -265,9 +374,9 @@ TEST_F(Navigation, ArrowsMoveTheFocusAndEnterPressesIt) {
     };
     const Step steps[] = {
         {KeyCode::DownArrow, "Top"},  // nothing was selected: the first selected object
-        {KeyCode::DownArrow, "Middle"},  {KeyCode::DownArrow, "Bottom"},
+        {KeyCode::DownArrow, "Middle"}, {KeyCode::DownArrow, "Bottom"},
         {KeyCode::DownArrow, "Bottom"},  // nothing further down
-        {KeyCode::UpArrow, "Middle"},    {KeyCode::RightArrow, "Side"},
+        {KeyCode::UpArrow, "Middle"},   {KeyCode::RightArrow, "Side"},
         {KeyCode::LeftArrow, "Middle"},
     };
     for (const Step& s : steps) {
@@ -297,6 +406,28 @@ TEST_F(Navigation, TheGamePadNavigatesWithTheDpadAndStickAndPressesWithA) {
     ScriptedInput::SetPadAxis(engine::PadAxis::LeftY, 0.0f);
     Tap(KeyCode::PadA);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Top"}));
+}
+
+TEST_F(Navigation, WithNavigationOffTheKeysMoveNothingAndPressNothing) {
+    Events().SetSelectedGameObject(&column[0]->gameObject());
+    Events().sendNavigationEvents = false;
+    for (KeyCode k : {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::PadDpadDown,
+                      KeyCode::Return, KeyCode::PadA})
+        Tap(k);
+    EXPECT_EQ(Selected(), "Top");
+    EXPECT_TRUE(clicks.empty());
+
+    // A direction still held when the interface gets the keys back neither moves the focus
+    // nor repeats; pressed anew, it moves it.
+    ScriptedInput::PressKey(KeyCode::DownArrow);
+    Frame();
+    Events().sendNavigationEvents = true;
+    Frame(60);
+    EXPECT_EQ(Selected(), "Top");
+    ScriptedInput::ReleaseKey(KeyCode::DownArrow);
+    Frame();
+    Tap(KeyCode::DownArrow);
+    EXPECT_EQ(Selected(), "Middle");
 }
 
 TEST_F(Navigation, DisabledWidgetsAreSkipped) {

@@ -1,7 +1,12 @@
-// The fleet's controls: the four schemes turning and firing the fleet, the pads and the
-// joystick driven through the interface by touches and the mouse, and the autopilot.
+// The fleet's controls: the four schemes turning and firing the fleet, the keyboard and the
+// game pad in every scheme, the pads and the joystick driven through the interface by
+// touches (several fingers on one pad, the focus lost while held) and the mouse, and the
+// autopilot.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/input/scripted_input.hpp"
 #include "engine/render/camera.hpp"
@@ -89,6 +94,104 @@ TEST_F(Controls, BothPadsFireAndHoldStillAndReleasingOneTurnsWithTheOther) {
     EXPECT_FALSE(weapon().firing);
 }
 
+// Fingers on the pads, pressed and lifted in every order: a pad is held while at least one
+// finger holds it, so the turn and the fire always follow what is held right now.
+TEST_F(Controls, FingersOnThePadsInEveryOrderTurnAndFireAsHeld) {
+    StartWith(ControlSchemes::Pads);
+    struct Finger {
+        int id;
+        bool left;  // on the left pad, else the right
+    };
+    struct Case {
+        const char* name;
+        std::vector<Finger> fingers;
+    };
+    const Case cases[] = {
+        {"two on the left pad", {{1, true}, {2, true}}},
+        {"two on the right pad", {{1, false}, {2, false}}},
+        {"three on the left pad", {{1, true}, {2, true}, {3, true}}},
+        {"two on the left pad and one on the right", {{1, true}, {2, true}, {3, false}}},
+    };
+    const Vec2 leftPad = ScreenCentre("PadLeft");
+    const Vec2 rightPad = ScreenCentre("PadRight");
+    auto where = [&](const Finger& f) {
+        return (f.left ? leftPad : rightPad) + Vec2{12.0f * static_cast<float>(f.id), 0.0f};
+    };
+    auto expectHeld = [&](const std::vector<Finger>& held, const std::string& step) {
+        bool left = false, right = false;
+        for (const Finger& f : held) (f.left ? left : right) = true;
+        EXPECT_EQ(controls().LDown(), left) << step;
+        EXPECT_EQ(controls().RDown(), right) << step;
+        EXPECT_FLOAT_EQ(controls().direction, (left ? 1.0f : 0.0f) - (right ? 1.0f : 0.0f)) << step;
+        EXPECT_EQ(weapon().firing, left || right) << step;
+    };
+
+    for (const Case& c : cases) {
+        std::vector<int> presses(c.fingers.size());
+        for (std::size_t i = 0; i < presses.size(); ++i) presses[i] = static_cast<int>(i);
+        do {
+            std::vector<int> releases = presses;
+            std::sort(releases.begin(), releases.end());
+            do {
+                std::string order = std::string(c.name) + ", pressed";
+                for (int i : presses) order += " " + std::to_string(c.fingers[i].id);
+                order += ", lifted";
+                for (int i : releases) order += " " + std::to_string(c.fingers[i].id);
+                SCOPED_TRACE(order);
+                std::vector<Finger> held;
+                for (int i : presses) {
+                    ScriptedInput::TouchBegin(c.fingers[i].id, where(c.fingers[i]));
+                    Frame();
+                    held.push_back(c.fingers[i]);
+                    expectHeld(held, "finger " + std::to_string(c.fingers[i].id) + " down");
+                }
+                for (int i : releases) {
+                    ScriptedInput::TouchEnd(c.fingers[i].id, where(c.fingers[i]));
+                    Frame();
+                    std::erase_if(held, [&](const Finger& f) { return f.id == c.fingers[i].id; });
+                    expectHeld(held, "finger " + std::to_string(c.fingers[i].id) + " up");
+                }
+            } while (std::next_permutation(releases.begin(), releases.end()));
+        } while (std::next_permutation(presses.begin(), presses.end()));
+    }
+}
+
+TEST_F(Controls, LosingTheFocusLetsGoOfEveryPad) {
+    StartWith(ControlSchemes::Pads);
+    struct Case {
+        const char* name;
+        bool mouse;  // the mouse on the right pad, else fingers on both pads
+    };
+    for (const Case c : {Case{"fingers", false}, Case{"the mouse", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.mouse) {
+            ScriptedInput::MoveMouse(ScreenCentre("PadRight"));
+            ScriptedInput::PressMouse();
+        } else {
+            ScriptedInput::TouchBegin(1, ScreenCentre("PadLeft"));
+            ScriptedInput::TouchBegin(2, ScreenCentre("PadLeft") + Vec2{20.0f, 0.0f});
+            ScriptedInput::TouchBegin(3, ScreenCentre("PadRight"));
+        }
+        Frames(30);
+        ASSERT_TRUE(weapon().firing);
+        ScriptedInput::LoseFocus();
+        Frame();
+        EXPECT_FALSE(controls().LDown());
+        EXPECT_FALSE(controls().RDown());
+        EXPECT_FLOAT_EQ(controls().direction, 0.0f);
+        EXPECT_FALSE(weapon().firing);
+        Frames(120);
+        EXPECT_NEAR(controls().Movement(), 0.0f, 0.01f) << "nothing keeps the ring turning";
+        if (c.mouse) ScriptedInput::ReleaseMouse();
+        Frame();
+    }
+    // A new touch afterwards works as ever.
+    ScriptedInput::TouchBegin(4, ScreenCentre("PadRight"));
+    Frame();
+    EXPECT_FLOAT_EQ(controls().direction, -1.0f);
+    EXPECT_TRUE(weapon().firing);
+}
+
 TEST_F(Controls, AMouseHeldOnAPadTurnsAndFiresUntilReleased) {
     StartWith(ControlSchemes::Pads);
     ScriptedInput::MoveMouse(ScreenCentre("PadRight"));
@@ -141,6 +244,97 @@ TEST_F(Controls, TheKeyboardFiresWhileFireIsHeld) {
     ScriptedInput::PressKey(engine::KeyCode::Space);
     Frame();
     EXPECT_TRUE(weapon().firing);
+    ScriptedInput::ReleaseKey(engine::KeyCode::Space);
+    Frame();
+    EXPECT_FALSE(weapon().firing);
+}
+
+// The keyboard and the game pad turn and fire under every scheme, not only the keyboard's.
+class KeysInEveryScheme : public Controls, public ::testing::WithParamInterface<ControlSchemes> {};
+
+TEST_P(KeysInEveryScheme, TurnAndFire) {
+    StartWith(GetParam());
+    // Under pointing the pointer rests on the fleet's up axis, where it asks for no turn.
+    ScriptedInput::MoveMouse(ScreenOf(ships().transform().Up() * 5.0f));
+    Frame();
+    ASSERT_FLOAT_EQ(controls().direction, 0.0f);
+    ASSERT_FALSE(weapon().firing);
+
+    using engine::KeyCode;
+    struct Turn {
+        const char* what;
+        std::function<void(bool)> hold;
+        float sign;  // of the turn asked for
+    };
+    auto key = [](KeyCode k) {
+        return [k](bool on) { on ? ScriptedInput::PressKey(k) : ScriptedInput::ReleaseKey(k); };
+    };
+    const Turn turns[] = {
+        {"the right arrow", key(KeyCode::RightArrow), -1.0f},
+        {"A", key(KeyCode::A), 1.0f},
+        {"the stick to the left",
+         [](bool on) { ScriptedInput::SetPadAxis(engine::PadAxis::LeftX, on ? -1.0f : 0.0f); },
+         1.0f},
+    };
+    for (const Turn& t : turns) {
+        SCOPED_TRACE(t.what);
+        t.hold(true);
+        Frames(60);
+        EXPECT_EQ(engine::Sign(controls().direction), t.sign);
+        EXPECT_GT(controls().Movement() * t.sign, 0.5f);
+        t.hold(false);
+        Frames(60);
+        // Pointing asks for a turn again once the fleet has moved off the pointer.
+        if (GetParam() != ControlSchemes::Point) {
+            EXPECT_FLOAT_EQ(controls().direction, 0.0f) << "let go, nothing turns";
+        }
+    }
+    for (const KeyCode k : {KeyCode::Space, KeyCode::UpArrow, KeyCode::W, KeyCode::PadA}) {
+        SCOPED_TRACE(engine::KeyName(k));
+        ScriptedInput::PressKey(k);
+        Frame();
+        EXPECT_TRUE(weapon().firing);
+        ScriptedInput::ReleaseKey(k);
+        Frame();
+        EXPECT_FALSE(weapon().firing);
+    }
+}
+
+std::string SchemeName(const ::testing::TestParamInfo<ControlSchemes>& info) {
+    constexpr const char* kNames[] = {"Keyboard", "Point", "Pads", "Joystick"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, KeysInEveryScheme,
+                         ::testing::Values(ControlSchemes::Keyboard, ControlSchemes::Point,
+                                           ControlSchemes::Pads, ControlSchemes::Joystick),
+                         SchemeName);
+
+// Under the pads neither input cancels the other: a held pad turns as it says, a pushed key
+// takes the turn over, and once the key is let go the pad has it again; the fire of either
+// keeps the weapon firing.
+TEST_F(Controls, UnderThePadsAKeyTakesTheTurnOverAndGivesItBack) {
+    StartWith(ControlSchemes::Pads);
+    const Vec2 leftPad = ScreenCentre("PadLeft");
+    ScriptedInput::TouchBegin(1, leftPad);
+    Frame();
+    EXPECT_FLOAT_EQ(controls().direction, 1.0f) << "the pad alone";
+    ScriptedInput::PressKey(engine::KeyCode::RightArrow);
+    Frames(30);
+    EXPECT_FLOAT_EQ(controls().direction, -1.0f) << "the key over the pad";
+    ScriptedInput::ReleaseKey(engine::KeyCode::RightArrow);
+    Frames(30);
+    EXPECT_FLOAT_EQ(controls().direction, 1.0f) << "the pad again";
+
+    ScriptedInput::PressKey(engine::KeyCode::Space);
+    Frame();
+    ScriptedInput::TouchEnd(1, leftPad);
+    Frame();
+    EXPECT_FLOAT_EQ(controls().direction, 0.0f);
+    EXPECT_TRUE(weapon().firing) << "the fire key still holds the fire";
+    ScriptedInput::PressKey(engine::KeyCode::LeftArrow);
+    Frames(30);
+    EXPECT_FLOAT_EQ(controls().direction, 1.0f) << "the key alone";
     ScriptedInput::ReleaseKey(engine::KeyCode::Space);
     Frame();
     EXPECT_FALSE(weapon().firing);
@@ -228,6 +422,26 @@ TEST_F(Controls, ChangingTheSchemeStopsTheTurnAndTheFire) {
     EXPECT_FALSE(weapon().firing);
     EXPECT_EQ(DataMan::Data().controlScheme, ControlSchemes::Keyboard);
 }
+
+// A level that ends while an on-screen control and the fire key are held: the control lets
+// go as it hides, and the key held on does not set the weapon firing between levels.
+class HeldAtTheLevelsEnd : public Controls, public ::testing::WithParamInterface<ControlSchemes> {};
+
+TEST_P(HeldAtTheLevelsEnd, TheWeaponStopsThoughTheFireKeyIsHeld) {
+    StartWith(GetParam());
+    const Vec2 held = ScreenCentre(GetParam() == ControlSchemes::Pads ? "PadLeft" : "BtnFire");
+    ScriptedInput::TouchBegin(1, held);
+    ScriptedInput::PressKey(engine::KeyCode::Space);
+    Frame();
+    ASSERT_TRUE(weapon().firing);
+    LevelMan::instance->LevelStop();
+    Frames(10);
+    EXPECT_FALSE(weapon().firing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, HeldAtTheLevelsEnd,
+                         ::testing::Values(ControlSchemes::Pads, ControlSchemes::Joystick),
+                         SchemeName);
 
 TEST_F(Controls, NoInputIsReadBetweenLevels) {
     Start([](OtherData& o) { o.controlScheme = ControlSchemes::Keyboard; });

@@ -14,6 +14,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/input/scripted_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/render/render_system.hpp"
@@ -68,6 +69,7 @@ protected:
         app_->AddSubsystem<engine::Physics>();
         app_->AddSubsystem<engine::AudioSystem>();
         engine::AddInterface(*app_);
+        engine::ScriptedInput::SetTouchDevices(touchScreens);
         RegisterScenes(*app_);
         app_->LoadScene(kMainScene);
         Seconds(2.0f);
@@ -118,6 +120,8 @@ protected:
     UIMan& ui() const { return *UIMan::instance; }
     engine::Scene& scene() const { return app_->scene(); }
 
+    // The touch screens the machine reports to the next Start: none, as on a desktop.
+    int touchScreens = 0;
     ScratchFolder scratch_{"menus"};
     const std::filesystem::path& folder_ = scratch_.path();
     std::unique_ptr<SoundLibrary> sounds_;

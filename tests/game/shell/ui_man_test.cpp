@@ -1,11 +1,14 @@
 // The menu controller in the main scene, headless: tapping the planet opens the main menu
-// only between levels while the planet lives and the spawner allows it; the view reset
-// brings back the in-level screen with a save and the home view; the close buttons and the
-// back key close an open menu; a level under the pads scheme slides the bars aside; and
-// the shared fade reaches its target and leaves the group's flags as asked.
+// only between levels while the planet lives and the spawner allows it, and so does every
+// other way of asking for a menu (handlers, clicks, touches, keys, the game pad); during a
+// level the keys steer and focus no button; the view reset brings back the in-level screen
+// with a save and the home view; the close buttons and the back key close an open menu; a
+// level under the pads scheme slides the bars aside; and the shared fade reaches its target
+// and leaves the group's flags as asked.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/log.hpp"
@@ -14,6 +17,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -50,6 +54,25 @@ protected:
         const CanvasMan& bars = *CanvasMan::instance;
         const float w = bars.GetComponent<engine::RectTransform>()->Rect().width;
         return {bars.UIRectLeft->OffsetMax().x / w, -bars.UIRectRight->OffsetMin().x / w};
+    }
+    // The centre on the screen of the interface element at `path`.
+    engine::Vec2 CentreOf(const std::string& path) const {
+        const auto c = At<engine::RectTransform>(path)->GetWorldCorners();
+        return {(c[0].x + c[2].x) / 2.0f, (c[0].y + c[2].y) / 2.0f};
+    }
+    // Some menu is open or on its way in.
+    bool AnyMenuOpen() const {
+        return ui().currentMenu != ui().LastMenu() || !MenuClosed(UIMan::mainMenu) ||
+               !MenuClosed(UIMan::structureMenu);
+    }
+    static engine::GameObject* Focused() {
+        return engine::EventSystem::Current()->CurrentSelectedGameObject();
+    }
+    // A level under way that the enemies cannot end meanwhile.
+    bool RunALevel() {
+        LevelMan::instance->invulnerable = true;
+        EnemiesMan::instance->BtnNextLeve();
+        return RunUntil([] { return LevelMan::instance->InLevel(); }, 5.0f);
     }
     // The planet's centre on the screen.
     static engine::Vec2 PlanetOnScreen() {
@@ -193,6 +216,91 @@ TEST_F(UIManTest, APlanetTapByMouseOrTouchOpensTheMenuUnlessTheInterfaceTookIt) 
             Seconds(1.0f);
         }
     }
+}
+
+// Every way of asking for a menu answers to the same rule: between levels, while the planet
+// lives. Keys and the game pad press the focused button like a click does, so they must not
+// open the shop behind which the planet would die.
+TEST_F(UIManTest, AMenuOpensOnlyBetweenLevelsWhileThePlanetLivesWhateverAsks) {
+    ASSERT_TRUE(Start());
+    const std::string bar = "MenuCanvas/UI/MainButtons/BtnLeft/BtnStructures";
+    auto focusBarAndTap = [this, bar](engine::KeyCode key) {
+        engine::EventSystem::Current()->SetSelectedGameObject(scene().Find(bar));
+        engine::ScriptedInput::TapKey(key);
+        Frames(1);
+    };
+    struct Opener {
+        const char* what;
+        std::function<void()> ask;
+    };
+    const Opener openers[] = {
+        {"tapping the planet", [this] { ui().BtnPlanet(); }},
+        {"the main menu's handler", [this] { ui().ViewMenu(); }},
+        {"the shop's handler", [this] { ui().ViewStructure(0, true, true); }},
+        {"a click on the structures button",
+         [this, bar] { engine::ScriptedInput::Click(CentreOf(bar)); }},
+        {"a touch on the structures button",
+         [this, bar] {
+             engine::ScriptedInput::TouchBegin(9, CentreOf(bar));
+             Frames(1);
+             engine::ScriptedInput::TouchEnd(9, CentreOf(bar));
+         }},
+        {"Enter on the structures button", [&] { focusBarAndTap(engine::KeyCode::Return); }},
+        {"the pad's A on the structures button", [&] { focusBarAndTap(engine::KeyCode::PadA); }},
+    };
+    auto tryAll = [&](const char* situation, bool opens) {
+        for (const Opener& o : openers) {
+            o.ask();
+            Seconds(1.0f);
+            EXPECT_EQ(AnyMenuOpen(), opens) << o.what << " " << situation;
+            if (AnyMenuOpen()) {
+                ui().ViewReset();
+                Seconds(1.0f);
+            }
+        }
+    };
+    tryAll("between levels", true);
+    LevelMan::Alive = false;
+    tryAll("while the planet is dead", false);
+    LevelMan::Alive = true;
+    ASSERT_TRUE(RunALevel());
+    ui().canClickMenu = true;  // only the running level stands in the way
+    tryAll("during a level", false);
+    EXPECT_TRUE(LevelMan::instance->InLevel());
+}
+
+// During a level the arrows and the pad's d-pad steer the fleet: they move no focus onto the
+// buttons, so Enter and the pad's A (which also fires) press nothing.
+TEST_F(UIManTest, DuringALevelTheKeysSteerAndFocusNoButton) {
+    ASSERT_TRUE(Start());
+    engine::ScriptedInput::TapKey(engine::KeyCode::RightArrow);
+    Frames(1);
+    ASSERT_NE(Focused(), nullptr) << "between levels the arrows walk the buttons";
+    ASSERT_TRUE(RunALevel());
+    Frames(2);
+    EXPECT_EQ(Focused(), nullptr) << "the focus from before the level is dropped";
+
+    const bool hold = EnemiesMan::instance->HoldNextLevel();
+    const bool autopilot = ui().AutoFire();
+    using engine::KeyCode;
+    for (const KeyCode k : {KeyCode::LeftArrow, KeyCode::UpArrow, KeyCode::RightArrow,
+                            KeyCode::DownArrow, KeyCode::PadDpadLeft, KeyCode::PadDpadUp,
+                            KeyCode::Return, KeyCode::PadA, KeyCode::Space}) {
+        engine::ScriptedInput::TapKey(k);
+        Frames(2);
+        EXPECT_EQ(Focused(), nullptr) << engine::KeyName(k);
+    }
+    Seconds(1.0f);
+    EXPECT_FALSE(AnyMenuOpen());
+    EXPECT_EQ(EnemiesMan::instance->HoldNextLevel(), hold);
+    EXPECT_EQ(ui().AutoFire(), autopilot);
+
+    // Once the level is over the interface has the keys again.
+    LevelMan::instance->SetInLevel(false);
+    Frames(1);
+    engine::ScriptedInput::TapKey(KeyCode::RightArrow);
+    Frames(1);
+    EXPECT_NE(Focused(), nullptr);
 }
 
 TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
