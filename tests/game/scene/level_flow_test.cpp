@@ -118,7 +118,9 @@ protected:
         return paid;
     }
 
+    // The save on disk, once the writer has written everything asked for so far.
     SaveData SavedGame() const {
+        if (DataMan::instance) DataMan::instance->WaitForSaves();
         return SaveFile(folder_).Load(FreshSaveData(FreshGameSettings{}, engine::Time::Now())).data;
     }
 
