@@ -20,9 +20,13 @@
 
 namespace game {
 
-OtherData& DataMan::Data() { return instance ? instance->otherData : detached_; }
+OtherData& DataMan::Data() {
+    return instance ? instance->otherData : detached_;
+}
 
-void DataMan::Awake() { instance = this; }
+void DataMan::Awake() {
+    instance = this;
+}
 
 void DataMan::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -48,7 +52,9 @@ std::filesystem::path DataMan::SaveFolder() const {
     return {};
 }
 
-bool DataMan::HasSave() const { return SaveFile(SaveFolder()).Exists(); }
+bool DataMan::HasSave() const {
+    return SaveFile(SaveFolder()).Exists();
+}
 
 SaveData DataMan::BuildSaveData() const {
     SaveData d = stored_;
@@ -78,7 +84,7 @@ void DataMan::Save(std::string_view reason) {
 
 void DataMan::Load() {
     const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
-    SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh);
+    SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh, limits);
     loadNotice = result.notice;
     if (result.source != SaveFile::Source::None)
         ApplyLoaded(result.data);
@@ -130,7 +136,8 @@ void DataMan::Init(MegaInt m) {
     otherData.money = m;
     otherData.damagePerTick = MegaInt(0);
     otherData.citizensAwait = MegaInt(0);
-    planetData.structureLevels.assign(static_cast<std::size_t>(std::max(0, freshSettings.structureKinds)), 0);
+    planetData.structureLevels.assign(
+        static_cast<std::size_t>(std::max(0, freshSettings.structureKinds)), 0);
     if (PlanetMan::instance) PlanetMan::instance->Init();
     otherData.shipUpgradeLevels.assign(4, 0);
     otherData.reactorLevels.assign(3, 0);

@@ -24,7 +24,8 @@ public:
         // For the player when something went wrong (empty otherwise).
         std::string notice;
     };
-    LoadResult Load(const SaveData& fresh) const;
+    // The record read is held to the ranges of `limits` (save_ranges.hpp).
+    LoadResult Load(const SaveData& fresh, const SaveLimits& limits = {}) const;
     // False (logged) when the file could not be written; the old save stays intact then.
     bool Write(const SaveData& data) const;
     bool Exists() const;

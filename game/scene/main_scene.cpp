@@ -197,6 +197,7 @@ void BuildMainScene(engine::Scene& scene) {
     // The authored speeches, each told once per game; the read list lives in the record.
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
+    data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();

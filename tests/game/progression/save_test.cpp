@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_record.hpp"
+#include "saved_games.hpp"
 
 namespace {
 
@@ -14,56 +15,9 @@ using namespace game;
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const OtherData::TimePoint kNow = std::chrono::system_clock::from_time_t(1766437568);  // whole seconds
-
-SaveData Fresh() { return FreshSaveData({}, kNow); }
-
-// Every field away from its fresh value, so a round trip that drops one shows.
-SaveData Played() {
-    SaveData d = Fresh();
-    d.planetData = {{3, 0, 7, 0, 0, 1, 0, 2}, 2};
-    OtherData& o = d.otherData;
-    o.currentLevel = 37;
-    o.money = MegaInt(123.456f, 9);
-    o.citizens = MegaInt(42.0f, 0);
-    o.citizensAwait = MegaInt(7.25f, 3);
-    o.damagePerTick = MegaInt(3.5f, 2);
-    o.lastPlayed = kNow - std::chrono::hours(5);
-    o.formerUpgradeStatuses = {true, false, true};
-    o.arkUpgradeStatuses = {false, true};
-    o.fleetUpgrades = 3;
-    o.repairUpgrades = 2;
-    o.shipUpgradeLevels = {1, 2, 3, 4};
-    o.soundVolumes = {0.9f, 0.1f, 0.2f, 0.3f, 0.4f};
-    o.reactorLevels = {5, 6, 7};
-    o.reactorSlider = 40;
-    o.powerupQuants = {1, 0, 3, 9};
-    o.lastHealth = MegaInt(745.2f, 0);
-    o.readSpeechNames = {"Intro01", "Boss Vivoz"};
-    o.progressInts = {0, 2};
-    o.tipsActive = false;
-    o.postActive = false;
-    o.lastStoryPlayed = true;
-    o.qualityIndex = 2;
-    o.currentBossLevel = 2;
-    o.currentPlayState = PlayState::shuffling;
-    o.controlScheme = ControlSchemes::Joystick;
-    o.version = "0.1.0";
-    o.lastStoryIndex = 4;
-    o.precentDamMult = 0.65f;
-    d.camShakeAcive = false;
-    d.antiAliasActive = false;
-    d.fpsActive = true;
-    d.qualityLevel = 1;
-    d.screenLevel = 2;
-    d.resLevel = 22;
-    d.enableShipMarker = false;
-    d.trackStates = {true, false, true, false};
-    d.AutoFire = true;
-    d.HoldNextLevel = false;
-    d.highscore = 991;
-    return d;
-}
+using game::testing::Fresh;
+using game::testing::kNow;
+using game::testing::Played;
 
 SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
     std::string error;
@@ -105,11 +59,11 @@ TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
     // Fields are written in the record's order, after the format and version.
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "planetData", "otherData",
-                                              "camShakeAcive", "antiAliasActive", "fpsActive",
-                                              "qualityLevel", "screenLevel", "resLevel",
-                                              "enableShipMarker", "trackStates", "AutoFire",
-                                              "HoldNextLevel", "highscore"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "format", "version", "planetData", "otherData", "camShakeAcive",
+                  "antiAliasActive", "fpsActive", "qualityLevel", "screenLevel", "resLevel",
+                  "enableShipMarker", "trackStates", "AutoFire", "HoldNextLevel", "highscore"}));
     EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
     EXPECT_EQ(j["otherData"]["money"],
               (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
@@ -127,34 +81,62 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
     const BadField cases[] = {
         {"missing level", [](Json& j) { j["otherData"].erase("currentLevel"); }, "",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
-        {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; }, "currentLevel is out of range",
+        {"negative level", [](Json& j) { j["otherData"]["currentLevel"] = -3; },
+         "currentLevel is out of range",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
-        {"level as text", [](Json& j) { j["otherData"]["currentLevel"] = "12"; }, "currentLevel is not a whole number",
+        {"level as text", [](Json& j) { j["otherData"]["currentLevel"] = "12"; },
+         "currentLevel is not a whole number",
          [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
         {"NaN mantissa", [](Json& j) { j["otherData"]["money"]["val"] = std::nan(""); }, "money is",
          [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
-        {"money without power", [](Json& j) { j["otherData"]["money"].erase("power"); }, "money is not a big number",
+        {"money without power", [](Json& j) { j["otherData"]["money"].erase("power"); },
+         "money is not a big number",
          [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
-        {"short volume array", [](Json& j) { j["otherData"]["soundVolumes"] = Json::array({1, 1}); },
+        {"short volume array",
+         [](Json& j) {
+             j["otherData"]["soundVolumes"] = Json::array({1, 1});
+         },
          "soundVolumes has the wrong length",
-         [](const SaveData& d) { return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f; }},
-        {"volume above one", [](Json& j) { j["otherData"]["soundVolumes"][2] = 7.0; }, "soundVolumes holds an entry",
+         [](const SaveData& d) {
+             return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f;
+         }},
+        {"volume as text", [](Json& j) { j["otherData"]["soundVolumes"][2] = "loud"; },
+         "soundVolumes holds an entry",
          [](const SaveData& d) { return d.otherData.soundVolumes[2] == 0.5f; }},
-        {"ship levels wrong length", [](Json& j) { j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3}); },
+        {"level beyond 32 bits", [](Json& j) { j["otherData"]["currentLevel"] = 1LL << 40; },
+         "currentLevel is not a whole number",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"money beyond a float", [](Json& j) { j["otherData"]["money"]["val"] = 1e300; },
+         "money is not a big number",
+         [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
+        {"ship levels wrong length",
+         [](Json& j) {
+             j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3});
+         },
          "shipUpgradeLevels has the wrong length",
          [](const SaveData& d) { return d.otherData.shipUpgradeLevels == std::vector<int>(4, 0); }},
-        {"unknown control scheme", [](Json& j) { j["otherData"]["controlScheme"] = 9; }, "controlScheme is out of range",
+        {"unknown control scheme", [](Json& j) { j["otherData"]["controlScheme"] = 9; },
+         "controlScheme is out of range",
          [](const SaveData& d) { return d.otherData.controlScheme == ControlSchemes::Pads; }},
-        {"bad time", [](Json& j) { j["otherData"]["lastPlayed"] = "yesterday"; }, "lastPlayed is not a UTC time",
+        {"bad time", [](Json& j) { j["otherData"]["lastPlayed"] = "yesterday"; },
+         "lastPlayed is not a UTC time",
          [](const SaveData& d) { return d.otherData.lastPlayed == kNow; }},
-        {"ark list of numbers", [](Json& j) { j["otherData"]["arkUpgradeStatuses"] = Json::array({1, 0}); },
+        {"ark list of numbers",
+         [](Json& j) {
+             j["otherData"]["arkUpgradeStatuses"] = Json::array({1, 0});
+         },
          "arkUpgradeStatuses holds an entry",
          [](const SaveData& d) { return d.otherData.arkUpgradeStatuses.empty(); }},
-        {"other data not a record", [](Json& j) { j["otherData"] = 5; }, "otherData is not a record",
-         [](const SaveData& d) { return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f; }},
+        {"other data not a record", [](Json& j) { j["otherData"] = 5; },
+         "otherData is not a record",
+         [](const SaveData& d) {
+             return d.otherData.currentLevel == 0 && d.otherData.precentDamMult == 1.35f;
+         }},
         {"percent damage out of range", [](Json& j) { j["otherData"]["precentDamMult"] = 9.0; },
-         "precentDamMult is out of range", [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
-        {"structure levels wrong length", [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
+         "precentDamMult is out of range",
+         [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
+        {"structure levels wrong length",
+         [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
          "structureLevels has the wrong length",
          [](const SaveData& d) { return d.planetData.structureLevels == std::vector<int>(8, 0); }},
     };
@@ -189,11 +171,12 @@ TEST(SaveRecord, FilesThatAreNotOursAreRefused) {
     }
 }
 
-class SaveFileTest : public testing::Test {
+class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("halcyra-save-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("halcyra-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -238,12 +221,14 @@ TEST_F(SaveFileTest, UnreadableSaveIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(result.data.otherData.currentLevel, 37) << "the backup written before the garbage";
     EXPECT_NE(result.notice.find("restored from the previous save"), std::string::npos);
     EXPECT_EQ(SetAsideCount(), 1u);
-    EXPECT_EQ(file.Load(Fresh()).source, SaveFile::Source::File) << "the good copy is back in place";
+    EXPECT_EQ(file.Load(Fresh()).source, SaveFile::Source::File)
+        << "the good copy is back in place";
 }
 
 TEST_F(SaveFileTest, UnreadableSaveAndBackupStartAFreshGameAndKeepBoth) {
     SaveFile file(folder);
-    ASSERT_TRUE(engine::files::WriteAtomic(file.Path(), R"({"format": "halcyra-save", "version": 2})").ok);
+    ASSERT_TRUE(
+        engine::files::WriteAtomic(file.Path(), R"({"format": "halcyra-save", "version": 2})").ok);
     ASSERT_TRUE(engine::files::WriteAtomic(engine::files::BackupPath(file.Path()), "nope").ok);
     const auto result = file.Load(Fresh());
     EXPECT_EQ(result.source, SaveFile::Source::None);
