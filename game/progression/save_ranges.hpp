@@ -41,7 +41,8 @@ namespace game {
 // The highest level of the wave, of a structure and of the reactor's total health. A price
 // or a health at a level is a power taken step by step, each step cached: 10,000 steps take
 // about 0.3 ms under the sanitizers (0.02 ms optimised), and a structure kind adds at most
-// 77 steps. Reaching the bound would take thousands of hours of play on one planet.
+// 77 steps. The autoplay wins about eight levels in its first ten minutes: the bound is
+// hundreds of hours of play on one planet away.
 inline constexpr int kMaxLevel = 10000;
 // The last stories told one by one once the planets' story is over.
 inline constexpr int kLastStories = 33;

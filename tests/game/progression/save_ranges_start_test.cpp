@@ -8,14 +8,9 @@
 #include <chrono>
 #include <climits>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/platform/app.hpp"
-#include "engine/ui/ui_subsystem.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/fleet/fleet_upgrades.hpp"
@@ -25,9 +20,8 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_ranges.hpp"
-#include "game/scene/scenes.hpp"
+#include "game/shell/menu_fixture.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
-#include "support/scratch_folder.hpp"
 
 namespace game::testing {
 namespace {
@@ -39,47 +33,27 @@ struct StartCase {
     const char* field;                      // named by the one log line
 };
 
-class SaveRangesAtStart : public ::testing::TestWithParam<StartCase> {
+class SaveRangesAtStart : public MenuTest, public ::testing::WithParamInterface<StartCase> {
 protected:
-    void TearDown() override { app_.reset(); }
-
-    // A game on level 1 of the first planet, saved an hour in the future so no offline
-    // payout adds to the money.
-    static SaveData Base() {
-        SaveData save = FreshSaveData(FreshGameSettings{}, std::chrono::system_clock::now());
-        save.otherData.currentLevel = 1;
-        save.otherData.lastPlayed += std::chrono::hours(1);
-        save.otherData.lastPlayed =
-            std::chrono::time_point_cast<std::chrono::seconds>(save.otherData.lastPlayed);
-        return save;
-    }
-
-    void Start(const SaveData& save) {
-        ASSERT_TRUE(SaveFile(scratch_.path()).Write(save));
+    // The menus' game on level 1 of the first planet, saved an hour in the future so no
+    // offline payout adds to the money, with the case's value put in.
+    SaveData WriteDamagedSave(const StartCase& c) {
+        SaveData written;
+        WriteSave([&](SaveData& s) {
+            s.otherData.lastPlayed = std::chrono::time_point_cast<std::chrono::seconds>(
+                s.otherData.lastPlayed + std::chrono::hours(1));
+            c.damage(s);
+            written = s;
+        });
         engine::Log::Clear();
-        engine::AppOptions o;
-        o.headless = true;
-        o.dataDir = scratch_.path().string();
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app_ = std::make_unique<engine::App>(o);
-        ASSERT_TRUE(app_->Init());
-        app_->AddSubsystem<engine::Physics>();
-        app_->AddSubsystem<engine::AudioSystem>();
-        engine::AddInterface(*app_);
-        RegisterScenes(*app_);
-        app_->LoadScene(kMainScene);
-        for (int i = 0; i < 3; ++i) app_->Frame(1.0f / 30.0f);
+        return written;
     }
-
-    ScratchFolder scratch_{"save-ranges"};
-    std::unique_ptr<engine::App> app_;
 };
 
 TEST_P(SaveRangesAtStart, TheValueIsHeldToItsRangeAndNothingElseChanges) {
     const StartCase& c = GetParam();
-    SaveData save = Base();
-    c.damage(save);
-    Start(save);
+    const SaveData save = WriteDamagedSave(c);
+    ASSERT_TRUE(Start());
     ASSERT_NE(DataMan::instance, nullptr);
     const DataMan& data = *DataMan::instance;
 
