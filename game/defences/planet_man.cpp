@@ -55,6 +55,13 @@ MegaInt PlanetMan::StructDPTAtLv(int _level, int _index) {
     return StructCostAtLv(_level, _index) * MegaInt(1.0f / payback) / MegaInt(10);
 }
 
+Structure* PlanetMan::StructureOfKind(int kind) const {
+    for (const engine::Ref<Structure>& s : currentStructures)
+        if (Structure* structure = s.Get(); structure && structure->structIndex == kind)
+            return structure;
+    return nullptr;
+}
+
 MegaInt PlanetMan::Income() const {
     MegaInt sum;
     for (const engine::Ref<Structure>& s : currentStructures)
@@ -97,7 +104,7 @@ void PlanetMan::Load() {
         record.structureLevels.resize(structureTypes.size(), 0);
     InitStructureHolders();
     for (std::size_t k = 0; k < structureHolders.size(); ++k)
-        if (k < record.structureLevels.size() && record.structureLevels[k] != 0)
+        if (k < record.structureLevels.size() && record.structureLevels[k] > 0)
             InitSingleStructure(static_cast<int>(k), record.structureLevels[k]);
     if (WeaponMan::instance) WeaponMan::instance->InitBullets();
     if (LevelEndMan::instance) LevelEndMan::instance->LevelWinCheck(false);
@@ -116,7 +123,7 @@ void PlanetMan::InitStructureHolders() {
 
 void PlanetMan::InitSingleStructure(int strIndex, int strLevel) {
     if (strIndex < 0 || strIndex >= static_cast<int>(structureHolders.size()) ||
-        strIndex >= static_cast<int>(structureTypes.size()))
+        strIndex >= static_cast<int>(structureTypes.size()) || StructureOfKind(strIndex))
         return;
     engine::GameObject* slot = structureHolders[static_cast<std::size_t>(strIndex)].Get();
     const engine::Prefab& type = structureTypes[static_cast<std::size_t>(strIndex)];

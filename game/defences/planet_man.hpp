@@ -2,7 +2,10 @@
 // PlanetMan owns the home planet: it puts the current planet's model into the scene, finds
 // the slots on its surface, keeps the structures built on this planet and the level of
 // each kind, and holds the structure economy: what a level costs and how much damage per
-// tick a structure of a level does. Kind k can only stand on slot k.
+// tick a structure of a level does. Kind k can only stand on slot k, and a planet holds at
+// most one structure of each kind. The built structures are kept in the order they were
+// built, which is not their kinds' order when a save has a gap (a kind unbuilt below a built
+// one): everything that means a kind asks for it by kind.
 #include <vector>
 
 #include "engine/core/static_reset.hpp"
@@ -38,6 +41,8 @@ public:
     // The persistent record lives in the save game's manager; this is it.
     PlanetData& data() const;
 
+    // The built structure of kind `kind`, or null.
+    Structure* StructureOfKind(int kind) const;
     // The sum of the structures' damage per tick; also shows it ×10 as income per second.
     MegaInt Income() const;
     // A new game or a new planet: no model, no structures, every level 0.
@@ -45,6 +50,8 @@ public:
     // Builds the planet's model and its structures from the record.
     void Load();
     void InitStructureHolders();
+    // Builds kind `strIndex` on its slot; nothing when the kind is built already or the
+    // planet has no slot for it.
     void InitSingleStructure(int strIndex, int strLevel);
     // Copies the structures' levels into the record, stores the income for the offline
     // payout and has the fleet's bullet damage recomputed.

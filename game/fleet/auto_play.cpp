@@ -62,23 +62,23 @@ void AutoPlay::Spend() {
         reserve_ = level->Money() * MegaInt(spending_policy::kReserveShare);
     }
     spending_policy::ShopState shop;
-    for (const auto& s : planet->currentStructures)
-        if (s) shop.builtLevels.push_back(s->Level());
     shop.slotCount = static_cast<int>(planet->structureHolders.size());
     shop.kindCount = static_cast<int>(planet->structureTypes.size());
+    shop.levels.assign(static_cast<std::size_t>(shop.kindCount), 0);
+    for (int k = 0; k < shop.kindCount; ++k)
+        if (const Structure* s = planet->StructureOfKind(k))
+            shop.levels[static_cast<std::size_t>(k)] = s->Level();
 
     // Each purchase goes through the structure's level change, which records the levels
     // and the income as a purchase in the shop does.
     while (auto purchase = spending_policy::Choose(shop, level->Money(), reserve_)) {
+        if (purchase->build) planet->InitSingleStructure(purchase->kind, 1);
+        Structure* s = planet->StructureOfKind(purchase->kind);
+        // A kind the planet would not take: nothing more to buy this round.
+        if (!s) break;
         level->SetMoney(level->Money() - purchase->price);
-        if (purchase->build) {
-            planet->InitSingleStructure(purchase->kind, 1);
-            shop.builtLevels.push_back(1);
-        } else {
-            Structure& s = *planet->currentStructures[static_cast<std::size_t>(purchase->kind)];
-            s.SetLevel(s.Level() + 1);
-            ++shop.builtLevels[static_cast<std::size_t>(purchase->kind)];
-        }
+        if (!purchase->build) s->SetLevel(s->Level() + 1);
+        shop.levels[static_cast<std::size_t>(purchase->kind)] = s->Level();
     }
 }
 

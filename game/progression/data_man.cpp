@@ -150,7 +150,7 @@ void DataMan::BackupBeforePayout() {
 
 void DataMan::Load() {
     const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
-    SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh);
+    SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh, limits);
     loadNotice = result.notice;
     writable_ = result.writable;
     if (result.source != SaveFile::Source::None)
@@ -163,7 +163,7 @@ void DataMan::Load() {
 
 void DataMan::LoadSettingsOnly() {
     const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
-    otherData = SaveFile(SaveFolder()).Peek(fresh).value_or(fresh).otherData;
+    otherData = SaveFile(SaveFolder()).Peek(fresh, limits).value_or(fresh).otherData;
 }
 
 void DataMan::ApplyLoaded(const SaveData& data) {

@@ -34,6 +34,8 @@ public:
     std::filesystem::path folder;
     // What a fresh game starts with (the platform's quality levels, music tracks...).
     FreshGameSettings freshSettings;
+    // The lengths of the game's tables that a loaded save is held to.
+    SaveLimits limits;
     // Set by Load when the save could not be read: what the player is told.
     std::string loadNotice;
     // Where a failed save tells the player (once per cause).

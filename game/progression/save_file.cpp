@@ -23,7 +23,7 @@ struct Attempt {
     std::string reason;
 };
 
-Attempt Parse(const std::filesystem::path& path, const SaveData& fresh) {
+Attempt Parse(const std::filesystem::path& path, const SaveData& fresh, const SaveLimits& limits) {
     Attempt a;
     files::ReadResult read = files::ReadFile(path);
     using Status = files::ReadResult::Status;
@@ -35,14 +35,15 @@ Attempt Parse(const std::filesystem::path& path, const SaveData& fresh) {
     }
     a.reason = read.error;
     if (read.ok())
-        if (auto parsed = SaveFromJson(read.contents, fresh, a.reason))
+        if (auto parsed = SaveFromJson(read.contents, fresh, limits, a.reason))
             a.data = std::move(parsed->data);
     return a;
 }
 
 // Reads one file; content that cannot be used is set aside with a log line saying why.
-Attempt TryRead(const std::filesystem::path& path, const SaveData& fresh, bool& setAside) {
-    Attempt a = Parse(path, fresh);
+Attempt TryRead(const std::filesystem::path& path, const SaveData& fresh, const SaveLimits& limits,
+                bool& setAside) {
+    Attempt a = Parse(path, fresh, limits);
     if (a.data || a.refused || a.reason.empty()) return a;
     const auto aside = files::SetAside(path);
     setAside = true;
@@ -54,17 +55,17 @@ Attempt TryRead(const std::filesystem::path& path, const SaveData& fresh, bool& 
 
 }  // namespace
 
-std::optional<SaveData> SaveFile::Peek(const SaveData& fresh) const {
-    if (auto a = Parse(Path(), fresh); a.data) return a.data;
-    return Parse(files::BackupPath(Path()), fresh).data;
+std::optional<SaveData> SaveFile::Peek(const SaveData& fresh, const SaveLimits& limits) const {
+    if (auto a = Parse(Path(), fresh, limits); a.data) return a.data;
+    return Parse(files::BackupPath(Path()), fresh, limits).data;
 }
 
-SaveFile::LoadResult SaveFile::Load(const SaveData& fresh) const {
+SaveFile::LoadResult SaveFile::Load(const SaveData& fresh, const SaveLimits& limits) const {
     LoadResult result;
     bool setAside = false;
     std::string refusedNotice;
     const auto attempt = [&](const std::filesystem::path& path) {
-        Attempt a = TryRead(path, fresh, setAside);
+        Attempt a = TryRead(path, fresh, limits, setAside);
         if (!a.refused) return a;
         // The system would not let us read it (permissions, a failing disk): the file may
         // be perfectly good, so it is neither moved nor saved over.

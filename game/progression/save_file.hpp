@@ -30,10 +30,11 @@ public:
         // it is left untouched, and nothing may be saved over it in this session.
         bool writable = true;
     };
-    LoadResult Load(const SaveData& fresh) const;
+    // The record read is held to the ranges of `limits` (save_ranges.hpp).
+    LoadResult Load(const SaveData& fresh, const SaveLimits& limits = {}) const;
     // The save, or else its backup, read without touching either (an unreadable file is
     // left where it is for the game's own load to deal with); nullopt when neither reads.
-    std::optional<SaveData> Peek(const SaveData& fresh) const;
+    std::optional<SaveData> Peek(const SaveData& fresh, const SaveLimits& limits = {}) const;
     // False (logged, the reason in `error` when given) when the file could not be
     // written; the old save stays intact then.
     bool Write(const SaveData& data, std::string* error = nullptr) const;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <ctime>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/json_limits.hpp"
 #include "engine/core/log.hpp"
+#include "game/progression/save_ranges.hpp"
 
 namespace game {
 
@@ -118,28 +120,48 @@ Json OtherToJson(const OtherData& o) {
     return j;
 }
 
+// A whole number that fits the record's 32 bits.
+std::optional<int> Int32Entry(const Json& e) {
+    if (!e.is_number_integer()) return std::nullopt;
+    if (e.is_number_unsigned()) {
+        const auto n = e.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    const auto n = e.get<std::int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+// A number a float can hold (a wider one would not convert to a float at all).
+std::optional<float> FloatEntry(const Json& e) {
+    if (!e.is_number()) return std::nullopt;
+    const double d = e.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
 // Reads the fields of one JSON object, replacing what it cannot use by the fresh value.
 class FieldReader {
 public:
     FieldReader(const Json& object, std::string where, std::vector<std::string>& problems)
         : object_(object), where_(std::move(where)), problems_(problems) {}
 
-    void Int(const char* key, int& out, int fresh, int lo = 0, int hi = INT32_MAX) {
+    // Ranges are not checked here: the whole record is held to them once it is read.
+    void Int(const char* key, int& out, int fresh) {
         const Json* v = Get(key);
         if (!v) return Replace(out, fresh);
-        if (!v->is_number_integer()) return Bad(key, "is not a whole number", out, fresh);
-        const auto n = v->get<std::int64_t>();
-        if (n < lo || n > hi) return Bad(key, "is out of range", out, fresh);
-        out = static_cast<int>(n);
+        const std::optional<int> n = Int32Entry(*v);
+        if (!n) return Bad(key, "is not a whole number of 32 bits", out, fresh);
+        out = *n;
     }
 
-    void Float(const char* key, float& out, float fresh, float lo, float hi) {
+    void Float(const char* key, float& out, float fresh) {
         const Json* v = Get(key);
         if (!v) return Replace(out, fresh);
-        if (!v->is_number()) return Bad(key, "is not a number", out, fresh);
-        const double d = v->get<double>();
-        if (!std::isfinite(d) || d < lo || d > hi) return Bad(key, "is out of range", out, fresh);
-        out = static_cast<float>(d);
+        const std::optional<float> f = FloatEntry(*v);
+        if (!f) return Bad(key, "is not a single-precision number", out, fresh);
+        out = *f;
     }
 
     void Bool(const char* key, bool& out, bool fresh) {
@@ -163,12 +185,10 @@ public:
         const Json* m = v->is_object() && v->contains("val") ? &(*v)["val"] : nullptr;
         if (!p || !m || !p->is_number_integer() || !m->is_number())
             return Bad(key, "is not a big number {power, val}", out, fresh);
-        const double val = m->get<double>();
-        const auto power = p->get<std::int64_t>();
-        if (!std::isfinite(val) || val < 0.0 || val > 3.4e38 || power < INT32_MIN ||
-            power > INT32_MAX)
-            return Bad(key, "is out of range", out, fresh);
-        out = MegaInt(static_cast<float>(val), static_cast<int>(power));
+        const std::optional<float> val = FloatEntry(*m);
+        const std::optional<int> power = Int32Entry(*p);
+        if (!val || !power) return Bad(key, "is not a big number in single precision", out, fresh);
+        out = MegaInt(*val, *power);
     }
 
     template <typename T, typename Check>
@@ -197,9 +217,9 @@ public:
     }
 
     template <typename E>
-    void Enum(const char* key, E& out, E fresh, int count) {
+    void Enum(const char* key, E& out, E fresh) {
         int n = static_cast<int>(out);
-        Int(key, n, static_cast<int>(fresh), 0, count - 1);
+        Int(key, n, static_cast<int>(fresh));
         out = static_cast<E>(n);
     }
 
@@ -232,12 +252,6 @@ private:
     std::vector<std::string>& problems_;
 };
 
-std::optional<int> IntAtLeast(const Json& e, int lo) {
-    if (!e.is_number_integer()) return std::nullopt;
-    const auto n = e.get<std::int64_t>();
-    if (n < lo || n > INT32_MAX) return std::nullopt;
-    return static_cast<int>(n);
-}
 std::optional<bool> BoolEntry(const Json& e) {
     return e.is_boolean() ? std::optional<bool>(e.get<bool>()) : std::nullopt;
 }
@@ -245,7 +259,6 @@ std::optional<bool> BoolEntry(const Json& e) {
 void ReadOther(const Json& j, OtherData& o, const OtherData& f,
                std::vector<std::string>& problems) {
     FieldReader r(j, "otherData.", problems);
-    auto nonNegative = [](const Json& e) { return IntAtLeast(e, 0); };
     r.Int("currentLevel", o.currentLevel, f.currentLevel);
     r.Mega("money", o.money, f.money);
     r.Mega("citizens", o.citizens, f.citizens);
@@ -258,34 +271,28 @@ void ReadOther(const Json& j, OtherData& o, const OtherData& f,
            BoolEntry);
     r.Int("fleetUpgrades", o.fleetUpgrades, f.fleetUpgrades);
     r.Int("repairUpgrades", o.repairUpgrades, f.repairUpgrades);
-    r.List("shipUpgradeLevels", o.shipUpgradeLevels, f.shipUpgradeLevels, 4, nonNegative);
-    r.List("soundVolumes", o.soundVolumes, f.soundVolumes, 5,
-           [](const Json& e) -> std::optional<float> {
-               if (!e.is_number()) return std::nullopt;
-               const double d = e.get<double>();
-               if (!std::isfinite(d) || d < 0.0 || d > 1.0) return std::nullopt;
-               return static_cast<float>(d);
-           });
-    r.List("reactorLevels", o.reactorLevels, f.reactorLevels, 3, nonNegative);
-    r.Int("reactorSlider", o.reactorSlider, f.reactorSlider, 0, 100);
-    r.List("powerupQuants", o.powerupQuants, f.powerupQuants, std::nullopt, nonNegative);
+    r.List("shipUpgradeLevels", o.shipUpgradeLevels, f.shipUpgradeLevels, 4, Int32Entry);
+    r.List("soundVolumes", o.soundVolumes, f.soundVolumes, 5, FloatEntry);
+    r.List("reactorLevels", o.reactorLevels, f.reactorLevels, 3, Int32Entry);
+    r.Int("reactorSlider", o.reactorSlider, f.reactorSlider);
+    r.List("powerupQuants", o.powerupQuants, f.powerupQuants, std::nullopt, Int32Entry);
     r.Mega("lastHealth", o.lastHealth, f.lastHealth);
     r.List("readSpeechNames", o.readSpeechNames, f.readSpeechNames, std::nullopt,
            [](const Json& e) -> std::optional<std::string> {
                if (!e.is_string()) return std::nullopt;
                return e.get<std::string>();
            });
-    r.List("progressInts", o.progressInts, f.progressInts, std::nullopt, nonNegative);
+    r.List("progressInts", o.progressInts, f.progressInts, std::nullopt, Int32Entry);
     r.Bool("tipsActive", o.tipsActive, f.tipsActive);
     r.Bool("postActive", o.postActive, f.postActive);
     r.Bool("lastStoryPlayed", o.lastStoryPlayed, f.lastStoryPlayed);
-    r.Int("qualityIndex", o.qualityIndex, f.qualityIndex, INT32_MIN);
+    r.Int("qualityIndex", o.qualityIndex, f.qualityIndex);
     r.Int("currentBossLevel", o.currentBossLevel, f.currentBossLevel);
-    r.Enum("currentPlayState", o.currentPlayState, f.currentPlayState, 4);
-    r.Enum("controlScheme", o.controlScheme, f.controlScheme, 4);
+    r.Enum("currentPlayState", o.currentPlayState, f.currentPlayState);
+    r.Enum("controlScheme", o.controlScheme, f.controlScheme);
     r.Text("version", o.version, f.version);
     r.Int("lastStoryIndex", o.lastStoryIndex, f.lastStoryIndex);
-    r.Float("precentDamMult", o.precentDamMult, f.precentDamMult, 0.4f, 1.35f);
+    r.Float("precentDamMult", o.precentDamMult, f.precentDamMult);
 }
 
 }  // namespace
@@ -313,6 +320,11 @@ nlohmann::ordered_json SaveToJson(const SaveData& d) {
 
 std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& fresh,
                                        std::string& error) {
+    return SaveFromJson(text, fresh, SaveLimits{}, error);
+}
+
+std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& fresh,
+                                       const SaveLimits& limits, std::string& error) {
     if (!engine::json_limits::NestingWithin(text)) {
         error = "nested deeper than any saved game";
         return std::nullopt;
@@ -365,8 +377,7 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     if (const Json* planet = top.Object("planetData")) {
         FieldReader r(*planet, "planetData.", problems);
         r.List("structureLevels", d.planetData.structureLevels, fresh.planetData.structureLevels,
-               fresh.planetData.structureLevels.size(),
-               [](const Json& e) { return IntAtLeast(e, 0); });
+               fresh.planetData.structureLevels.size(), Int32Entry);
         r.Int("planetLevel", d.planetData.planetLevel, fresh.planetData.planetLevel);
     }
     if (const Json* other = top.Object("otherData"))
@@ -374,14 +385,15 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     top.Bool("camShakeAcive", d.camShakeAcive, fresh.camShakeAcive);
     top.Bool("antiAliasActive", d.antiAliasActive, fresh.antiAliasActive);
     top.Bool("fpsActive", d.fpsActive, fresh.fpsActive);
-    top.Int("qualityLevel", d.qualityLevel, fresh.qualityLevel, 0, std::max(0, fresh.qualityLevel));
-    top.Int("screenLevel", d.screenLevel, fresh.screenLevel, 0, 3);
-    top.Int("resLevel", d.resLevel, fresh.resLevel, 0, 27);
+    top.Int("qualityLevel", d.qualityLevel, fresh.qualityLevel);
+    top.Int("screenLevel", d.screenLevel, fresh.screenLevel);
+    top.Int("resLevel", d.resLevel, fresh.resLevel);
     top.Bool("enableShipMarker", d.enableShipMarker, fresh.enableShipMarker);
     top.List("trackStates", d.trackStates, fresh.trackStates, fresh.trackStates.size(), BoolEntry);
     top.Bool("AutoFire", d.AutoFire, fresh.AutoFire);
     top.Bool("HoldNextLevel", d.HoldNextLevel, fresh.HoldNextLevel);
-    top.Int("highscore", d.highscore, fresh.highscore, 0);
+    top.Int("highscore", d.highscore, fresh.highscore);
+    for (std::string& line : HoldToRanges(d, fresh, limits)) problems.push_back(std::move(line));
     for (const auto& p : problems) engine::Log::Warning("saved game: ", p);
     return parsed;
 }

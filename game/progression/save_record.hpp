@@ -1,8 +1,9 @@
 #pragma once
 // The saved game's records and their JSON form. The file holds one SaveData, field by field
 // in a fixed order, plus a format name and a version. Reading is forgiving: every field
-// that is missing, of the wrong type or out of range takes its fresh-game value, with one
-// log line each, so a damaged save loses as little as possible.
+// that is missing or of the wrong type takes its fresh-game value and every number outside
+// its range is brought back into it, with one log line each, so a damaged save loses as
+// little as possible.
 #include <chrono>
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/core/mega_int.hpp"
+#include "game/fleet/fleet_upgrades.hpp"
 
 namespace game {
 
@@ -83,14 +85,26 @@ inline bool operator==(const PlanetData& a, const PlanetData& b) {
 
 // What the game plays with when it starts without a save (or a field cannot be read).
 struct FreshGameSettings {
-    int qualityLevels = 4;         // the platform's number of quality levels
-    int musicTracks = 4;           // one auto-play flag per track, all on
-    int structureKinds = 8;        // one structure level per kind
-    bool shipMarker = true;        // the scene's ship-marker setting, re-applied
-    bool fpsCounter = false;       // the scene's frame-rate display setting
-    bool touchScreen = true;       // a new game starts with the pads, without one the keyboard
+    int qualityLevels = 4;    // the platform's number of quality levels
+    int musicTracks = 4;      // one auto-play flag per track, all on
+    int structureKinds = 8;   // one structure level per kind
+    bool shipMarker = true;   // the scene's ship-marker setting, re-applied
+    bool fpsCounter = false;  // the scene's frame-rate display setting
+    bool touchScreen = true;  // a new game starts with the pads, without one the keyboard
 };
 SaveData FreshSaveData(const FreshGameSettings& settings, OtherData::TimePoint now);
+
+// The lengths of the game's tables that saved numbers count or index, beyond those a fresh
+// record already shows (structure kinds, music tracks, quality levels). A loaded save is
+// held to them (save_ranges.hpp); the defaults are the game's own content.
+struct SaveLimits {
+    int planets = 7;                                   // planet models
+    int fleetCountSteps = FleetUpgrades::kCountSteps;  // the shipyard's fleet-size ladder
+    int storyBosses = 7;                               // the bosses the story calls, 1 to 7
+    int powerups = 4;                                  // the powerup kinds, one charge count each
+    int powerupCharges = 5;   // the pips of a powerup's button: the most charges it holds
+    int progressBlocks = 10;  // the menu sections the story unlocks, 0 to 9
+};
 
 inline constexpr const char* kSaveFormat = "halcyra-save";
 inline constexpr int kSaveVersion = 1;
@@ -102,7 +116,10 @@ struct ParsedSave {
     std::vector<std::string> problems;  // one line per field replaced by its fresh value
 };
 // Fails (nullopt, reason in `error`) only for a file that is not ours to read: not JSON,
-// not an object, another format or a newer version. Field problems are repaired.
+// not an object, another format or a newer version. Field problems are repaired, and the
+// record is held to its ranges for `limits`.
+std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& fresh,
+                                       const SaveLimits& limits, std::string& error);
 std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& fresh,
                                        std::string& error);
 

@@ -213,6 +213,7 @@ void BuildMainScene(engine::Scene& scene) {
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
+    data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();

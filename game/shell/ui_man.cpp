@@ -184,7 +184,7 @@ void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
         Fade(levelStuff, false, 0.0f, 0.1f, true);
         viewIsReset_ = false;
     }
-    if (selection < static_cast<int>(planet->currentStructures.size())) {
+    if (planet->StructureOfKind(selection)) {
         Fade(structureDetailGroup, true, 0.0f, 0.07f, true);
         engine::GameObject* slot =
             planet->structureHolders[static_cast<std::size_t>(selection)].Get();

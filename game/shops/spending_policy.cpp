@@ -5,18 +5,29 @@
 
 namespace game::spending_policy {
 
+int ShopState::LevelOf(int kind) const {
+    return kind >= 0 && kind < static_cast<int>(levels.size())
+               ? levels[static_cast<std::size_t>(kind)]
+               : 0;
+}
+
 std::vector<Purchase> Offers(const ShopState& shop) {
     std::vector<Purchase> offers;
-    const int built = static_cast<int>(shop.builtLevels.size());
-    for (int k = 0; k < built; ++k) {
-        const int level = shop.builtLevels[static_cast<std::size_t>(k)];
-        offers.push_back({k, false, PlanetMan::StructCostAtLv(level + 1, k),
-                          PlanetMan::StructDPTAtLv(level + 1, k) - PlanetMan::StructDPTAtLv(level, k)});
+    for (int k = 0; k < shop.kindCount; ++k) {
+        const int level = shop.LevelOf(k);
+        if (level > 0) {
+            offers.push_back(
+                {k, false, PlanetMan::StructCostAtLv(level + 1, k),
+                 PlanetMan::StructDPTAtLv(level + 1, k) - PlanetMan::StructDPTAtLv(level, k)});
+            continue;
+        }
+        // An unbuilt kind is offered once the one before it is far enough along.
+        const bool unlocked =
+            k == 0 || shop.LevelOf(k - 1) >= BalanceVars::playerStruct_unlockLevel;
+        if (k < shop.slotCount && unlocked)
+            offers.push_back(
+                {k, true, PlanetMan::StructCostAtLv(1, k), PlanetMan::StructDPTAtLv(1, k)});
     }
-    // The next kind is offered once the one before it is far enough along.
-    const bool nextUnlocked = built == 0 || shop.builtLevels.back() >= BalanceVars::playerStruct_unlockLevel;
-    if (built < shop.kindCount && built < shop.slotCount && nextUnlocked)
-        offers.push_back({built, true, PlanetMan::StructCostAtLv(1, built), PlanetMan::StructDPTAtLv(1, built)});
     return offers;
 }
 

@@ -14,12 +14,16 @@ namespace game::spending_policy {
 // The share of the money held when a round of shopping starts that is never spent in it.
 inline constexpr float kReserveShare = 0.1f;
 
-// What the shop offers: the levels of the kinds built so far, in kind order (a kind can
-// only be built after the one before it), and how many kinds the planet has room for.
+// What the shop offers: the level of each kind, by kind (0: not built; kinds past the end
+// of the list are not built either), and how many kinds the planet has room for. A save
+// may have a gap, a kind unbuilt below a built one, so the kinds built need not be the
+// first ones.
 struct ShopState {
-    std::vector<int> builtLevels;
+    std::vector<int> levels;
     int slotCount = 0;
     int kindCount = 0;
+
+    int LevelOf(int kind) const;
 };
 
 struct Purchase {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/balance_vars.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/progression/level_man.hpp"
@@ -56,9 +57,7 @@ int StructureUIMan::CurrentStructureIndex() const {
 
 Structure* StructureUIMan::BuiltStructure(int sIndex) const {
     const PlanetMan* planet = Planet();
-    if (!planet || sIndex < 0 || sIndex >= static_cast<int>(planet->currentStructures.size()))
-        return nullptr;
-    return planet->currentStructures[static_cast<std::size_t>(sIndex)].Get();
+    return planet ? planet->StructureOfKind(sIndex) : nullptr;
 }
 
 Structure* StructureUIMan::CurrentStructure() const {
@@ -112,16 +111,25 @@ void StructureUIMan::InitStructureList() {
 void StructureUIMan::CheckUnlockedButtons() {
     const PlanetMan* planet = Planet();
     if (planet) {
-        int k = 0;
         for (const auto& s : planet->currentStructures) {
             if (s && s->Level() > 0) {
-                UnlockButton(k, StructButton::bought);
-                if (s->Level() > 9) UnlockButton(k + 1, StructButton::unlocked);
+                UnlockButton(s->structIndex, StructButton::bought);
+                if (s->Level() >= BalanceVars::playerStruct_unlockLevel)
+                    UnlockButton(s->structIndex + 1, StructButton::unlocked);
             }
-            ++k;
         }
     }
     UnlockButton(0, StructButton::unlocked);
+}
+
+bool StructureUIMan::CanBuild(int sIndex) const {
+    const PlanetMan* planet = Planet();
+    if (!planet || sIndex < 0 || sIndex >= static_cast<int>(planet->structureHolders.size()) ||
+        sIndex >= static_cast<int>(planet->structureTypes.size()) || BuiltStructure(sIndex))
+        return false;
+    if (sIndex == 0) return true;
+    const Structure* before = BuiltStructure(sIndex - 1);
+    return before && before->Level() >= BalanceVars::playerStruct_unlockLevel;
 }
 
 void StructureUIMan::SelectStructure() {
@@ -174,13 +182,9 @@ void StructureUIMan::BuyNewStructure(int sIndex) {
     PlanetMan* planet = Planet();
     LevelMan* level = LevelMan::instance;
     if (!planet || !level) return;
-    // Only the next kind in order, on a slot of this planet: anything else would break the
-    // match of built position and kind that the save relies on (a second press before the
-    // list is rebuilt, for one).
-    if (sIndex != static_cast<int>(planet->currentStructures.size()) ||
-        sIndex >= static_cast<int>(planet->structureHolders.size()) ||
-        sIndex >= static_cast<int>(planet->structureTypes.size()))
-        return;
+    // Only a kind on offer: never a second copy of a kind (a second press before the list
+    // is rebuilt, for one) nor a kind whose button is still locked.
+    if (!CanBuild(sIndex)) return;
     const MegaInt cost = GetInitCost(sIndex);
     if (!(level->Money() > cost)) {
         PlaySound(soundBuyFail);

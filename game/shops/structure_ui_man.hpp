@@ -5,8 +5,9 @@
 // one before it reaches level 10. A kind without a free slot on this planet reads "No
 // Space", and the planet's core explains that the Ark must move the colony on first.
 //
-// Kinds are built in order, so position k of the planet's built structures is kind k: the
-// selection is both an index into them and the kind priced.
+// The selection is a kind: it picks the built structure of that kind and the kind priced.
+// A save may have a gap (a kind unbuilt below a built one), so nothing here takes the
+// position of a structure among those built for its kind.
 #include <array>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ public:
     void InitStructureList();
     // Built kinds are bought; level 10 of a kind offers the next; kind 0 is always offered.
     void CheckUnlockedButtons();
+    // Whether kind `sIndex` may be built: not built yet, room on the planet, and the first
+    // kind or the one after a kind at level 10.
+    bool CanBuild(int sIndex) const;
     // The detail panel and the buy labels for the selected structure.
     void SelectStructure();
     // Price of the next `num` levels of the selected structure, each at its own level.

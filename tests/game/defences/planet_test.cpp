@@ -111,6 +111,18 @@ TEST_F(PlanetTest, ASaveWithAGapKeepsEachLevelWithItsKind) {
     EXPECT_EQ(planet().currentStructures[0]->structIndex, 1);
     EXPECT_EQ(planet().data().structureLevels,
               (std::vector<std::int32_t>{0, 12, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(planet().StructureOfKind(1), planet().currentStructures[0].Get());
+    EXPECT_EQ(planet().StructureOfKind(0), nullptr);
+
+    // Kind 0 built after kind 1 sits second among those built; each keeps its own level.
+    ASSERT_NE(Place(0, 3), nullptr);
+    EXPECT_EQ(planet().StructureOfKind(0)->Level(), 3);
+    EXPECT_EQ(planet().data().structureLevels,
+              (std::vector<std::int32_t>{3, 12, 0, 0, 0, 0, 0, 0}));
+    // A kind is never built twice.
+    EXPECT_EQ(Place(1, 1), nullptr);
+    EXPECT_EQ(planet().currentStructures.size(), 2u);
+    EXPECT_EQ(planet().StructureOfKind(1)->Level(), 12);
 }
 
 TEST_F(PlanetTest, AModelBuildsOnlyTheKindsItHasSlotsFor) {

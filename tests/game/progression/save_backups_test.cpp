@@ -121,6 +121,7 @@ TEST_F(SaveBackupsTest, TheNewestReadableCopyWinsALoad) {
 
 TEST_F(SaveBackupsTest, TheGameSavesAfterAMinuteOfPlayWithoutASaveMoment) {
     Start();
+    engine::Log::Clear();
     Frames(60 * 59);
     EXPECT_EQ(engine::Log::Count("saving - Autosave"), 0u);
     Frames(60 * 2);

@@ -9,6 +9,7 @@
 #include "engine/core/log.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_record.hpp"
+#include "saved_games.hpp"
 
 namespace {
 
@@ -16,59 +17,9 @@ using namespace game;
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const OtherData::TimePoint kNow =
-    std::chrono::system_clock::from_time_t(1766437568);  // whole seconds
-
-SaveData Fresh() {
-    return FreshSaveData({}, kNow);
-}
-
-// Every field away from its fresh value, so a round trip that drops one shows.
-SaveData Played() {
-    SaveData d = Fresh();
-    d.planetData = {{3, 0, 7, 0, 0, 1, 0, 2}, 2};
-    OtherData& o = d.otherData;
-    o.currentLevel = 37;
-    o.money = MegaInt(123.456f, 9);
-    o.citizens = MegaInt(42.0f, 0);
-    o.citizensAwait = MegaInt(7.25f, 3);
-    o.damagePerTick = MegaInt(3.5f, 2);
-    o.lastPlayed = kNow - std::chrono::hours(5);
-    o.formerUpgradeStatuses = {true, false, true};
-    o.arkUpgradeStatuses = {false, true};
-    o.fleetUpgrades = 3;
-    o.repairUpgrades = 2;
-    o.shipUpgradeLevels = {1, 2, 3, 4};
-    o.soundVolumes = {0.9f, 0.1f, 0.2f, 0.3f, 0.4f};
-    o.reactorLevels = {5, 6, 7};
-    o.reactorSlider = 40;
-    o.powerupQuants = {1, 0, 3, 9};
-    o.lastHealth = MegaInt(745.2f, 0);
-    o.readSpeechNames = {"Intro01", "Boss Vivoz"};
-    o.progressInts = {0, 2};
-    o.tipsActive = false;
-    o.postActive = false;
-    o.lastStoryPlayed = true;
-    o.qualityIndex = 2;
-    o.currentBossLevel = 2;
-    o.currentPlayState = PlayState::shuffling;
-    o.controlScheme = ControlSchemes::Joystick;
-    o.version = "0.1.0";
-    o.lastStoryIndex = 4;
-    o.precentDamMult = 0.65f;
-    d.camShakeAcive = false;
-    d.antiAliasActive = false;
-    d.fpsActive = true;
-    d.qualityLevel = 1;
-    d.screenLevel = 2;
-    d.resLevel = 22;
-    d.enableShipMarker = false;
-    d.trackStates = {true, false, true, false};
-    d.AutoFire = true;
-    d.HoldNextLevel = false;
-    d.highscore = 991;
-    return d;
-}
+using game::testing::Fresh;
+using game::testing::kNow;
+using game::testing::Played;
 
 SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
     std::string error;
@@ -151,9 +102,15 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
          [](const SaveData& d) {
              return d.otherData.soundVolumes.size() == 5 && d.otherData.soundVolumes[4] == 0.15f;
          }},
-        {"volume above one", [](Json& j) { j["otherData"]["soundVolumes"][2] = 7.0; },
+        {"volume as text", [](Json& j) { j["otherData"]["soundVolumes"][2] = "loud"; },
          "soundVolumes holds an entry",
          [](const SaveData& d) { return d.otherData.soundVolumes[2] == 0.5f; }},
+        {"level beyond 32 bits", [](Json& j) { j["otherData"]["currentLevel"] = 1LL << 40; },
+         "currentLevel is not a whole number",
+         [](const SaveData& d) { return d.otherData.currentLevel == 0; }},
+        {"money beyond a float", [](Json& j) { j["otherData"]["money"]["val"] = 1e300; },
+         "money is not a big number",
+         [](const SaveData& d) { return d.otherData.money == MegaInt(); }},
         {"ship levels wrong length",
          [](Json& j) {
              j["otherData"]["shipUpgradeLevels"] = Json::array({1, 2, 3});
@@ -245,12 +202,12 @@ TEST(SaveRecord, FilesThatAreNotOursAreRefused) {
     }
 }
 
-class SaveFileTest : public testing::Test {
+class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
                  ("halcyra-save-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -245,6 +245,48 @@ TEST_F(StructureShopTest, SelectionsTheShopIgnores) {
     EXPECT_EQ(Detail("SelectionName/Text"), planet().currentStructures[1]->structureName);
 }
 
+// A save with a gap: kind 1 unbuilt between kinds 0 and 2 (planet 1 has five slots).
+TEST_F(StructureShopTest, ASaveWithAGapKeepsEveryLevelWithItsKind) {
+    OpenShop(1, {12, 0, 5}, MegaInt(1.0e9f));
+    ASSERT_EQ(planet().currentStructures.size(), 2u);
+    const Structure& third = *planet().StructureOfKind(2);
+    EXPECT_EQ(Button(0).currentState, StructButton::bought);
+    EXPECT_EQ(Button(1).currentState, StructButton::unlocked);
+    EXPECT_EQ(Label(1), Price(PlanetMan::StructCostAtLv(1, 1)));
+    EXPECT_EQ(Button(2).currentState, StructButton::bought);
+    EXPECT_EQ(Label(2), third.structureName);
+    EXPECT_EQ(Button(3).currentState, StructButton::locked) << "kind 2 is below level 10";
+
+    // Kind 2 selected shows itself at its own level and price.
+    Click(2);
+    ASSERT_EQ(ui().structureSelection, 2);
+    EXPECT_TRUE(ui().structureDetailGroup->gameObject().ActiveSelf());
+    EXPECT_EQ(Detail("SelectionName/Text"), third.structureName);
+    EXPECT_EQ(Detail("StructureSelection/SelectionLevel/Text"), "5");
+    EXPECT_EQ(Detail("StructureSelection/Buyx01/Text"), Price(PlanetMan::StructCostAtLv(6, 2)));
+    const MegaInt before = level().Money();
+    shop().BuyStructure(1);
+    EXPECT_EQ(third.Level(), 6);
+    EXPECT_EQ(level().Money(), before - PlanetMan::StructCostAtLv(6, 2));
+    EXPECT_EQ(planet().data().structureLevels,
+              (std::vector<std::int32_t>{12, 0, 6, 0, 0, 0, 0, 0}));
+
+    // Kind 2 cannot be built again; kind 1 fills the gap at its own price.
+    shop().BuyNewStructure(2);
+    EXPECT_EQ(planet().currentStructures.size(), 2u);
+    const MegaInt money = level().Money();
+    Click(1);
+    ASSERT_EQ(planet().currentStructures.size(), 3u);
+    EXPECT_EQ(level().Money(), money - PlanetMan::StructCostAtLv(1, 1));
+    EXPECT_EQ(planet().StructureOfKind(1)->Level(), 1);
+    EXPECT_EQ(planet().data().structureLevels,
+              (std::vector<std::int32_t>{12, 1, 6, 0, 0, 0, 0, 0}));
+    Seconds(1.0f);
+    EXPECT_EQ(Detail("StructureSelection/SelectionLevel/Text"), "1");
+    EXPECT_EQ(Button(1).currentState, StructButton::bought);
+    EXPECT_EQ(Label(2), third.structureName);
+}
+
 TEST_F(StructureShopTest, OnlyTheNextKindCanBeBuilt) {
     OpenShop(0, {12}, MegaInt(1.0e9f));
     const MegaInt money = level().Money();
