@@ -1,5 +1,6 @@
 #include "mega_int_text_check.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,7 +44,7 @@ std::vector<std::string> CheckMegaIntText(std::string_view text) {
     expect(digits.substr(0, kept.size()) == kept,
            "the mantissa " + kept + " does not begin the text's digits");
     expect(kept.size() + static_cast<std::size_t>(m.power) == digits.size(),
-           "the value has not as many digits as the text " + shown);
+           "the value and the text differ in their number of digits " + shown);
     return faults;
 }
 
