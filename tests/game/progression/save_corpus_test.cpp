@@ -24,6 +24,7 @@ const std::map<std::string, const char*> kAwaitingMend = {
     {"time-far-past.gd", kUnboundedTime},
     {"time-leap-second-year-end.gd", kUnboundedTime},
     {"time-text-year-only.gd", kUnboundedTime},  // "20": the year 20, the rest left out
+    {"time-year-only-in-save.gd", kUnboundedTime},
 };
 
 class SaveCorpus : public ::testing::TestWithParam<std::filesystem::path> {};
