@@ -2,7 +2,7 @@
 // sound record or be refused with a reason.
 #include <gtest/gtest.h>
 
-#include <map>
+#include <set>
 #include <string>
 
 #include "save_input_check.hpp"
@@ -11,28 +11,22 @@
 namespace game::testing {
 namespace {
 
-// Saves that still break the loader, each replayed again once its mend lands (the sanitizers
-// stop the whole test program on them, so they are skipped until then).
-const char* const kUnboundedTime =
-    "a lastPlayed before 1677-09-22 or after 2262-04-11 overflows the clock's nanoseconds in "
-    "ParseUtc "
-    "(signed overflow); skipped until the loader refuses times it cannot hold";
-const std::map<std::string, const char*> kAwaitingMend = {
-    {"time-after-2262.gd", kUnboundedTime},
-    {"time-before-1677.gd", kUnboundedTime},
-    {"time-far-future.gd", kUnboundedTime},
-    {"time-far-past.gd", kUnboundedTime},
-    {"time-leap-second-year-end.gd", kUnboundedTime},
-    {"time-text-year-only.gd", kUnboundedTime},  // "20": the year 20, the rest left out
-    {"time-year-only-in-save.gd", kUnboundedTime},
+// Saves whose lastPlayed lies before 1677-09-22 or after 2262-04-11 overflow the clock's
+// nanoseconds in ParseUtc, and the sanitizers stop the whole test program on them: they are
+// replayed again once the loader refuses times it cannot hold.
+const std::set<std::string> kUnboundedTimes = {
+    "time-after-2262.gd",        "time-before-1677.gd",          "time-far-future.gd",
+    "time-far-past.gd",          "time-leap-second-year-end.gd",
+    "time-text-year-only.gd",  // "20": read as the year 20, the rest left out
+    "time-year-only-in-save.gd",
 };
 
 class SaveCorpus : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(SaveCorpus, LoadsSoundlyOrIsRefused) {
-    if (const auto known = kAwaitingMend.find(GetParam().filename().string());
-        known != kAwaitingMend.end())
-        GTEST_SKIP() << known->second;
+    if (kUnboundedTimes.count(GetParam().filename().string()))
+        GTEST_SKIP() << "skipped until the loader refuses a time beyond what the clock holds "
+                        "(ParseUtc overflows the nanoseconds: signed overflow)";
     const std::string bytes = ReadCorpusFile(GetParam());
     for (const std::string& fault : CheckSaveText(bytes)) ADD_FAILURE() << fault;
 }
