@@ -5,26 +5,31 @@
 #include <set>
 #include <string>
 
+#include "game/progression/save_record.hpp"
 #include "save_input_check.hpp"
 #include "support/corpus.hpp"
 
 namespace game::testing {
 namespace {
 
-// Saves whose lastPlayed lies before 1677-09-22 or after 2262-04-11 overflow the clock's
-// nanoseconds in ParseUtc, and the sanitizers stop the whole test program on them: they are
-// replayed again once the loader refuses times it cannot hold.
+// Until the loader bounds the times it accepts, a lastPlayed before 1677-09-22 or after
+// 2262-04-11 overflows the clock's nanoseconds in ParseUtc and the sanitizers stop the whole
+// test program: those saves wait for the bound. A time in 2250 still fits the clock, so
+// reading one shows safely whether the bound is there.
 const std::set<std::string> kUnboundedTimes = {
     "time-after-2262.gd",        "time-before-1677.gd",          "time-far-future.gd",
     "time-far-past.gd",          "time-leap-second-year-end.gd",
     "time-text-year-only.gd",  // "20": read as the year 20, the rest left out
     "time-year-only-in-save.gd",
 };
+bool LoaderBoundsTimes() {
+    return !ParseUtc("2250-01-01T00:00:00Z");
+}
 
 class SaveCorpus : public ::testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(SaveCorpus, LoadsSoundlyOrIsRefused) {
-    if (kUnboundedTimes.count(GetParam().filename().string()))
+    if (kUnboundedTimes.count(GetParam().filename().string()) && !LoaderBoundsTimes())
         GTEST_SKIP() << "skipped until the loader refuses a time beyond what the clock holds "
                         "(ParseUtc overflows the nanoseconds: signed overflow)";
     const std::string bytes = ReadCorpusFile(GetParam());
