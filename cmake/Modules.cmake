@@ -14,6 +14,16 @@ if(HALCYRA_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(HALCYRA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HALCYRA_FUZZ needs clang with libFuzzer (the Debian package clang); "
+                        "this build uses ${CMAKE_CXX_COMPILER_ID}. Configure with: cmake --preset fuzz")
+  endif()
+  # Coverage feedback for libFuzzer from every library a fuzz target links; the targets
+  # themselves link the fuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 set(HALCYRA_ENGINE_MODULES "" CACHE INTERNAL "")
 
 # halcyra_engine_module(NAME n DIRS folder... DEPS target...) builds engine_<n> from the

@@ -1,0 +1,1 @@
+"halcyra-save"

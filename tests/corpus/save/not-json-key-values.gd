@@ -1,0 +1,3 @@
+format=halcyra-save
+version=1
+currentLevel=7

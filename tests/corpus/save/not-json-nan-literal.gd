@@ -1,0 +1,1 @@
+{"format":"halcyra-save","version":1,"otherData":{"money":{"power":0,"val":NaN}}}

@@ -1,0 +1,1 @@
+{"version":1,"otherData":{"currentLevel":9}}

@@ -1,0 +1,1 @@
+{"format":"other-game","version":1,"otherData":{"currentLevel":9}}

@@ -1,0 +1,1 @@
+{"format":"halcyra-save","version":1,"planetData":{"structureLevels":[12,3,0,0,0,0,0,0],"planetLevel":0},"otherData":[1,2],"camShakeAcive":true,"antiAliasActive":true,"fpsActive":false,"qualityLevel":3,"screenLevel":3,"resLevel":1,"enableShipMarker":true,"trackStates":[true,true,true,true],"AutoFire":true,"HoldNextLevel":false,"highscore":1475}

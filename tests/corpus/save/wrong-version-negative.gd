@@ -1,0 +1,1 @@
+{"format":"halcyra-save","version":-7}

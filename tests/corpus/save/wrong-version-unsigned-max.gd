@@ -1,0 +1,1 @@
+{"format":"halcyra-save","version":18446744073709551615}
