@@ -24,6 +24,7 @@ struct State {
     std::bitset<kKeyCount> held, down, up;
     std::array<bool, kMouseButtonCount> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mouse{0.0f};
+    bool mouseSeen = false;
     std::vector<Touch> touches;
     std::vector<int> endPending;  // touches that began and ended between two frames
     std::array<float, kAxisCount> pad{};
@@ -37,9 +38,15 @@ State& S() {
     return state;
 }
 
-std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
-bool ValidKey(KeyCode key) { return key > KeyCode::None && key < KeyCode::Count; }
-bool ValidButton(int button) { return button >= 0 && button < kMouseButtonCount; }
+std::size_t Index(KeyCode key) {
+    return static_cast<std::size_t>(key);
+}
+bool ValidKey(KeyCode key) {
+    return key > KeyCode::None && key < KeyCode::Count;
+}
+bool ValidButton(int button) {
+    return button >= 0 && button < kMouseButtonCount;
+}
 
 std::vector<AxisState> StandardAxes() {
     using K = KeyCode;
@@ -83,7 +90,8 @@ AxisState* Find(std::string_view name) {
 }
 
 bool AnyOf(const std::vector<KeyCode>& keys, const std::bitset<kKeyCount>& bits) {
-    return std::any_of(keys.begin(), keys.end(), [&](KeyCode k) { return ValidKey(k) && bits[Index(k)]; });
+    return std::any_of(keys.begin(), keys.end(),
+                       [&](KeyCode k) { return ValidKey(k) && bits[Index(k)]; });
 }
 
 float KeyTarget(const AxisSettings& a) {
@@ -91,7 +99,9 @@ float KeyTarget(const AxisSettings& a) {
     return (AnyOf(a.positive, s.held) ? 1.0f : 0.0f) - (AnyOf(a.negative, s.held) ? 1.0f : 0.0f);
 }
 
-float PadValue(const AxisSettings& a) { return a.usesPadAxis ? Input::GetPadAxis(a.padAxis) : 0.0f; }
+float PadValue(const AxisSettings& a) {
+    return a.usesPadAxis ? Input::GetPadAxis(a.padAxis) : 0.0f;
+}
 
 void Press(KeyCode key) {
     State& s = S();
@@ -117,62 +127,74 @@ void Apply(const InputEvent& e) {
     State& s = S();
     using Kind = InputEvent::Kind;
     switch (e.kind) {
-    case Kind::KeyDown: Press(e.key); break;
-    case Kind::KeyUp: Release(e.key); break;
-    case Kind::MouseMove: s.mouse = e.position; break;
-    case Kind::MouseDown:
-        s.mouse = e.position;
-        if (ValidButton(e.button) && !s.mouseHeld[e.button]) {
-            s.mouseHeld[e.button] = true;
-            s.mouseDown[e.button] = true;
-        }
-        break;
-    case Kind::MouseUp:
-        s.mouse = e.position;
-        if (ValidButton(e.button) && s.mouseHeld[e.button]) {
-            s.mouseHeld[e.button] = false;
-            s.mouseUp[e.button] = true;
-        }
-        break;
-    case Kind::TouchDown:
-        if (Touch* t = FindTouch(e.fingerId)) {
-            t->position = e.position;
-            t->phase = TouchPhase::Began;
-        } else {
-            s.touches.push_back(Touch{e.fingerId, e.position, Vec2{0.0f}, TouchPhase::Began});
-        }
-        break;
-    case Kind::TouchMove:
-        if (Touch* t = FindTouch(e.fingerId)) {
-            t->deltaPosition += e.position - t->position;
-            t->position = e.position;
-            if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
-        }
-        break;
-    case Kind::TouchUp:
-        if (Touch* t = FindTouch(e.fingerId)) {
-            t->deltaPosition += e.position - t->position;
-            t->position = e.position;
-            // Let a tap that began this frame be seen beginning before it ends.
-            if (t->phase == TouchPhase::Began) s.endPending.push_back(t->fingerId);
-            else t->phase = TouchPhase::Ended;
-        }
-        break;
-    case Kind::PadAxisMove:
-        if (static_cast<std::size_t>(e.axis) < kAxisCount) s.pad[static_cast<std::size_t>(e.axis)] = Clamp(e.value, -1.0f, 1.0f);
-        break;
-    case Kind::FocusLost:
-        for (std::size_t k = 0; k < kKeyCount; ++k)
-            if (s.held[k]) Release(static_cast<KeyCode>(k));
-        for (int b = 0; b < kMouseButtonCount; ++b)
-            if (s.mouseHeld[b]) {
-                s.mouseHeld[b] = false;
-                s.mouseUp[b] = true;
+        case Kind::KeyDown:
+            Press(e.key);
+            break;
+        case Kind::KeyUp:
+            Release(e.key);
+            break;
+        case Kind::MouseMove:
+            s.mouse = e.position;
+            s.mouseSeen = true;
+            break;
+        case Kind::MouseDown:
+            s.mouse = e.position;
+            s.mouseSeen = true;
+            if (ValidButton(e.button) && !s.mouseHeld[e.button]) {
+                s.mouseHeld[e.button] = true;
+                s.mouseDown[e.button] = true;
             }
-        s.pad.fill(0.0f);
-        // The fingers' own ends may never come once the window is gone: cancel them.
-        for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
-        break;
+            break;
+        case Kind::MouseUp:
+            s.mouse = e.position;
+            s.mouseSeen = true;
+            if (ValidButton(e.button) && s.mouseHeld[e.button]) {
+                s.mouseHeld[e.button] = false;
+                s.mouseUp[e.button] = true;
+            }
+            break;
+        case Kind::TouchDown:
+            if (Touch* t = FindTouch(e.fingerId)) {
+                t->position = e.position;
+                t->phase = TouchPhase::Began;
+            } else {
+                s.touches.push_back(Touch{e.fingerId, e.position, Vec2{0.0f}, TouchPhase::Began});
+            }
+            break;
+        case Kind::TouchMove:
+            if (Touch* t = FindTouch(e.fingerId)) {
+                t->deltaPosition += e.position - t->position;
+                t->position = e.position;
+                if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+            }
+            break;
+        case Kind::TouchUp:
+            if (Touch* t = FindTouch(e.fingerId)) {
+                t->deltaPosition += e.position - t->position;
+                t->position = e.position;
+                // Let a tap that began this frame be seen beginning before it ends.
+                if (t->phase == TouchPhase::Began)
+                    s.endPending.push_back(t->fingerId);
+                else
+                    t->phase = TouchPhase::Ended;
+            }
+            break;
+        case Kind::PadAxisMove:
+            if (static_cast<std::size_t>(e.axis) < kAxisCount)
+                s.pad[static_cast<std::size_t>(e.axis)] = Clamp(e.value, -1.0f, 1.0f);
+            break;
+        case Kind::FocusLost:
+            for (std::size_t k = 0; k < kKeyCount; ++k)
+                if (s.held[k]) Release(static_cast<KeyCode>(k));
+            for (int b = 0; b < kMouseButtonCount; ++b)
+                if (s.mouseHeld[b]) {
+                    s.mouseHeld[b] = false;
+                    s.mouseUp[b] = true;
+                }
+            s.pad.fill(0.0f);
+            // The fingers' own ends may never come once the window is gone: cancel them.
+            for (auto& t : s.touches) t.phase = TouchPhase::Canceled;
+            break;
     }
 }
 
@@ -183,7 +205,8 @@ void AgeTouches() {
     });
     for (auto& t : s.touches) {
         t.deltaPosition = Vec2{0.0f};
-        const bool ending = std::find(s.endPending.begin(), s.endPending.end(), t.fingerId) != s.endPending.end();
+        const bool ending =
+            std::find(s.endPending.begin(), s.endPending.end(), t.fingerId) != s.endPending.end();
         t.phase = ending ? TouchPhase::Ended : TouchPhase::Stationary;
     }
     s.endPending.clear();
@@ -221,21 +244,43 @@ bool Input::GetButtonUp(std::string_view name) {
     return a && AnyOf(a->settings.positive, S().up);
 }
 
-bool Input::GetKey(KeyCode key) { return ValidKey(key) && S().held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return ValidKey(key) && S().down[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return ValidKey(key) && S().up[Index(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return ValidKey(key) && S().held[Index(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return ValidKey(key) && S().down[Index(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return ValidKey(key) && S().up[Index(key)];
+}
 bool Input::AnyKeyDown() {
     const State& s = S();
-    return s.down.any() || std::find(s.mouseDown.begin(), s.mouseDown.end(), true) != s.mouseDown.end();
+    return s.down.any() ||
+           std::find(s.mouseDown.begin(), s.mouseDown.end(), true) != s.mouseDown.end();
 }
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && S().mouseHeld[button]; }
-bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && S().mouseDown[button]; }
-bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && S().mouseUp[button]; }
-Vec2 Input::MousePosition() { return S().mouse; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && S().mouseHeld[button];
+}
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && S().mouseDown[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && S().mouseUp[button];
+}
+Vec2 Input::MousePosition() {
+    return S().mouse;
+}
+bool Input::MousePresent() {
+    return S().mouseSeen;
+}
 
-const std::vector<Touch>& Input::Touches() { return S().touches; }
-int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
+const std::vector<Touch>& Input::Touches() {
+    return S().touches;
+}
+int Input::TouchCount() {
+    return static_cast<int>(S().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& touches = S().touches;
     if (index < 0 || index >= static_cast<int>(touches.size())) {
@@ -275,13 +320,16 @@ const AxisSettings* Input::FindAxis(std::string_view name) {
     return nullptr;
 }
 
-void Input::Queue(const InputEvent& event) { S().queue.push_back(event); }
+void Input::Queue(const InputEvent& event) {
+    S().queue.push_back(event);
+}
 
 Vec2 Input::QueuedMousePosition() {
     const State& s = S();
     using Kind = InputEvent::Kind;
     for (auto it = s.queue.rbegin(); it != s.queue.rend(); ++it)
-        if (it->kind == Kind::MouseMove || it->kind == Kind::MouseDown || it->kind == Kind::MouseUp) return it->position;
+        if (it->kind == Kind::MouseMove || it->kind == Kind::MouseDown || it->kind == Kind::MouseUp)
+            return it->position;
     return s.mouse;
 }
 
@@ -300,7 +348,8 @@ void Input::NewFrame(float deltaTime) {
     const float dt = std::max(deltaTime, 0.0f);
     for (auto& a : s.axes) {
         const float target = KeyTarget(a.settings);
-        if (a.settings.snap && target != 0.0f && a.value != 0.0f && Sign(target) != Sign(a.value)) a.value = 0.0f;
+        if (a.settings.snap && target != 0.0f && a.value != 0.0f && Sign(target) != Sign(a.value))
+            a.value = 0.0f;
         const float rate = target != 0.0f ? a.settings.sensitivity : a.settings.gravity;
         a.value = MoveTowards(a.value, target, rate * dt);
     }
@@ -315,6 +364,7 @@ void Input::Reset() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.mouse = Vec2{0.0f};
+    s.mouseSeen = false;
     s.touches.clear();
     s.endPending.clear();
     s.pad.fill(0.0f);

@@ -6,9 +6,9 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
-#include "engine/ui/ui_graphics.hpp"
 
 namespace engine {
 namespace {
@@ -33,44 +33,60 @@ void Send(GameObject* object, F call) {
     for (PointerHandler* h : HandlersOn(*object)) call(*h);
 }
 
-Selectable* SelectableOn(GameObject* object) { return object ? object->GetComponent<Selectable>() : nullptr; }
+Selectable* SelectableOn(GameObject* object) {
+    return object ? object->GetComponent<Selectable>() : nullptr;
+}
 
 bool DirectionHeld(MoveDirection d) {
     constexpr float kStick = 0.5f;
     switch (d) {
-    case MoveDirection::Left:
-        return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::PadDpadLeft) || Input::GetPadAxis(PadAxis::LeftX) < -kStick;
-    case MoveDirection::Right:
-        return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::PadDpadRight) || Input::GetPadAxis(PadAxis::LeftX) > kStick;
-    case MoveDirection::Up:
-        return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::PadDpadUp) || Input::GetPadAxis(PadAxis::LeftY) > kStick;
-    case MoveDirection::Down:
-        return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::PadDpadDown) || Input::GetPadAxis(PadAxis::LeftY) < -kStick;
+        case MoveDirection::Left:
+            return Input::GetKey(KeyCode::LeftArrow) || Input::GetKey(KeyCode::PadDpadLeft) ||
+                   Input::GetPadAxis(PadAxis::LeftX) < -kStick;
+        case MoveDirection::Right:
+            return Input::GetKey(KeyCode::RightArrow) || Input::GetKey(KeyCode::PadDpadRight) ||
+                   Input::GetPadAxis(PadAxis::LeftX) > kStick;
+        case MoveDirection::Up:
+            return Input::GetKey(KeyCode::UpArrow) || Input::GetKey(KeyCode::PadDpadUp) ||
+                   Input::GetPadAxis(PadAxis::LeftY) > kStick;
+        case MoveDirection::Down:
+            return Input::GetKey(KeyCode::DownArrow) || Input::GetKey(KeyCode::PadDpadDown) ||
+                   Input::GetPadAxis(PadAxis::LeftY) < -kStick;
     }
     return false;
 }
 
 bool DirectionPressed(MoveDirection d) {
     switch (d) {
-    case MoveDirection::Left: return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PadDpadLeft);
-    case MoveDirection::Right: return Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::PadDpadRight);
-    case MoveDirection::Up: return Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::PadDpadUp);
-    case MoveDirection::Down: return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::PadDpadDown);
+        case MoveDirection::Left:
+            return Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::PadDpadLeft);
+        case MoveDirection::Right:
+            return Input::GetKeyDown(KeyCode::RightArrow) ||
+                   Input::GetKeyDown(KeyCode::PadDpadRight);
+        case MoveDirection::Up:
+            return Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::PadDpadUp);
+        case MoveDirection::Down:
+            return Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::PadDpadDown);
     }
     return false;
 }
 
-constexpr MoveDirection kDirections[] = {MoveDirection::Left, MoveDirection::Up, MoveDirection::Right, MoveDirection::Down};
+constexpr MoveDirection kDirections[] = {MoveDirection::Left, MoveDirection::Up,
+                                         MoveDirection::Right, MoveDirection::Down};
 
 }  // namespace
 
-void EventSystem::OnEnable() { current_ = this; }
+void EventSystem::OnEnable() {
+    current_ = this;
+}
 
 void EventSystem::OnDisable() {
     if (current_ == this) current_ = nullptr;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { Select(object, focusVisible_); }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    Select(object, focusVisible_);
+}
 
 void EventSystem::Select(GameObject* object, bool byKeys) {
     GameObject* old = selected_.Get();
@@ -104,16 +120,36 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
     return pointers_.back();
 }
 
-void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release) {
+GameObject* EventSystem::HitTest(Vec2 position) {
+    if (!graphicsCollected_) {
+        frameGraphics_ = CollectAllGraphics();
+        graphicsCollected_ = true;
+    }
+    const Graphic* hit = RaycastTopGraphic(frameGraphics_, position);
+    return hit ? HandlerObject(*hit) : nullptr;
+}
+
+bool EventSystem::RefreshCanvases() {
+    std::vector<std::pair<const Canvas*, std::uint64_t>> now;
+    for (Canvas* c : Canvas::SortedRootCanvases()) {
+        c->Tree().Refresh(*c);
+        now.emplace_back(c, c->Tree().Version());
+    }
+    const bool changed = now != canvasVersions_;
+    canvasVersions_ = std::move(now);
+    return changed;
+}
+
+void EventSystem::ProcessPointer(Pointer& p, Vec2 position, bool down, Release release,
+                                 bool retest) {
     PointerEventData e;
     e.pointerId = p.id;
     e.position = position;
     e.delta = p.seen ? position - p.position : Vec2{0.0f};
     e.pressPosition = p.pressPosition;
-    p.seen = true;
 
-    const Graphic* hit = RaycastTopGraphic(graphics, position);
-    GameObject* target = hit ? HandlerObject(*hit) : nullptr;
+    GameObject* target = retest || !p.seen ? HitTest(position) : p.hovered.Get();
+    p.seen = true;
     if (p.hovered.Get() != target) {
         Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
         p.hovered = target;
@@ -134,13 +170,15 @@ void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Poin
         p.pressed.Reset();
         Send(pressed, [&](PointerHandler& h) { h.OnPointerUp(e); });
         // A cancelled finger lets go of what it held without choosing it.
-        if (release == Release::Up && pressed && pressed == target) Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
+        if (release == Release::Up && pressed && pressed == target)
+            Send(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
     }
     p.position = position;
 }
 
 void EventSystem::Update() {
-    const auto graphics = CollectAllGraphics();
+    const bool interfaceChanged = RefreshCanvases();
+    graphicsCollected_ = false;
     const auto& touches = Input::Touches();
     if (!touches.empty()) {
         // Fingers drive the pointers; the mouse SDL makes from them would count twice.
@@ -149,7 +187,9 @@ void EventSystem::Update() {
                                     : t.phase == TouchPhase::Canceled ? Release::Cancel
                                                                       : Release::None;
             Pointer& p = PointerFor(t.fingerId);
-            ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, release);
+            ProcessPointer(
+                p, t.position, t.phase == TouchPhase::Began, release,
+                interfaceChanged || t.phase != TouchPhase::Stationary || t.position != p.position);
             if (release != Release::None) {
                 PointerEventData e;
                 e.pointerId = t.fingerId;
@@ -159,11 +199,18 @@ void EventSystem::Update() {
                 p.seen = false;
             }
         }
-        std::erase_if(pointers_, [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
-    } else {
-        ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(), Input::GetMouseButtonDown(kMouseLeft),
-                       Input::GetMouseButtonUp(kMouseLeft) ? Release::Up : Release::None);
+        std::erase_if(pointers_,
+                      [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
+    } else if (Input::MousePresent()) {
+        Pointer& mouse = PointerFor(PointerEventData::kMouse);
+        const Vec2 position = Input::MousePosition();
+        const bool down = Input::GetMouseButtonDown(kMouseLeft);
+        const bool up = Input::GetMouseButtonUp(kMouseLeft);
+        ProcessPointer(mouse, position, down, up ? Release::Up : Release::None,
+                       interfaceChanged || down || up || position != mouse.position);
     }
+    // Nothing collected may outlive the frame: graphics can go before the next one.
+    frameGraphics_.clear();
     ProcessNavigation();
 }
 

@@ -5,18 +5,24 @@
 // - one selected object has the focus; arrows, the d-pad and the left stick move it to
 //   the nearest selectable in that direction (repeating while held), "Submit" (Enter,
 //   pad A) presses it and "Cancel" (Escape, back, pad B) is passed to it.
+// A pointer is hit-tested again only when it moved, pressed or let go, or when something
+// in the interface changed since the last frame; otherwise it stays over what it was
+// over. Without a mouse (headless, or before it first reports) only fingers are tested.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/ui_graphics.hpp"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
-struct GraphicEntry;
 
 class EventSystem : public Component {
 public:
@@ -56,12 +62,19 @@ private:
     // How a pointer let go this frame: released (a click when over what it pressed) or
     // cancelled (never a click).
     enum class Release { None, Up, Cancel };
-    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position, bool down, Release release);
+    void ProcessPointer(Pointer& p, Vec2 position, bool down, Release release, bool retest);
+    // The handler object under a screen point (the graphics collected once a frame).
+    GameObject* HitTest(Vec2 position);
+    // Brings every root canvas up to date; true when any of them changed since last time.
+    bool RefreshCanvases();
     void ProcessNavigation();
     Pointer& PointerFor(int id);
     void Select(GameObject* object, bool byKeys);
 
     std::vector<Pointer> pointers_;
+    std::vector<std::pair<const Canvas*, std::uint64_t>> canvasVersions_;
+    std::vector<GraphicEntry> frameGraphics_;
+    bool graphicsCollected_ = false;
     Ref<GameObject> selected_;
     bool focusVisible_ = false;
     int heldDirection_ = -1;
