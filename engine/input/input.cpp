@@ -24,6 +24,7 @@ struct State {
     std::bitset<kKeyCount> held, down, up;
     std::array<bool, kMouseButtonCount> mouseHeld{}, mouseDown{}, mouseUp{};
     Vec2 mouse{0.0f};
+    bool mouseSeen = false;
     std::vector<Touch> touches;
     std::vector<int> endPending;  // touches that began and ended between two frames
     std::array<float, kAxisCount> pad{};
@@ -136,9 +137,11 @@ void Apply(const InputEvent& e) {
             break;
         case Kind::MouseMove:
             s.mouse = e.position;
+            s.mouseSeen = true;
             break;
         case Kind::MouseDown:
             s.mouse = e.position;
+            s.mouseSeen = true;
             if (ValidButton(e.button) && !s.mouseHeld[e.button]) {
                 s.mouseHeld[e.button] = true;
                 s.mouseDown[e.button] = true;
@@ -146,6 +149,7 @@ void Apply(const InputEvent& e) {
             break;
         case Kind::MouseUp:
             s.mouse = e.position;
+            s.mouseSeen = true;
             if (ValidButton(e.button) && s.mouseHeld[e.button]) {
                 s.mouseHeld[e.button] = false;
                 s.mouseUp[e.button] = true;
@@ -269,6 +273,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vec2 Input::MousePosition() {
     return S().mouse;
 }
+bool Input::MousePresent() {
+    return S().mouseSeen;
+}
 
 const std::vector<Touch>& Input::Touches() {
     return S().touches;
@@ -366,6 +373,7 @@ void Input::Reset() {
     s.mouseDown.fill(false);
     s.mouseUp.fill(false);
     s.mouse = Vec2{0.0f};
+    s.mouseSeen = false;
     s.touches.clear();
     s.endPending.clear();
     s.pad.fill(0.0f);

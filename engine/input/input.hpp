@@ -86,6 +86,9 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 MousePosition();
+    // Whether the mouse has reported at all (moved or pressed) since the start: headless,
+    // or before it first enters the window, there is no mouse pointer anywhere.
+    static bool MousePresent();
 
     // Fingers on the screen this frame; an ended touch is listed (phase Ended) for the
     // frame it ended in. Losing the focus cancels every finger (phase Canceled, listed

@@ -5,9 +5,13 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->ActiveInHierarchy() && !destroyQueued_;
@@ -16,6 +20,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    if (owner_) owner_->transform().NoteShapeChange();
     if (!owner_ || owner_->held_ || !owner_->ActiveInHierarchy() || !awoken_) return;
     if (on) {
         owner_->scene().Activate(*this);
@@ -29,16 +34,24 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return scene().StartRoutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { scene().StopRoutine(*this, handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    scene().StopRoutine(*this, handle);
+}
 
-void Component::StopAllCoroutines() { scene().StopRoutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    scene().StopRoutinesOf(*this);
+}
 
 void Component::Invoke(std::function<void()> callback, float seconds) {
     scene().AddInvoke(*this, std::move(callback), seconds);
 }
 
-void Component::CancelInvoke() { scene().CancelInvokes(*this); }
+void Component::CancelInvoke() {
+    scene().CancelInvokes(*this);
+}
 
-bool Component::IsInvoking() const { return scene().HasInvokes(*this); }
+bool Component::IsInvoking() const {
+    return scene().HasInvokes(*this);
+}
 
 }  // namespace engine

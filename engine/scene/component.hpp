@@ -38,6 +38,9 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationFocus(bool) {}
+    // This object or an ancestor was given a new parent (sent through the whole moved
+    // subtree, active or not, before activation follows the new parent).
+    virtual void OnTransformParentChanged() {}
 
     // Runs `routine` at once up to its first wait. Inactive objects cannot run routines.
     RoutineHandle StartCoroutine(Routine routine);

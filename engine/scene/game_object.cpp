@@ -17,14 +17,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
+    transform_.NoteShapeChange();
     scene_.Register(c);
     if (!held_ && activeInHierarchy_) scene_.Activate(c);
 }
 
-bool GameObject::DestroyPending() const {
-    for (const Transform* t = &transform_; t; t = t->Parent())
-        if (t->gameObject().destroyQueued_) return true;
-    return false;
+void GameObject::RefreshDestroyPending() {
+    const Transform* parent = transform_.Parent();
+    destroyPending_ = destroyQueued_ || (parent && parent->gameObject().destroyPending_);
+    for (Transform* child : transform_.Children()) child->gameObject().RefreshDestroyPending();
 }
 
 bool GameObject::ParentActive() const {
@@ -35,10 +37,23 @@ bool GameObject::ParentActive() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    transform_.NoteShapeChange();
     RefreshActive(true);
 }
 
-void GameObject::OnParentChanged() { RefreshActive(true); }
+namespace {
+void TellParentChanged(Transform& t) {
+    const auto& components = t.gameObject().Components();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformParentChanged();
+    for (Transform* child : t.Children()) TellParentChanged(*child);
+}
+}  // namespace
+
+void GameObject::OnParentChanged() {
+    RefreshDestroyPending();
+    TellParentChanged(transform_);
+    RefreshActive(true);
+}
 
 void GameObject::RefreshActive(bool notify) {
     const bool now = activeSelf_ && ParentActive();
@@ -50,8 +65,10 @@ void GameObject::RefreshActive(bool notify) {
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
         if (!hooks) break;
         Component& c = *components_[i];
-        if (now) scene_.Activate(c);
-        else scene_.Deactivate(c);
+        if (now)
+            scene_.Activate(c);
+        else
+            scene_.Deactivate(c);
         if (activeInHierarchy_ != now) return;  // a hook flipped it back; that call did the rest
     }
     const std::vector<Transform*> children = transform_.Children();

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Scene::Scene() { active_ = this; }
+Scene::Scene() {
+    active_ = this;
+}
 
 Scene::~Scene() {
     Clear(false);
@@ -26,6 +28,8 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
         parent->children_.push_back(&object.transform_);
         object.held_ = parent->gameObject().held_;
         object.activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
+        object.destroyPending_ = parent->gameObject().destroyPending_;
+        parent->NoteShapeChange();
     } else {
         roots_.push_back(&object.transform_);
     }
@@ -201,6 +205,8 @@ void Scene::Destroy(GameObject& object, float delay) {
     }
     if (object.destroyQueued_) return;
     object.destroyQueued_ = true;
+    object.RefreshDestroyPending();
+    object.transform_.NoteShapeChange();
     destroyQueue_.emplace_back(&object);
 }
 
@@ -211,6 +217,8 @@ void Scene::Destroy(Component& component, float delay) {
     }
     if (component.destroyQueued_) return;
     component.destroyQueued_ = true;
+    component.owner_->ForgetLookups();
+    component.owner_->transform_.NoteShapeChange();
     componentDestroyQueue_.emplace_back(&component);
 }
 
@@ -244,7 +252,7 @@ void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
         for (std::size_t i = first; i < doomed.size(); ++i) doomed[i]->doomed_ = true;
     }
     for (GameObject* o : doomed) {
-        o->destroyQueued_ = true;
+        o->destroyQueued_ = o->destroyPending_ = true;
         for (auto& c : o->components_)
             if (c->enableCalled_) {
                 c->enableCalled_ = false;
@@ -267,6 +275,7 @@ void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
             ++deadComponents_;
             c->MarkDead();
         }
+        o->ForgetLookups();
         o->MarkDead();
     }
     if (queuedForStart)
@@ -274,7 +283,10 @@ void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
     std::erase_if(roots_, [](const Transform* t) { return t->gameObject().doomed_; });
     for (GameObject* o : doomed) {
         Transform* parent = o->transform_.parent_;
-        if (parent && !parent->gameObject().doomed_) std::erase(parent->children_, &o->transform_);
+        if (parent && !parent->gameObject().doomed_) {
+            std::erase(parent->children_, &o->transform_);
+            parent->NoteShapeChange();
+        }
     }
     // Children first keeps every parent alive while its subtree is taken apart.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
@@ -302,8 +314,11 @@ void Scene::DestroyComponentNow(Component& c) {
     components_[c.slot_] = nullptr;
     ++deadComponents_;
     c.MarkDead();
-    auto& list = c.owner_->components_;
-    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    GameObject& owner = *c.owner_;
+    std::erase_if(owner.components_,
+                  [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    owner.ForgetLookups();
+    owner.transform_.NoteShapeChange();
 }
 
 void Scene::CompactComponents() {
@@ -318,7 +333,8 @@ void Scene::Clear(bool keepPersistent) {
     FlushDestroyed();
     std::vector<GameObject*> doomed;
     for (Transform* root : roots_)
-        if (!(keepPersistent && root->gameObject().persistent_)) doomed.push_back(&root->gameObject());
+        if (!(keepPersistent && root->gameObject().persistent_))
+            doomed.push_back(&root->gameObject());
     DestroyObjects(doomed);
     FlushDestroyed();
     if (!keepPersistent) {
@@ -400,24 +416,32 @@ bool Scene::IsRoutineRunning(RoutineHandle handle) const {
 }
 
 std::size_t Scene::RoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(
-        routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const auto& s) { return !s->finished; }));
 }
 
 bool Scene::Due(const RoutineState& state, WaitKind phase) const {
     const WaitCondition& w = state.wait;
     switch (phase) {
-        case WaitKind::FixedStep: return w.kind == WaitKind::FixedStep && fixedStepCount_ >= w.mark;
-        case WaitKind::EndOfFrame: return w.kind == WaitKind::EndOfFrame;
-        default: break;
+        case WaitKind::FixedStep:
+            return w.kind == WaitKind::FixedStep && fixedStepCount_ >= w.mark;
+        case WaitKind::EndOfFrame:
+            return w.kind == WaitKind::EndOfFrame;
+        default:
+            break;
     }
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return Time::frameCount > w.mark;
-        case WaitKind::Seconds: return Time::time >= w.until;
-        case WaitKind::Realtime: return Time::unscaledTime >= w.until;
-        case WaitKind::Until: return w.predicate && w.predicate();
-        default: return false;
+        case WaitKind::NextFrame:
+            return Time::frameCount > w.mark;
+        case WaitKind::Seconds:
+            return Time::time >= w.until;
+        case WaitKind::Realtime:
+            return Time::unscaledTime >= w.until;
+        case WaitKind::Until:
+            return w.predicate && w.predicate();
+        default:
+            return false;
     }
 }
 
@@ -440,9 +464,13 @@ void Scene::DropFinishedRoutines() {
     std::erase_if(routines_, [](const auto& s) { return s->finished && !s->running; });
 }
 
-void Scene::ResumeFixedStepRoutines() { ResumeRoutines(WaitKind::FixedStep); }
+void Scene::ResumeFixedStepRoutines() {
+    ResumeRoutines(WaitKind::FixedStep);
+}
 
-void Scene::ResumeEndOfFrameRoutines() { ResumeRoutines(WaitKind::EndOfFrame); }
+void Scene::ResumeEndOfFrameRoutines() {
+    ResumeRoutines(WaitKind::EndOfFrame);
+}
 
 void Scene::ResumeFrameRoutines() {
     ResumeRoutines(WaitKind::NextFrame);
@@ -469,8 +497,10 @@ void Scene::ResumeFrameRoutines() {
     });
     for (const DelayedDestroy& d : due) {
         if (!d.life->alive) continue;
-        if (d.isComponent) Destroy(*static_cast<Component*>(d.target));
-        else Destroy(*static_cast<GameObject*>(d.target));
+        if (d.isComponent)
+            Destroy(*static_cast<Component*>(d.target));
+        else
+            Destroy(*static_cast<GameObject*>(d.target));
     }
 }
 

@@ -35,20 +35,27 @@ void Transform::UpdateWorld() const {
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
     MarkDirty();
+    NoteChange();
 }
 
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
     MarkDirty();
+    NoteChange();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     MarkDirty();
+    NoteChange();
 }
 
-Vec3 Transform::LocalEulerAngles() const { return engine::EulerAngles(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+Vec3 Transform::LocalEulerAngles() const {
+    return engine::EulerAngles(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    SetLocalRotation(Euler(degrees));
+}
 
 Vec3 Transform::Position() const {
     UpdateWorld();
@@ -73,8 +80,12 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     SetRotation(q);
 }
 
-Vec3 Transform::EulerAngles() const { return engine::EulerAngles(Rotation()); }
-void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
+Vec3 Transform::EulerAngles() const {
+    return engine::EulerAngles(Rotation());
+}
+void Transform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(Euler(degrees));
+}
 
 Vec3 Transform::LossyScale() const {
     UpdateWorld();
@@ -86,17 +97,27 @@ const Mat4& Transform::LocalToWorldMatrix() const {
     return world_;
 }
 
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
-Vec3 Transform::TransformPoint(Vec3 p) const { return Vec3(LocalToWorldMatrix() * Vec4(p, 1.0f)); }
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    return Vec3(LocalToWorldMatrix() * Vec4(p, 1.0f));
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 p) const {
     return Vec3(WorldToLocalMatrix() * Vec4(p, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(Vec3 d) const { return Rotation() * d; }
-Vec3 Transform::InverseTransformDirection(Vec3 d) const { return glm::inverse(Rotation()) * d; }
-Vec3 Transform::TransformVector(Vec3 v) const { return Vec3(LocalToWorldMatrix() * Vec4(v, 0.0f)); }
+Vec3 Transform::TransformDirection(Vec3 d) const {
+    return Rotation() * d;
+}
+Vec3 Transform::InverseTransformDirection(Vec3 d) const {
+    return glm::inverse(Rotation()) * d;
+}
+Vec3 Transform::TransformVector(Vec3 v) const {
+    return Vec3(LocalToWorldMatrix() * Vec4(v, 0.0f));
+}
 Vec3 Transform::InverseTransformVector(Vec3 v) const {
     return Vec3(WorldToLocalMatrix() * Vec4(v, 0.0f));
 }
@@ -109,13 +130,17 @@ void Transform::LookAt(Vec3 target, Vec3 up) {
 
 void Transform::Rotate(Vec3 eulerDegrees, Space relativeTo) {
     const Quat q = Euler(eulerDegrees);
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * q);
-    else SetRotation(q * Rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * q);
+    else
+        SetRotation(q * Rotation());
 }
 
 void Transform::Rotate(Vec3 axis, float degrees, Space relativeTo) {
-    if (relativeTo == Space::Self) SetLocalRotation(localRotation_ * AngleAxis(degrees, axis));
-    else SetRotation(AngleAxis(degrees, axis) * Rotation());
+    if (relativeTo == Space::Self)
+        SetLocalRotation(localRotation_ * AngleAxis(degrees, axis));
+    else
+        SetRotation(AngleAxis(degrees, axis) * Rotation());
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -125,8 +150,10 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 void Transform::Translate(Vec3 offset, Space relativeTo) {
-    if (relativeTo == Space::Self) SetPosition(Position() + TransformDirection(offset));
-    else SetPosition(Position() + offset);
+    if (relativeTo == Space::Self)
+        SetPosition(Position() + TransformDirection(offset));
+    else
+        SetPosition(Position() + offset);
 }
 
 std::vector<Transform*>& Transform::SiblingList() {
@@ -140,10 +167,12 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     const Quat rot = Rotation();
     const Vec3 scale = LossyScale();
 
+    NoteShapeChange();
     auto& oldList = SiblingList();
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
     SiblingList().push_back(this);
+    NoteShapeChange();
     dirty_ = false;  // force the dirty mark down the whole subtree
     MarkDirty();
 
@@ -162,6 +191,21 @@ Transform& Transform::Root() {
     Transform* t = this;
     while (t->parent_) t = t->parent_;
     return *t;
+}
+
+const Transform& Transform::Root() const {
+    const Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+void Transform::NoteShapeChange() {
+    Transform& root = Root();
+    root.shapeVersion_ = root.changeVersion_ = ++versions_;
+}
+
+void Transform::NoteChange() {
+    Root().changeVersion_ = ++versions_;
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
@@ -205,8 +249,11 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    NoteShapeChange();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(SiblingList().size()));
+}
 
 }  // namespace engine

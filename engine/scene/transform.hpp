@@ -1,6 +1,12 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. World values are
 // derived lazily: a change marks the object and everything below it dirty.
+//
+// Each root also keeps two version numbers for the tree below it, so what is derived
+// from a whole tree (an interface's list of graphics) can tell at a glance whether it is
+// still current: the shape version changes when objects, components, activation or child
+// order change in the tree, the change version on those and on every move in it.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +20,8 @@ enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner)
+        : owner_(owner), shapeVersion_(++versions_), changeVersion_(versions_) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -50,9 +57,9 @@ public:
     Mat4 WorldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const;
     Vec3 InverseTransformPoint(Vec3 p) const;
-    Vec3 TransformDirection(Vec3 d) const;        // rotation only
+    Vec3 TransformDirection(Vec3 d) const;  // rotation only
     Vec3 InverseTransformDirection(Vec3 d) const;
-    Vec3 TransformVector(Vec3 v) const;           // rotation and scale
+    Vec3 TransformVector(Vec3 v) const;  // rotation and scale
     Vec3 InverseTransformVector(Vec3 v) const;
 
     void LookAt(Vec3 target, Vec3 up = kUp);
@@ -65,6 +72,7 @@ public:
     Transform* Parent() const { return parent_; }
     void SetParent(Transform* parent, bool keepWorld = true);
     Transform& Root();
+    const Transform& Root() const;
     bool IsChildOf(const Transform& other) const;  // true for itself too
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -75,6 +83,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+    std::uint64_t ShapeVersion() const { return Root().shapeVersion_; }
+    std::uint64_t ChangeVersion() const { return Root().changeVersion_; }
+    // Something below the root changed its shape, or only moved or resized.
+    void NoteShapeChange();
+    void NoteChange();
 
 private:
     friend class GameObject;
@@ -96,6 +110,12 @@ private:
     mutable Mat4 world_{1.0f};
     mutable Quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vec3 lossyScale_{1.0f};
+
+    // Meaningful on roots; numbers are never reused, so a tree's version also differs from
+    // any other tree's.
+    static inline std::uint64_t versions_ = 0;
+    std::uint64_t shapeVersion_;
+    std::uint64_t changeVersion_;
 };
 
 }  // namespace engine

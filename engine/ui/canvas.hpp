@@ -9,6 +9,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/ui/canvas_tree.hpp"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     // change of the screen's size, so positions read straight after it are current).
     void Relayout() const;
 
+    // What the interface keeps of this canvas's hierarchy between frames (root canvases).
+    CanvasTree& Tree() { return tree_; }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +59,7 @@ public:
 private:
     static inline std::vector<Canvas*> enabled_;
     EventToken resizeToken_ = 0;
+    CanvasTree tree_;
 };
 
 }  // namespace engine

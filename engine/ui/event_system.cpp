@@ -7,9 +7,9 @@
 #include "engine/core/time.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
-#include "engine/ui/ui_graphics.hpp"
 
 namespace engine {
 namespace {
@@ -121,17 +121,36 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
     return pointers_.back();
 }
 
-void EventSystem::ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p,
-                                 Vec2 position, bool down, Release release) {
+GameObject* EventSystem::HitTest(Vec2 position) {
+    if (!graphicsCollected_) {
+        frameGraphics_ = CollectAllGraphics();
+        graphicsCollected_ = true;
+    }
+    const Graphic* hit = RaycastTopGraphic(frameGraphics_, position);
+    return hit ? HandlerObject(*hit) : nullptr;
+}
+
+bool EventSystem::RefreshCanvases() {
+    std::vector<std::pair<const Canvas*, std::uint64_t>> now;
+    for (Canvas* c : Canvas::SortedRootCanvases()) {
+        c->Tree().Refresh(*c);
+        now.emplace_back(c, c->Tree().Version());
+    }
+    const bool changed = now != canvasVersions_;
+    canvasVersions_ = std::move(now);
+    return changed;
+}
+
+void EventSystem::ProcessPointer(Pointer& p, Vec2 position, bool down, Release release,
+                                 bool retest) {
     PointerEventData e;
     e.pointerId = p.id;
     e.position = position;
     e.delta = p.seen ? position - p.position : Vec2{0.0f};
     e.pressPosition = p.pressPosition;
-    p.seen = true;
 
-    const Graphic* hit = RaycastTopGraphic(graphics, position);
-    GameObject* target = hit ? HandlerObject(*hit) : nullptr;
+    GameObject* target = retest || !p.seen ? HitTest(position) : p.hovered.Get();
+    p.seen = true;
     if (p.hovered.Get() != target) {
         Send(p.hovered.Get(), [&](PointerHandler& h) { h.OnPointerExit(e); });
         p.hovered = target;
@@ -173,7 +192,8 @@ void EventSystem::Forget(Pointer& p, const PointerEventData& e) {
 }
 
 void EventSystem::Update() {
-    const auto graphics = CollectAllGraphics();
+    const bool interfaceChanged = RefreshCanvases();
+    graphicsCollected_ = false;
     const auto& touches = Input::Touches();
     for (Pointer& p : pointers_) p.listed = false;
     if (!touches.empty()) {
@@ -184,7 +204,9 @@ void EventSystem::Update() {
                                                                       : Release::None;
             Pointer& p = PointerFor(t.fingerId);
             p.listed = true;
-            ProcessPointer(graphics, p, t.position, t.phase == TouchPhase::Began, release);
+            ProcessPointer(
+                p, t.position, t.phase == TouchPhase::Began, release,
+                interfaceChanged || t.phase != TouchPhase::Stationary || t.position != p.position);
             if (release != Release::None) {
                 PointerEventData e;
                 e.pointerId = t.fingerId;
@@ -199,10 +221,13 @@ void EventSystem::Update() {
             e.position = Input::MousePosition();
             LetGo(mouse, e);
         }
-    } else {
-        ProcessPointer(graphics, PointerFor(PointerEventData::kMouse), Input::MousePosition(),
-                       Input::GetMouseButtonDown(kMouseLeft),
-                       Input::GetMouseButtonUp(kMouseLeft) ? Release::Up : Release::None);
+    } else if (Input::MousePresent()) {
+        Pointer& mouse = PointerFor(PointerEventData::kMouse);
+        const Vec2 position = Input::MousePosition();
+        const bool down = Input::GetMouseButtonDown(kMouseLeft);
+        const bool up = Input::GetMouseButtonUp(kMouseLeft);
+        ProcessPointer(mouse, position, down, up ? Release::Up : Release::None,
+                       interfaceChanged || down || up || position != mouse.position);
     }
     // A finger that vanished without ending (the input was reset, or this system was off
     // when it ended) must not hold its widget for ever.
@@ -215,6 +240,8 @@ void EventSystem::Update() {
         }
     std::erase_if(pointers_,
                   [](const Pointer& p) { return p.id != PointerEventData::kMouse && !p.seen; });
+    // Nothing collected may outlive the frame: graphics can go before the next one.
+    frameGraphics_.clear();
     ProcessNavigation();
 }
 

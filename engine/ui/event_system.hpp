@@ -10,18 +10,24 @@
 // something else without a release in between, and when its finger disappears from the
 // touches without ending (the mouse likewise when its button is found up while fingers
 // drive the pointers).
+// A pointer is hit-tested again only when it moved, pressed or let go, or when something
+// in the interface changed since the last frame; otherwise it stays over what it was
+// over. Without a mouse (headless, or before it first reports) only fingers are tested.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "engine/ui/pointer_events.hpp"
+#include "engine/ui/ui_graphics.hpp"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
-struct GraphicEntry;
 
 class EventSystem : public Component {
 public:
@@ -64,17 +70,23 @@ private:
     // How a pointer let go this frame: released (a click when over what it pressed) or
     // cancelled (never a click).
     enum class Release { None, Up, Cancel };
-    void ProcessPointer(const std::vector<GraphicEntry>& graphics, Pointer& p, Vec2 position,
-                        bool down, Release release);
+    void ProcessPointer(Pointer& p, Vec2 position, bool down, Release release, bool retest);
     // What the pointer pressed gets its release (the caller decides about a click).
     static void LetGo(Pointer& p, const PointerEventData& e);
     // The pointer is gone: it lets go of what it pressed and leaves what it was over.
     static void Forget(Pointer& p, const PointerEventData& e);
+    // The handler object under a screen point (the graphics collected once a frame).
+    GameObject* HitTest(Vec2 position);
+    // Brings every root canvas up to date; true when any of them changed since last time.
+    bool RefreshCanvases();
     void ProcessNavigation();
     Pointer& PointerFor(int id);
     void Select(GameObject* object, bool byKeys);
 
     std::vector<Pointer> pointers_;
+    std::vector<std::pair<const Canvas*, std::uint64_t>> canvasVersions_;
+    std::vector<GraphicEntry> frameGraphics_;
+    bool graphicsCollected_ = false;
     Ref<GameObject> selected_;
     bool focusVisible_ = false;
     int heldDirection_ = -1;

@@ -12,6 +12,11 @@
 // units to screen pixels, so world corners are screen pixels on screen canvases. When
 // game code moves the Transform directly, the next layout adopts the new place as the
 // anchored position.
+//
+// Sizes are kept between queries: a change of anchors, size or parent marks the element
+// and the elements below it dirty, and a dirty size is recomputed from its parent's on
+// the next query. The world-to-local matrix used for hit tests is kept while the world
+// matrix stays the same.
 #include <array>
 
 #include "engine/scene/component.hpp"
@@ -54,10 +59,17 @@ public:
     // Writes the layout of this element alone (its parent must be current).
     void Sync() const;
 
+    void Awake() override;
+    void OnDestroy() override;
+    void OnTransformParentChanged() override { sizeDirty_ = true; }
+
 private:
     engine::Rect ParentRectangle() const;
     Vec2 AnchorReference(const engine::Rect& parent) const;
-    void Changed() { Sync(); }
+    void Changed();
+    // Forgets this size and every size below it that depends on it.
+    void MarkSizeDirty() const;
+    void MarkChildSizesDirty() const;
 
     Vec2 anchorMin_{0.5f};
     Vec2 anchorMax_{0.5f};
@@ -69,6 +81,11 @@ private:
     mutable Vec2 lastWritten_{0.0f};
     mutable Vec2 lastReference_{0.0f};
     mutable const Transform* lastParent_ = nullptr;
+    // Dirty implies every RectTransform below is dirty too (cleaning one cleans its parent).
+    mutable bool sizeDirty_ = true;
+    mutable Vec2 size_{0.0f};
+    mutable Mat4 inverseOf_{0.0f};
+    mutable Mat4 inverse_{0.0f};
 };
 
 }  // namespace engine

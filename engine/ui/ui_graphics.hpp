@@ -1,7 +1,8 @@
 #pragma once
 // The graphics of the screen canvases in drawing order (back to front), with the
 // combined alpha and pointer blocking of their canvas groups. Collecting also brings
-// every RectTransform's layout up to date, parents first.
+// every RectTransform's layout up to date, parents first (from what each canvas keeps
+// of its tree, see CanvasTree).
 #include <vector>
 
 #include "engine/core/math.hpp"
