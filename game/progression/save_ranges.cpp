@@ -63,6 +63,15 @@ public:
         v = fresh;
     }
 
+    // A clock time before the game existed or more than a day ahead of now (a clock set
+    // wildly wrong, or an edited file) would pay years of offline income or none: it counts
+    // as now.
+    void Time(const std::string& name, OtherData::TimePoint& t, OtherData::TimePoint now) {
+        if (t >= kEarliestSave && t <= now + std::chrono::hours(24)) return;
+        Changed(name, "(" + FormatUtc(kEarliestSave) + " to a day from now)", FormatUtc(t), FormatUtc(now));
+        t = now;
+    }
+
     void ClampEach(const std::string& name, std::vector<int>& list, int lo, int hi) {
         for (std::size_t i = 0; i < list.size(); ++i) Clamp(Entry(name, i), list[i], lo, hi);
     }
@@ -102,6 +111,7 @@ private:
 void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimits& limits,
                int lastQuality) {
     r.Clamp("otherData.currentLevel", o.currentLevel, 0, kMaxLevel);
+    r.Time("otherData.lastPlayed", o.lastPlayed, f.lastPlayed);
     r.Amount("otherData.money", o.money, f.money);
     r.Amount("otherData.citizens", o.citizens, f.citizens);
     r.Amount("otherData.citizensAwait", o.citizensAwait, f.citizensAwait);

@@ -31,6 +31,8 @@
 // | screenLevel                                    | 0 … 3, the platform's screen modes     |
 // | resLevel                                       | 0 … 27, the settings' resolutions      |
 // | highscore                                      | 0 and up                               |
+// | otherData.lastPlayed                           | 2025-01-01 … a day from now (else now) |
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ inline constexpr int kLastStories = 33;
 inline constexpr int kScreenModes = 4;
 inline constexpr int kResolutions = 28;
 inline constexpr int kReactorSliderMax = 100;
+// No save is older than the game (2025-01-01, UTC).
+inline const OtherData::TimePoint kEarliestSave = std::chrono::system_clock::from_time_t(1735689600);
 
 // Holds `data` to its ranges. `fresh` is the fresh game of the same content: it gives the
 // value of a field with no nearest end, and its own last quality level. One line per change.

@@ -135,6 +135,15 @@ const OutOfRange kCases[] = {
      [](SaveData& d) { d.resLevel = 27; }, "resLevel is out of range [0, 27]"},
     {"a negative high score", [](SaveData& d) { d.highscore = -1; },
      [](SaveData& d) { d.highscore = 0; }, "highscore"},
+    // The fresh game's time is "now": a save from a year no one played in counts as now,
+    // so it pays neither the full four days nor nothing at all.
+    {"a save from before the game existed",
+     [](SaveData& d) { d.otherData.lastPlayed = std::chrono::system_clock::from_time_t(0); },
+     [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "otherData.lastPlayed"},
+    {"a save from the year 2150", [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(24 * 365 * 124); },
+     [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "otherData.lastPlayed"},
+    {"a save two days ahead of the clock", [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(48); },
+     [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "using 2025-12-22T21:06:08Z"},
 };
 
 TEST(SaveRanges, EachValueOutsideItsRangeComesBackWithOneLineAndNothingElseChanges) {
