@@ -2,76 +2,32 @@
 // level running under the pads and the boss bar up, the circle the outermost orbit sweeps,
 // widened by the largest enemy, shows clear of everything the interface draws, and the view
 // stands no farther back than that needs. Pictures go to /tmp for a look.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "engine/ui/ui_subsystem.hpp"
-#include "game/core/play_field.hpp"
 #include "game/progression/level_man.hpp"
-#include "game/scene/scenes.hpp"
+#include "game/shell/orbit_rim.hpp"
+#include "tests/game/scene/main_scene_window.hpp"
 
 namespace game::testing {
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Vec2;
 using engine::Vec3;
 
-class PlayViewWindow : public ::testing::Test {
+class PlayViewWindow : public MainSceneWindow {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("halcyra-play-view-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        engine::AppOptions o;
-        o.windowed = true;
-        o.dataDir = folder_.string();
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app_ = std::make_unique<engine::App>(o);
-        if (!app_->Init())
-            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
-                         << SDL_GetError();
-        engine::AddRenderer(*app_);
-        app_->AddSubsystem<engine::Physics>();
-        app_->AddSubsystem<engine::AudioSystem>();
-        engine::AddInterface(*app_);
-        RegisterScenes(*app_);
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
-    }
-
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 30.0f); ++i) app_->Frame(1.0f / 30.0f);
-    }
-    template <typename T>
-    T& At(const char* path) {
-        engine::GameObject* o = app_->scene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return *o->GetComponent<T>();
-    }
-
     // Every graphic that shows on the interface's canvases, as a screen rectangle.
     std::vector<engine::Rect> DrawnPanels() {
         std::vector<engine::Rect> out;
@@ -87,9 +43,6 @@ protected:
         }
         return out;
     }
-
-    fs::path folder_;
-    std::unique_ptr<engine::App> app_;
 };
 
 float DistanceTo(const engine::Rect& r, Vec2 p) {
@@ -123,16 +76,7 @@ TEST_F(PlayViewWindow, TheOutermostOrbitShowsClearOfThePanelsAtEveryShape) {
 
         const engine::Camera& camera = *engine::Camera::Main();
         const Vec2 planet{camera.WorldToScreenPoint(Vec3{0.0f})};
-        float rim = 0.0f;
-        for (int i = 0; i < 72; ++i) {
-            const float a = static_cast<float>(i) * 5.0f * engine::kDeg2Rad;
-            const Vec3 out{std::cos(a), std::sin(a), 0.0f};
-            for (const Vec3 lean : {out, glm::normalize(out + Vec3{0.0f, 0.0f, -0.35f})}) {
-                const Vec3 s =
-                    camera.WorldToScreenPoint(out * kOutermostOrbit + lean * kLargestEnemyRadius);
-                rim = std::max(rim, glm::length(Vec2{s} - planet));
-            }
-        }
+        const float rim = OrbitRimOnScreen(camera);
         // The nearest the interface (or the screen's edge) comes to the planet.
         const Vec2 size{static_cast<float>(shape.width), static_cast<float>(shape.height)};
         float room = std::min({planet.x, planet.y, size.x - planet.x, size.y - planet.y});

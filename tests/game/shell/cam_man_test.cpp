@@ -18,6 +18,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/play_field.hpp"
 #include "game/progression/enemies_man.hpp"
+#include "game/shell/orbit_rim.hpp"
 
 namespace game::testing {
 namespace {
@@ -59,23 +60,6 @@ protected:
     }
     void Frame() { app_->Frame(1.0f / 60.0f); }
 
-    // How far from the planet's point on the screen the outermost orbit's rim reaches, the
-    // largest enemy's ball included, as the camera sees it now.
-    float OrbitRimOnScreen() const {
-        const Vec3 c = camera_->WorldToScreenPoint(Vec3{0.0f});
-        float farthest = 0.0f;
-        for (int i = 0; i < 36; ++i) {
-            const float a = static_cast<float>(i) * 10.0f * engine::kDeg2Rad;
-            const Vec3 out{std::cos(a), std::sin(a), 0.0f};
-            for (const Vec3 lean : {out, glm::normalize(out + Vec3{0.0f, 0.0f, -0.35f})}) {
-                const Vec3 s =
-                    camera_->WorldToScreenPoint(out * kOutermostOrbit + lean * kLargestEnemyRadius);
-                farthest = std::max(farthest, glm::length(Vec2{s} - Vec2{c}));
-            }
-        }
-        return farthest;
-    }
-
     std::unique_ptr<engine::App> app_;
     engine::GameObject* boundary_ = nullptr;
     engine::GameObject* sky_ = nullptr;
@@ -105,8 +89,8 @@ TEST_F(CamManTest, TheHomeViewFitsTheOrbitsToTheScreenAsItTurnsAndTheRangeStays)
             << "the camera at home moved to the new fit at once";
         // Nothing over the field: the rim just touches the screen's nearer edges.
         const float room = static_cast<float>(std::min(c.width, c.height)) / 2.0f;
-        EXPECT_LE(OrbitRimOnScreen(), room + 0.5f);
-        EXPECT_GT(OrbitRimOnScreen(), room * 0.99f);
+        EXPECT_LE(OrbitRimOnScreen(*camera_), room + 0.5f);
+        EXPECT_GT(OrbitRimOnScreen(*camera_), room * 0.99f);
         EXPECT_EQ(EnemiesMan::instance->enmDistRange, range) << "the orbits never change";
 
         const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
@@ -133,8 +117,9 @@ TEST_F(CamManTest, PanelsOverTheFieldPushTheHomeViewBackUntilTheOrbitsClearThem)
     const float fitted = CamMan::instance->HomeDistance();
     EXPECT_GT(fitted, open);
     EXPECT_NEAR(glm::length(camera_->transform().Position()), fitted, 1e-3f);
-    EXPECT_LE(OrbitRimOnScreen(), 200.5f) << "clear of the band, 200 pixels above the planet";
-    EXPECT_GT(OrbitRimOnScreen(), 198.0f);
+    EXPECT_LE(OrbitRimOnScreen(*camera_), 200.5f)
+        << "clear of the band, 200 pixels above the planet";
+    EXPECT_GT(OrbitRimOnScreen(*camera_), 198.0f);
 }
 
 TEST_F(CamManTest, FitsOnlyWhenTheScreenChanges) {
