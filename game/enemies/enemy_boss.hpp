@@ -3,6 +3,7 @@
 // for a higher level, starts invulnerable (flashing white) and approaches the planet
 // slowing down until it enters its orbit, circling the planet from then on. Its death by
 // damage ends the level.
+#include "game/core/play_field.hpp"
 #include "game/enemies/enemy_base.hpp"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class EnemyBoss : public Enemy {
 public:
     // Distance from the planet centre at which the boss enters its orbit.
-    static constexpr float orbitDist = 11.0f;
+    static constexpr float orbitDist = kBossOrbit;
     float orbitSpeed = 6.0f;  // degrees per second about the planet
 
     bool Invin() const { return invin; }

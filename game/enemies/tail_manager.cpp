@@ -6,6 +6,7 @@
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/core/play_field.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/progression/enemies_man.hpp"
 
@@ -36,7 +37,8 @@ void TailManager::CreateParts() {
     const std::vector<engine::Transform*> ports = cockpit->transform().Children();
     for (engine::Transform* port : ports) {
         if (port->gameObject().name != "TailPort") continue;
-        engine::GameObject& tail = scene().Instantiate(specificObject, port->Position(), port->Rotation(), &transform());
+        engine::GameObject& tail =
+            scene().Instantiate(specificObject, port->Position(), port->Rotation(), &transform());
         tail.tag = "EnmElse";
     }
 }
@@ -64,9 +66,9 @@ void TailManager::LateUpdate() {
     const float dt = engine::Time::deltaTime;
     if (!InOrbit()) {
         const float d = glm::length(movePoint);
-        if (d > 1.1f * orbitDist)
+        if (d > (1.0f + kOrbitBand) * orbitDist)
             movePoint += transform().Forward() * (dt * moveSpeed);
-        else if (d < 0.9f * orbitDist)
+        else if (d < (1.0f - kOrbitBand) * orbitDist)
             movePoint -= transform().Forward() * (dt * moveSpeed);
         else
             SetInOrbit(true);

@@ -22,6 +22,7 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/core/play_field.hpp"
 
 namespace engine {
 class CanvasGroup;
@@ -76,9 +77,9 @@ public:
     float reactorAttack = 1.0f;
     // Damage of one player bullet (SetDamagePerPlayerBullet).
     MegaInt damagePerPlayerBullet;
-    // Orbit distance range of the enemies, fitted to the screen by the camera manager:
-    // ships pick their distance in [x × y, y].
-    engine::Vec2 enmDistRange{3.0f / 10.0f, 9.5f};
+    // Orbit distance range of the enemies: ships pick their distance in [x × y, y]. It is
+    // the same on every screen; the camera fits its view to it.
+    engine::Vec2 enmDistRange{kNearestOrbit / kFarthestOrbit, kFarthestOrbit};
 
     // --- The between-levels interface (scene references).
     engine::Ref<UIMan> uiMan;

@@ -136,10 +136,11 @@ LevelHud BuildLevelHud(engine::GameObject& hud, engine::GameObject& canvas) {
         holdButton.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
     holdIcon->color = theme.accent;
 
-    // The boss bar, below the counter.
+    // The boss bar, bottom centre where the next-level button stands between levels: under
+    // the counter it would hang over the field the enemies circle.
     engine::GameObject& boss = UiFactory::CreateElement(hud, "BossBar");
-    UiFactory::Place(boss, Vec2{0.5f, 1.0f}, Vec2{0.5f, 1.0f}, Vec2{0.0f, -166.0f},
-                     Vec2{520.0f, 58.0f});
+    UiFactory::Place(boss, Vec2{0.5f, 0.0f}, Vec2{0.5f, 0.0f}, Vec2{0.0f, 20.0f},
+                     Vec2{360.0f, 58.0f});
     auto& bossGroup = HiddenGroup(boss);
     engine::Image& bossPlate = Plate(boss, "Plate", 0.8f, 14.0f);
     UiFactory::Stretch(bossPlate.gameObject());

@@ -39,6 +39,7 @@
 #include "game/scene/menu_look.hpp"
 #include "game/scene/menu_screens.hpp"
 #include "game/scene/payout_panel.hpp"
+#include "game/scene/play_view_panels.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
@@ -147,8 +148,9 @@ Hud BuildHud(engine::GameObject& canvas) {
 // skin among the enemy skins.
 constexpr int kBulletAugments = 4;
 
-// The camera manager on the rig, fitting the enemies' range and the boundary to the screen.
-void AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
+// The camera manager on the rig, fitting the home view, the boundary and the star field to
+// the screen.
+CamMan& AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
     engine::GameObject& boundary = scene.CreateObject("Boundary");
     boundary.layer = kLayerBoundary;
     // The camera manager scales the box to a fifth beyond the view; the collider reaches half
@@ -162,6 +164,8 @@ void AddCameraManager(engine::Scene& scene, engine::Camera& camera) {
     cam.camHold = rig->FindChild("CamHold");
     cam.cam = &camera;
     cam.boundingBox = &boundary;
+    cam.backdrop = scene.Find("Stars");
+    return cam;
 }
 
 }  // namespace
@@ -279,8 +283,10 @@ void BuildMainScene(engine::Scene& scene) {
     level.planetDeathGradient =
         engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
 
-    AddCameraManager(scene, camera);
+    CamMan& cam = AddCameraManager(scene, camera);
     BuildFleet(scene);
+    // The fleet's controls are the last of the interface over the field.
+    cam.interfacePanels = PlayViewPanels(scene);
     BuildFadeOverlay(scene, true);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/shell/atmosphere_man.hpp"
+#include "game/shell/cam_man.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/post_pos_man.hpp"
 
@@ -45,8 +46,8 @@ private:
     std::uint32_t state_;
 };
 
-engine::MaterialPtr LitMaterial(const std::string& name, engine::TexturePtr texture, engine::Color tint,
-                                engine::Color rim) {
+engine::MaterialPtr LitMaterial(const std::string& name, engine::TexturePtr texture,
+                                engine::Color tint, engine::Color rim) {
     auto m = std::make_shared<engine::Material>(name);
     m->SetMainTexture(std::move(texture));
     m->SetColor(tint);
@@ -58,12 +59,12 @@ engine::MaterialPtr LitMaterial(const std::string& name, engine::TexturePtr text
 
 engine::Camera& BuildCameraRig(engine::Scene& scene) {
     // The rig is a pivot at the planet's centre that looks out at the camera; the holder
-    // sits 18 out along it and turns back to face the planet, which is the home view the
-    // camera manager flies back to after every close-up.
+    // sits out along it and turns back to face the planet. In the main scene the camera
+    // manager moves it to the home view fitted to the screen.
     engine::GameObject& rig = scene.CreateObject("CamRig");
     rig.transform().SetRotation(engine::LookRotation(engine::Vec3{0.0f, 0.0f, -1.0f}));
     engine::GameObject& hold = rig.CreateChild("CamHold");
-    hold.transform().SetPosition({0.0f, 0.0f, -18.0f});
+    hold.transform().SetPosition({0.0f, 0.0f, -CamMan::kPlayDepth});
     hold.transform().SetRotation(engine::kIdentity);
     engine::GameObject& shake = hold.CreateChild("CamShake");
     shake.AddComponent<CamShake>();
@@ -99,21 +100,24 @@ void BuildStarfield(engine::Scene& scene, unsigned seed) {
     auto stars = std::make_shared<engine::Mesh>("Stars");
     StarDice dice(seed);
     for (int i = 0; i < 1100; ++i) {
-        const engine::Vec3 c{dice.Range(-80.0f, 80.0f), dice.Range(-46.0f, 46.0f), dice.Range(55.0f, 70.0f)};
+        const engine::Vec3 c{dice.Range(-80.0f, 80.0f), dice.Range(-46.0f, 46.0f),
+                             dice.Range(55.0f, 70.0f)};
         const float s = dice.Range(0.05f, 0.17f);
         const float b = dice.Range(0.25f, 1.0f);
         const engine::Color tint =
-            engine::LerpColor(engine::Color{0.65f, 0.78f, 1.0f, 1}, engine::Color{1.0f, 0.88f, 0.72f, 1}, dice.Next()) *
+            engine::LerpColor(engine::Color{0.65f, 0.78f, 1.0f, 1},
+                              engine::Color{1.0f, 0.88f, 0.72f, 1}, dice.Next()) *
             b;
         const auto base = static_cast<std::uint32_t>(stars->positions.size());
-        for (engine::Vec3 d : {engine::Vec3{-s, -s, 0}, engine::Vec3{s, -s, 0}, engine::Vec3{s, s, 0},
-                               engine::Vec3{-s, s, 0}}) {
+        for (engine::Vec3 d : {engine::Vec3{-s, -s, 0}, engine::Vec3{s, -s, 0},
+                               engine::Vec3{s, s, 0}, engine::Vec3{-s, s, 0}}) {
             stars->positions.push_back(c + d);
             stars->normals.push_back(engine::kBack);
             stars->colors.push_back(engine::Color{tint.r, tint.g, tint.b, 1.0f});
             stars->uvs.push_back(engine::Vec2{d.x > 0 ? 1.0f : 0.0f, d.y > 0 ? 1.0f : 0.0f});
         }
-        stars->indices.insert(stars->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        stars->indices.insert(stars->indices.end(),
+                              {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     stars->MarkChanged();
     engine::GameObject& o = scene.CreateObject("Stars");
@@ -178,7 +182,9 @@ HomePlanet BuildHomePlanet(engine::Scene& scene) {
     auto& cr = clouds.AddComponent<engine::MeshRenderer>();
     cr.mesh = engine::gen::Sphere(kHomePlanetRadius * 1.035f, 64, 32);
     auto cloudMaterial =
-        LitMaterial("Clouds", engine::gen::NoiseTexture(256, 17, engine::Color{1, 1, 1, 0}, engine::Color{1, 1, 1, 1}, 6, 6),
+        LitMaterial("Clouds",
+                    engine::gen::NoiseTexture(256, 17, engine::Color{1, 1, 1, 0},
+                                              engine::Color{1, 1, 1, 1}, 6, 6),
                     engine::Color{1.0f, 1.0f, 1.0f, 0.5f}, engine::Color{0, 0, 0, 1});
     cloudMaterial->mainTextureScaleOffset = engine::Vec4{2.0f, 1.0f, 0.0f, 0.0f};
     cr.SetSharedMaterial(cloudMaterial);

@@ -18,6 +18,7 @@ engine::Camera& BuildCameraRig(engine::Scene& scene);
 void BuildSun(engine::Scene& scene);
 // The screen-effects volume with its fades ("Screen Effects").
 void BuildScreenEffects(engine::Scene& scene);
+// "Stars", laid out for the view from 18 (the camera manager scales it with the home view).
 void BuildStarfield(engine::Scene& scene, unsigned seed);
 
 // "Atmosphere": the halo round the planet at the centre.

@@ -8,7 +8,8 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
-#include "game/progression/enemies_man.hpp"
+#include "game/core/play_field.hpp"
+#include "game/shell/view_fit.hpp"
 
 namespace game {
 
@@ -24,31 +25,60 @@ void CamMan::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
+void CamMan::Start() {
+    if (cam) farPlaneAtPlayDepth_ = cam->farClipPlane;
+}
+
 void CamMan::Update() {
     if (engine::Screen::Width() != m_width || engine::Screen::Height() != m_height)
         OnScreenSchange.Invoke();
 }
 
+void CamMan::FitHomeView() {
+    engine::Camera* c = cam ? cam.Get() : engine::Camera::Main();
+    if (!c) return;
+    const engine::Vec2 size{static_cast<float>(engine::Screen::Width()),
+                            static_cast<float>(engine::Screen::Height())};
+    const engine::Vec2 centre = size / 2.0f;
+    const std::vector<engine::Rect> panels =
+        interfacePanels ? interfacePanels() : std::vector<engine::Rect>{};
+    const engine::Rect free =
+        view_fit::FreeRect(engine::Rect{0.0f, 0.0f, size.x, size.y}, centre, panels);
+    const float distance =
+        view_fit::FitDistance(c->fieldOfView, size.y, view_fit::InscribedRadius(free, centre),
+                              kOutermostOrbit, kLargestEnemyRadius);
+    // No room at all (a panel over the planet): keep the last view rather than lose the game.
+    if (!(distance > 0.0f)) return;
+    homeDistance_ = distance;
+    const float scale = homeDistance_ / kPlayDepth;
+    if (engine::GameObject* sky = backdrop.Get())
+        sky->transform().SetLocalScale(engine::Vec3{scale});
+    if (farPlaneAtPlayDepth_ > 0.0f) c->farClipPlane = farPlaneAtPlayDepth_ * scale;
+}
+
 void CamMan::ResizeCam() {
     m_width = engine::Screen::Width();
     m_height = engine::Screen::Height();
-    const engine::Camera* c = cam ? cam.Get() : engine::Camera::Main();
-    if (!c || !EnemiesMan::instance) return;
-    // The half-size of the view at the play depth, measured in the camera's own frame: the
-    // screen may turn while the camera is away on a close-up, and the fit is for the home
-    // view the level will be played in.
-    const float halfHeight = std::tan(c->fieldOfView * engine::kDeg2Rad / 2.0f) * kPlayDepth;
-    const float m = std::min(halfHeight * c->Aspect(), halfHeight);
-    if (!(m > 0.0f)) return;
-    EnemiesMan::instance->enmDistRange = engine::Vec2{3.0f / m, 0.95f * m};
+    FitHomeView();
+    if (!atHome_ || !camHold) return;
+    StopAllCoroutines();
+    transform().SetParent(nullptr, true);
+    StepHome(transform().Rotation(), homeDistance_, homeDistance_, 1.0f);
 }
 
 void CamMan::ResizeBoundingBox() {
     const engine::Camera* c = cam ? cam.Get() : engine::Camera::Main();
     engine::GameObject* box = boundingBox.Get();
     if (!c || !box) return;
-    const float h = std::tan(c->fieldOfView * engine::kDeg2Rad / 2.0f) * kPlayDepth * 2.0f;
+    const float h = std::tan(c->fieldOfView * engine::kDeg2Rad / 2.0f) * homeDistance_ * 2.0f;
     box->transform().SetLocalScale(engine::Vec3{h * c->Aspect(), h, 10.0f} * 1.2f);
+}
+
+void CamMan::FocusHome(float delay) {
+    FitHomeView();
+    ResizeBoundingBox();
+    FocusCam(homeDistance_, delay);
+    atHome_ = true;
 }
 
 void CamMan::FocusCam(float distance, float delay) {
@@ -57,6 +87,7 @@ void CamMan::FocusCam(float distance, float delay) {
 
 void CamMan::FocusCam(engine::Transform* point, float distance, float delay, float shiftAmount) {
     StopAllCoroutines();
+    atHome_ = false;
     StartCoroutine(
         FocusCamCroute(point ? &point->gameObject() : nullptr, distance, delay, shiftAmount));
 }
@@ -76,22 +107,24 @@ engine::Routine CamMan::FocusCamCroute(engine::Ref<engine::GameObject> point, fl
 
 // Each flight runs its last step at exactly t = 1, so it ends on its target rather than a
 // step short of it.
-engine::Routine CamMan::HomeView(float distance) {
+void CamMan::StepHome(engine::Quat from, float startDistance, float distance, float u) {
     engine::Transform& rig = transform();
     engine::Transform& hold = camHold->transform();
-    const float s = glm::length(hold.Position());
-    const engine::Quat q0 = rig.Rotation();
-    const engine::Quat rigHome = engine::LookRotation(engine::Vec3{0.0f, 0.0f, -1.0f});
-    const engine::Quat holdHome = engine::LookRotation(engine::kForward, engine::kUp);
+    rig.SetRotation(engine::Slerp(from, engine::LookRotation(engine::Vec3{0.0f, 0.0f, -1.0f}), u));
+    hold.SetPosition(rig.Forward() * (startDistance + (distance - startDistance) * u));
+    hold.SetRotation(
+        engine::Slerp(hold.Rotation(), engine::LookRotation(engine::kForward, engine::kUp), u));
+    if (cam) {
+        engine::Transform& c = cam->transform();
+        c.SetLocalPosition(engine::Lerp(c.LocalPosition(), engine::Vec3{0.0f}, u));
+    }
+}
+
+engine::Routine CamMan::HomeView(float distance) {
+    const float s = glm::length(camHold->transform().Position());
+    const engine::Quat q0 = transform().Rotation();
     for (float t = 0.0f;; t += engine::Time::deltaTime * 2.2f) {
-        const float u = std::min(t, 1.0f);
-        rig.SetRotation(engine::Slerp(q0, rigHome, u));
-        hold.SetPosition(rig.Forward() * (s + (distance - s) * u));
-        hold.SetRotation(engine::Slerp(hold.Rotation(), holdHome, u));
-        if (cam) {
-            engine::Transform& c = cam->transform();
-            c.SetLocalPosition(engine::Lerp(c.LocalPosition(), engine::Vec3{0.0f}, u));
-        }
+        StepHome(q0, s, distance, std::min(t, 1.0f));
         if (t >= 1.0f) break;
         co_await engine::NextFixedStep();
         if (!camHold) co_return;

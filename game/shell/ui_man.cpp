@@ -22,7 +22,11 @@ bool LevelRunning() {
     return LevelMan::instance && LevelMan::instance->InLevel();
 }
 
-void FocusHome(float distance) {
+void FocusHome() {
+    if (CamMan::instance) CamMan::instance->FocusHome(0.0f);
+}
+
+void FocusZoom(float distance) {
     if (CamMan::instance) CamMan::instance->FocusCam(distance, 0.0f);
 }
 
@@ -110,7 +114,7 @@ void UIMan::SwitchMenu(int menuIndex, float leftRect, float rightRect) {
 }
 
 void UIMan::ViewReset() {
-    FocusHome(defaultZoom);
+    FocusHome();
     if (PostPosMan::instance) PostPosMan::instance->SetDefault(PostPosMan::dof, focusTime);
     if (DataMan::instance) DataMan::instance->Save("World menu closed");
     PlaySound(acReturn);
@@ -128,11 +132,13 @@ void UIMan::StartLevel() {
     SetControls();
 }
 
+float UIMan::LevelBarShift() {
+    return DataMan::Data().controlScheme == ControlSchemes::Pads ? shiftUIMobile : 0.0f;
+}
+
 void UIMan::SetControls() {
     if (!LevelRunning()) return;
-    const bool pads = DataMan::Data().controlScheme == ControlSchemes::Pads;
-    const float shift = pads ? shiftUIMobile : 0.0f;
-    SwitchMenu(LastMenu(), shift, shift);
+    SwitchMenu(LastMenu(), LevelBarShift(), LevelBarShift());
 }
 
 void UIMan::BtnCloseMenu() {
@@ -140,7 +146,7 @@ void UIMan::BtnCloseMenu() {
         ViewReset();
         return;
     }
-    FocusHome(defaultZoom);
+    FocusHome();
     if (PostPosMan::instance) PostPosMan::instance->SetDefault(PostPosMan::dof, focusTime);
     PlaySound(acReturn);
     if (MainButtons) MainButtons->SetBlocksRaycasts(true);
@@ -161,7 +167,7 @@ void UIMan::BtnPlanet() {
 
 void UIMan::ViewMenu() {
     if (!CanOpenMenu()) return;
-    FocusHome(menuZoom);
+    FocusZoom(menuZoom);
     if (PostPosMan::instance) PostPosMan::instance->SetValue(PostPosMan::dof, menuFocus, focusTime);
     SwitchMenu(mainMenu, shiftUIMain, shiftUIMain);
     if (MainButtons) MainButtons->SetBlocksRaycasts(false);

@@ -32,8 +32,7 @@ public:
     // in-level screen follows them.
     enum Menus { mainMenu = 0, structureMenu = 1, sideMenuCount = 10 };
 
-    // Camera distance of the home view and of the main menu.
-    static constexpr float defaultZoom = 18.0f;
+    // Camera distance of the main menu (the home view's is the camera manager's fit).
     static constexpr float menuZoom = 5.0f;
     // A close-up sits this far from what it shows; a structure is moved this far to the
     // right of the screen's centre, beside the shop's panel.
@@ -44,6 +43,8 @@ public:
     static constexpr float shiftUIMobile = 0.2f;
     static constexpr float shiftUIMain = 0.32f;
     static constexpr float shiftUMenu = 0.7f;
+    // The edge bars' shift on the in-level screen under the saved control scheme.
+    static float LevelBarShift();
     // Depth of field focus on the main menu, and the time it takes to get there and back.
     static constexpr float menuFocus = 1.0f;
     static constexpr float focusTime = 0.5f;

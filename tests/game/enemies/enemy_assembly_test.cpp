@@ -1,5 +1,5 @@
 // Ships assembled from parts: repeatable choice of templates and names, the wings on
-// every wing port with their mirror images, the muzzles and the collision box.
+// every wing port with their mirror images, the muzzles, the collision box and the size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/core/play_field.hpp"
 #include "tests/game/enemies/enemies_fixture.hpp"
 
 namespace game::testing {
@@ -20,9 +21,10 @@ class Assembly : public EnemiesTest {
 protected:
     AssembledShip FromTables(int shipLevel, int planet) {
         const engine::Vec3 at{0.0f, 9.0f, 0.0f};
-        return AssembleShip(scene(), ShipPartTables{spawner().cockpits, spawner().wings, spawner().tails}, &spawner(),
-                            shipLevel, planet, false, 1, at, engine::LookRotation(-at, engine::kBack),
-                            &spawner().transform());
+        return AssembleShip(scene(),
+                            ShipPartTables{spawner().cockpits, spawner().wings, spawner().tails},
+                            &spawner(), shipLevel, planet, false, 1, at,
+                            engine::LookRotation(-at, engine::kBack), &spawner().transform());
     }
 };
 
@@ -60,7 +62,8 @@ TEST_F(Assembly, TheNameIsCockpitTailAndWingNamesAtTheShipLevel) {
     const std::vector<std::string> words = Words(ship.name);
     ASSERT_EQ(words.size(), 3u);
     auto listed = [](const NamedPart& p, const std::string& w) {
-        return std::find(p.possibleNames.begin(), p.possibleNames.end(), w) != p.possibleNames.end();
+        return std::find(p.possibleNames.begin(), p.possibleNames.end(), w) !=
+               p.possibleNames.end();
     };
     EXPECT_TRUE(listed(*ship.cockpit, words[0]));
     EXPECT_TRUE(listed(*ship.tail, words[1]));
@@ -75,7 +78,8 @@ TEST_F(Assembly, EveryTemplateHasEnoughOriginalNamesAndAScale) {
     for (auto* table : {&spawner().cockpits, &spawner().wings, &spawner().tails}) {
         ASSERT_GE(table->size(), 6u);
         for (const engine::Prefab& p : *table) {
-            engine::GameObject& o = scene().Instantiate(p, engine::Vec3{0.0f, 30.0f, 0.0f}, engine::kIdentity);
+            engine::GameObject& o =
+                scene().Instantiate(p, engine::Vec3{0.0f, 30.0f, 0.0f}, engine::kIdentity);
             const auto* part = o.GetComponent<NamedPart>();
             ASSERT_TRUE(part) << p.name;
             EXPECT_GE(part->possibleNames.size(), 8u) << p.name;
@@ -118,20 +122,23 @@ TEST_F(Assembly, TwoWingPortsGiveFourWingsTwoOfThemMirroredAndTheirMuzzles) {
     for (engine::GameObject* w : wings) mirrored += w->transform().LocalScale().x < 0.0f ? 1 : 0;
     EXPECT_EQ(mirrored, 2);
     EXPECT_EQ(ship.wing->gunPorts.size(), 8u);  // two muzzles on each buzz rail
-    for (engine::Transform* c : ship.tail->transform().Children()) EXPECT_EQ(c->gameObject().tag, "EnmElse");
+    for (engine::Transform* c : ship.tail->transform().Children())
+        EXPECT_EQ(c->gameObject().tag, "EnmElse");
 }
 
 TEST_F(Assembly, ACockpitWithoutWingPortsFiresOnlyFromItsOwnGunPorts) {
     Start();
-    engine::Prefab bare{"Bare", [](engine::GameObject& o) {
-                            o.AddComponent<Enemy>();
-                            o.CreateChild("GunPort").transform().SetLocalPosition(engine::Vec3{0, 0, 0.5f});
-                        }};
+    engine::Prefab bare{
+        "Bare", [](engine::GameObject& o) {
+            o.AddComponent<Enemy>();
+            o.CreateChild("GunPort").transform().SetLocalPosition(engine::Vec3{0, 0, 0.5f});
+        }};
     cockpit_ = {bare};
     wing_ = {spawner().wings[kNeedle]};
     tail_ = {spawner().tails[kSpark]};
-    const AssembledShip ship = AssembleShip(scene(), ShipPartTables{cockpit_, wing_, tail_}, &spawner(), 0, 0, false, 1,
-                                            engine::Vec3{0, 8, 0}, engine::kIdentity, nullptr);
+    const AssembledShip ship =
+        AssembleShip(scene(), ShipPartTables{cockpit_, wing_, tail_}, &spawner(), 0, 0, false, 1,
+                     engine::Vec3{0, 8, 0}, engine::kIdentity, nullptr);
     ASSERT_TRUE(ship.wing);
     EXPECT_EQ(ship.wing->transform().ChildCount(), 0);
     ASSERT_EQ(ship.wing->gunPorts.size(), 1u);
@@ -193,7 +200,8 @@ TEST_F(Assembly, AnAssembledShipsWingBoxesMirrorEachOther) {
     Start();
     const AssembledShip ship = Ship(kDread, kSeeker, kComet);
     ASSERT_TRUE(ship.cockpit);
-    const std::vector<engine::BoxCollider*> boxes = ship.cockpit->gameObject().GetComponents<engine::BoxCollider>();
+    const std::vector<engine::BoxCollider*> boxes =
+        ship.cockpit->gameObject().GetComponents<engine::BoxCollider>();
     ASSERT_EQ(boxes.size(), ship.cockpit->meshObjects.size());
     ASSERT_EQ(boxes.size(), 6u);  // hull, four wings, tail
     for (std::size_t i = 1; i + 1 < 5; i += 2) {
@@ -210,6 +218,38 @@ TEST_F(Assembly, MakingGenerateColliderWithoutBoxesOnlyCollectsTheMeshes) {
     e.GenerateCollider(false);
     EXPECT_EQ(e.meshObjects.size(), 1u);
     EXPECT_TRUE(root.GetComponents<engine::BoxCollider>().empty());
+}
+
+// The camera keeps the outermost orbit clear of the interface by the largest enemy's ball,
+// so no ship, not even the largest mini-boss of every part, may reach beyond it; and the ball
+// is no larger than that ship needs, or the view would stand back for nothing.
+TEST_F(Assembly, EveryShipAsAMiniBossFitsTheLargestEnemysBallAndTheLargestFillsIt) {
+    Start();
+    const EnemiesMan& s = spawner();
+    const engine::Vec3 at{0.0f, 9.0f, 0.0f};
+    float largest = 0.0f;
+    for (const engine::Prefab& cockpit : s.cockpits)
+        for (const engine::Prefab& wing : s.wings)
+            for (const engine::Prefab& tail : s.tails) {
+                const AssembledShip ship =
+                    AssembleShip(scene(), ShipPartTables{{&cockpit, 1}, {&wing, 1}, {&tail, 1}},
+                                 &spawner(), 0, 0, true, 1, at,
+                                 engine::LookRotation(-at, engine::kBack), &spawner().transform());
+                ASSERT_TRUE(ship.cockpit);
+                float reach = 0.0f;
+                for (const auto* mr :
+                     ship.cockpit->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+                    if (mr->gameObject().CompareTag("Effect") || !mr->mesh) continue;
+                    const engine::Mat4& m = mr->transform().LocalToWorldMatrix();
+                    for (const engine::Vec3& v : mr->mesh->positions)
+                        reach = std::max(reach,
+                                         glm::length(engine::Vec3{m * engine::Vec4{v, 1.0f}} - at));
+                }
+                EXPECT_LE(reach, kLargestEnemyRadius) << ship.name;
+                largest = std::max(largest, reach);
+                scene().Destroy(ship.cockpit->gameObject());
+            }
+    EXPECT_GT(largest, kLargestEnemyRadius * 0.97f) << "the largest ship reaches " << largest;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
@@ -32,6 +34,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/cam_man.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 
@@ -362,14 +365,21 @@ TEST_F(LevelFlowTest, ShipsBackingOffFromTheOuterOrbitStayInsideTheBoundary) {
     // The farthest a ship goes once in play: its orbit at the top of the range, backed off
     // three units by a flit with a unit of jitter.
     const float outermost = spawner().enmDistRange.y + 3.0f + 1.0f;
+    // The home view's half-sizes at the play plane.
+    const engine::Camera& camera = *engine::Camera::Main();
+    const float halfHeight =
+        std::tan(camera.fieldOfView * engine::kDeg2Rad / 2.0f) * CamMan::instance->HomeDistance();
+    const float halfWidth = halfHeight * camera.Aspect();
     engine::Physics::SyncTransforms();
     for (const engine::Vec3 dir :
          {engine::Vec3{0, 1, 0}, engine::Vec3{0, -1, 0}, engine::Vec3{1, 0, 0}}) {
         EXPECT_EQ(
             engine::Physics::OverlapSphere(dir * outermost, 0.1f, 1u << kLayerBoundary).size(), 1u)
             << dir.x << ", " << dir.y;
-        EXPECT_TRUE(engine::Physics::OverlapSphere(dir * 60.0f, 0.1f, 1u << kLayerBoundary).empty())
-            << "far off the screen is outside";
+        const float offScreen = 2.0f * (std::abs(dir.x) * halfWidth + std::abs(dir.y) * halfHeight);
+        EXPECT_TRUE(
+            engine::Physics::OverlapSphere(dir * offScreen, 0.1f, 1u << kLayerBoundary).empty())
+            << "twice as far as the screen reaches is outside";
     }
 }
 

@@ -2,70 +2,38 @@
 // next-level button, ships flying in and firing at the planet, then the planet's death
 // and its return. Pictures go to /tmp for a look; the pixels are checked for the counter,
 // the ships, the explosion and the banner.
-#include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_system.hpp"
-#include "engine/physics/physics.hpp"
-#include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/render_system.hpp"
 #include "engine/scene/game_object.hpp"
-#include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_subsystem.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
-#include "game/scene/scenes.hpp"
+#include "tests/game/scene/main_scene_window.hpp"
 
 namespace game::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Pixel {
     int r, g, b;
     int Sum() const { return r + g + b; }
 };
 
-class LevelFlowWindow : public ::testing::Test {
+class LevelFlowWindow : public MainSceneWindow {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("halcyra-flow-window-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        engine::AppOptions o;
-        o.windowed = true;
-        o.dataDir = folder_.string();
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app_ = std::make_unique<engine::App>(o);
-        if (!app_->Init())
-            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
-                         << SDL_GetError();
-        engine::AddRenderer(*app_);
-        app_->AddSubsystem<engine::Physics>();
-        app_->AddSubsystem<engine::AudioSystem>();
-        engine::AddInterface(*app_);
-        RegisterScenes(*app_);
+        MainSceneWindow::SetUp();
+        if (IsSkipped()) return;
         app_->LoadScene(kMainScene);
-    }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
-    }
-
-    void Seconds(float s) {
-        for (int i = 0; i < static_cast<int>(s * 30.0f); ++i) app_->Frame(1.0f / 30.0f);
     }
 
     std::vector<std::uint8_t> Shot(const std::string& file, int& w, int& h) {
@@ -82,9 +50,6 @@ protected:
                               4;
         return {px[i], px[i + 1], px[i + 2]};
     }
-
-    fs::path folder_;
-    std::unique_ptr<engine::App> app_;
 };
 
 TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {

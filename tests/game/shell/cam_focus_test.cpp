@@ -1,9 +1,9 @@
-// The camera's flights. The home view at distance 18 is the picture of the built rig
-// (the camera at (0, 0, −18) looking along +Z, upright); it is found again exactly after
-// the main menu's zoom and after a close-up. A close-up settles above and beside its point,
-// moved sideways in the camera's own frame, and then circles the point slowly, following
-// the point when its planet turns. A point that goes away ends the close-up, never the
-// camera. Turning the screen during a close-up fits the play area as for the home view.
+// The camera's flights. The home view is the camera straight ahead of the planet at the
+// fitted distance, looking along +Z, upright; it is found again exactly after the main
+// menu's zoom and after a close-up. A close-up settles above and beside its point, moved
+// sideways in the camera's own frame, and then circles the point slowly, following the point
+// when its planet turns. A point that goes away ends the close-up, never the camera. Turning
+// the screen during a close-up leaves the close-up be and refits the home view it returns to.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/core/play_field.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
@@ -62,8 +63,9 @@ protected:
     const engine::Transform& Camera() const { return camera_->transform(); }
     const engine::Transform& Hold() { return cam().camHold->transform(); }
     // The camera's view as the player sees it: where it is and where it looks.
-    void ExpectTodaysView(const char* when) {
-        EXPECT_NEAR(glm::length(Camera().Position() - Vec3{0.0f, 0.0f, -18.0f}), 0.0f, 1e-4f)
+    void ExpectHomeView(const char* when) {
+        EXPECT_NEAR(glm::length(Camera().Position() - Vec3{0.0f, 0.0f, -cam().HomeDistance()}),
+                    0.0f, 1e-4f)
             << when;
         EXPECT_NEAR(glm::length(Camera().Forward() - engine::kForward), 0.0f, 1e-4f) << when;
         EXPECT_NEAR(glm::length(Camera().Up() - engine::kUp), 0.0f, 1e-4f) << when;
@@ -77,16 +79,17 @@ protected:
     engine::GameObject* slot_ = nullptr;
 };
 
-TEST_F(CamFocusTest, TheHomeViewIsTheRigsOwnPictureAndComesBackExactly) {
-    ExpectTodaysView("as built");
-    cam().FocusCam(18.0f, 0.0f);
+TEST_F(CamFocusTest, TheHomeViewIsFittedOnTheFirstFrameAndComesBackExactly) {
+    EXPECT_GT(cam().HomeDistance(), kOutermostOrbit);
+    ExpectHomeView("fitted on the first frame");
+    cam().FocusHome(0.0f);
     Seconds(1.0f);
-    ExpectTodaysView("the view reset at the start changes nothing");
+    ExpectHomeView("the view reset at the start changes nothing");
 
     cam().FocusCam(5.0f, 0.0f);
     Seconds(0.2f);
     const float halfway = glm::length(Camera().Position());
-    EXPECT_LT(halfway, 18.0f);
+    EXPECT_LT(halfway, cam().HomeDistance());
     EXPECT_GT(halfway, 5.0f) << "flies rather than jumps";
     Seconds(1.0f);
     EXPECT_NEAR(glm::length(Camera().Position() - Vec3{0.0f, 0.0f, -5.0f}), 0.0f, 1e-4f);
@@ -94,9 +97,9 @@ TEST_F(CamFocusTest, TheHomeViewIsTheRigsOwnPictureAndComesBackExactly) {
 
     cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);
     Seconds(3.0f);
-    cam().FocusCam(18.0f, 0.0f);
+    cam().FocusHome(0.0f);
     Seconds(1.0f);
-    ExpectTodaysView("after a close-up");
+    ExpectHomeView("after a close-up");
     EXPECT_EQ(camera_->transform().LocalPosition(), Vec3{0.0f}) << "the sideways shift is undone";
 }
 
@@ -147,20 +150,23 @@ TEST_F(CamFocusTest, APointThatGoesAwayEndsTheCloseUpNotTheCamera) {
     app_->scene().Destroy(*planet_);
     Seconds(0.5f);
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    cam().FocusCam(18.0f, 0.0f);
+    cam().FocusHome(0.0f);
     Seconds(1.0f);
-    ExpectTodaysView("home again");
+    ExpectHomeView("home again");
 }
 
-TEST_F(CamFocusTest, TurningTheScreenDuringACloseUpFitsThePlayAreaAsAtHome) {
+TEST_F(CamFocusTest, TurningTheScreenDuringACloseUpRefitsTheHomeViewItReturnsTo) {
+    const float landscape = cam().HomeDistance();
     cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);
     Seconds(1.5f);
+    const Vec3 closeUp = HoldInSlot();
     engine::Screen::Observe(720, 1280);
     app_->Frame(kFrame);
-    const float halfHeight = std::tan(30.0f * engine::kDeg2Rad) * CamMan::kPlayDepth;
-    const float m = halfHeight * (720.0f / 1280.0f);
-    EXPECT_NEAR(EnemiesMan::instance->enmDistRange.x, 3.0f / m, 1e-3f);
-    EXPECT_NEAR(EnemiesMan::instance->enmDistRange.y, 0.95f * m, 1e-3f);
+    EXPECT_GT(cam().HomeDistance(), landscape * 1.5f) << "a narrow screen needs the camera back";
+    EXPECT_NEAR(glm::length(HoldInSlot() - closeUp), 0.0f, 0.02f) << "the close-up goes on";
+    cam().FocusHome(0.0f);
+    Seconds(1.0f);
+    ExpectHomeView("home at the new fit");
 }
 
 }  // namespace

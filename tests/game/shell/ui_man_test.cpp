@@ -21,6 +21,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/play_field.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -78,6 +79,12 @@ protected:
     static engine::Vec2 PlanetOnScreen() {
         const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{0.0f});
         return {p.x, p.y};
+    }
+    // The planet's radius on the screen, in pixels.
+    static float PlanetRadiusOnScreen() {
+        const engine::Vec3 rim =
+            engine::Camera::Main()->WorldToScreenPoint(engine::Vec3{kHomePlanetRadius, 0.0f, 0.0f});
+        return glm::length(engine::Vec2{rim} - PlanetOnScreen());
     }
 };
 
@@ -176,13 +183,16 @@ TEST_F(UIManTest, TheBackKeyClosesAnOpenMenu) {
 TEST_F(UIManTest, APlanetTapByMouseOrTouchOpensTheMenuUnlessTheInterfaceTookIt) {
     ASSERT_TRUE(Start());
     const engine::Vec2 planet = PlanetOnScreen();
-    // Something of the interface over the planet's lower half.
+    const float r = PlanetRadiusOnScreen();
+    ASSERT_GT(r, 10.0f);
+    // Something of the interface over the planet's lower half (the canvas is at the
+    // reference scale here, one unit a pixel).
     engine::GameObject* canvas = scene().Find("HudCanvas");
     engine::Image& cover = engine::UiFactory::CreateImage(
         *canvas, "Cover", engine::ImageShape::Rectangle, engine::Color{0.0f, 0.0f, 0.0f, 0.2f});
     engine::UiFactory::Place(cover.gameObject(), engine::Vec2{0.0f}, engine::Vec2{0.0f},
-                             engine::Vec2{planet.x - 30.0f, planet.y - 50.0f},
-                             engine::Vec2{60.0f, 40.0f});
+                             engine::Vec2{planet.x - r, planet.y - 1.5f * r},
+                             engine::Vec2{2.0f * r, 1.3f * r});
     Frames(1);
 
     struct Case {
@@ -192,13 +202,13 @@ TEST_F(UIManTest, APlanetTapByMouseOrTouchOpensTheMenuUnlessTheInterfaceTookIt) 
         bool opens;
     };
     const Case cases[] = {
-        {"a click on the planet", false, planet + engine::Vec2{0.0f, 30.0f}, true},
-        {"a touch on the planet", true, planet + engine::Vec2{0.0f, 30.0f}, true},
+        {"a click on the planet", false, planet + engine::Vec2{0.0f, 0.6f * r}, true},
+        {"a touch on the planet", true, planet + engine::Vec2{0.0f, 0.6f * r}, true},
         {"a click beside the planet", false, planet + engine::Vec2{200.0f, 0.0f}, false},
         {"a touch beside the planet", true, planet + engine::Vec2{0.0f, -200.0f}, false},
-        {"a click on the interface over the planet", false, planet + engine::Vec2{0.0f, -30.0f},
+        {"a click on the interface over the planet", false, planet + engine::Vec2{0.0f, -0.6f * r},
          false},
-        {"a touch on the interface over the planet", true, planet + engine::Vec2{0.0f, -30.0f},
+        {"a touch on the interface over the planet", true, planet + engine::Vec2{0.0f, -0.6f * r},
          false},
     };
     for (const Case& c : cases) {
