@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/clip_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/platform/first_frame_log.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/render/frame_benchmark.hpp"
 #include "engine/render/gallery.hpp"
@@ -43,7 +45,12 @@ int main(int argc, char** argv) {
     // Headless runs are heard by no one, and the showcases play none of the game's sounds
     // (a benchmark of them must not share the processor with the synthesiser): their clips
     // stay empty, which every player of a sound already copes with.
-    if (!options.headless && !options.gallery && !options.uiDemo) sounds.StartRendering();
+    if (!options.headless && !options.gallery && !options.uiDemo) {
+        // A second start loads what the first one rendered, and plays music from its file.
+        if (const auto cache = engine::FindCacheFolder(); !cache.empty())
+            sounds.UseCache(engine::ClipCache(cache / "sounds"));
+        sounds.StartRendering();
+    }
 
     // A benchmark run ends after its frames, so --screenshot catches the last one.
     if (options.benchFrames) options.frames = engine::FrameBenchmarkLength(*options.benchFrames);
