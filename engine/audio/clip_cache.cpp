@@ -35,16 +35,42 @@ struct Header {
     std::size_t DataBytes() const { return frames * static_cast<std::size_t>(channels) * 2; }
 };
 
+// FNV-1a taken eight bytes at a time: a start checks a hundred megabytes of music with it,
+// and any one changed word changes the sum. Bytes may come in pieces of any size.
 class Checksum {
 public:
     void Add(const void* data, std::size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
+        for (; size > 0 && pendingBytes_ > 0; --size) Take(*p++);
+        for (; size >= 8; p += 8, size -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, 8);
+            Mix(word);
+        }
+        for (; size > 0; --size) Take(*p++);
     }
-    std::uint64_t Value() const { return hash_; }
+    std::uint64_t Value() const {
+        std::uint64_t h = hash_;
+        // A short last word, with its length, so a trailing zero byte still counts.
+        if (pendingBytes_) h = (h ^ pending_ ^ (std::uint64_t{pendingBytes_} << 56)) * kPrime;
+        return h;
+    }
 
 private:
+    static constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    void Mix(std::uint64_t word) { hash_ = (hash_ ^ word) * kPrime; }
+    void Take(unsigned char byte) {
+        pending_ |= std::uint64_t{byte} << (8 * pendingBytes_);
+        if (++pendingBytes_ == 8) {
+            Mix(pending_);
+            pending_ = 0;
+            pendingBytes_ = 0;
+        }
+    }
+
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
+    std::uint64_t pending_ = 0;
+    unsigned pendingBytes_ = 0;
 };
 
 void Put(std::string& out, std::uint64_t v, int bytes) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -99,9 +100,11 @@ void SoundLibrary::StartRendering() {
     if (worker_.joinable()) return;
     worker_ = std::jthread([this](std::stop_token stop) {
         LowerThisThreadsPriority();
-        if (RenderPending(stop) && cache_)
-            engine::Log::Info("sound library: ", entries_.size(), " sounds ready, ", CachedCount(),
-                              " of them from the cache");
+        if (!RenderPending(stop)) return;
+        char held[32];
+        std::snprintf(held, sizeof held, "%.1f", static_cast<double>(HeldBytes()) / (1 << 20));
+        engine::Log::Info("sound library: ", entries_.size(), " sounds ready, ", CachedCount(),
+                          " of them from the cache, ", held, " MiB held in memory");
     });
 }
 
@@ -191,6 +194,14 @@ std::size_t SoundLibrary::ReadyCount() const {
 std::size_t SoundLibrary::CachedCount() const {
     std::lock_guard lock(mutex_);
     return cachedCount_;
+}
+
+std::size_t SoundLibrary::HeldBytes() const {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_)
+        if (e.clip) bytes += e.clip->Samples().size() * sizeof(std::int16_t);
+    return bytes;
 }
 
 const SoundLibrary::Entry* SoundLibrary::Find(std::string_view name) const {

@@ -71,6 +71,8 @@ public:
     std::size_t ReadyCount() const;
     // Clips taken from the cache instead of rendered, so far.
     std::size_t CachedCount() const;
+    // Bytes of samples the ready clips hold in memory (streamed music holds none).
+    std::size_t HeldBytes() const;
     std::size_t Count() const { return entries_.size(); }
 
     // The clip of an effect or a track; empty while it is being rendered. An unknown name

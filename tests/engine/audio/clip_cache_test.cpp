@@ -23,12 +23,15 @@ using engine::ClipPtr;
 
 constexpr std::uint64_t kKey = 0x1234'5678'9abc'def0ull;
 
-// Stereo, with every sample distinct, so a shifted or swapped read shows.
-ClipPtr StereoClip(std::size_t frames) {
-    std::vector<std::int16_t> pcm(frames * 2);
+// Samples all different, so a shifted or swapped read shows.
+ClipPtr ClipOf(int channels, std::size_t frames) {
+    std::vector<std::int16_t> pcm(frames * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < pcm.size(); ++i)
         pcm[i] = static_cast<std::int16_t>((i * 7919) % 65536 - 32768);
-    return std::make_shared<const engine::AudioClip>("test", 2, 22050, std::move(pcm));
+    return std::make_shared<const engine::AudioClip>("test", channels, 22050, std::move(pcm));
+}
+ClipPtr StereoClip(std::size_t frames) {
+    return ClipOf(2, frames);
 }
 
 std::vector<std::int16_t> AllSamples(const engine::AudioClip& clip) {
@@ -55,23 +58,28 @@ protected:
 };
 
 TEST_F(ClipCacheTest, AStoredClipComesBackSampleForSampleInMemoryOrStreamed) {
-    const ClipPtr clip = StereoClip(100'000);
-    StoreOrFail(*clip);
+    // Long stereo is checked in many pieces when streamed; odd mono ends mid-word.
+    for (const ClipPtr& stored : {StereoClip(100'000), ClipOf(1, 70'001)}) {
+        SCOPED_TRACE(stored->Channels());
+        StoreOrFail(*stored);
+        for (const auto& [how, loaded] :
+             {std::pair{"loaded", cache_.Load("music_test", kKey)},
+              std::pair{"streamed", cache_.Stream("music_test", kKey)}}) {
+            SCOPED_TRACE(how);
+            ASSERT_TRUE(loaded.clip) << loaded.error;
+            EXPECT_EQ(loaded.clip->Name(), "music_test");
+            EXPECT_EQ(loaded.clip->Channels(), stored->Channels());
+            EXPECT_EQ(loaded.clip->SampleRate(), 22050);
+            EXPECT_EQ(loaded.clip->Frames(), stored->Frames());
+            EXPECT_EQ(AllSamples(*loaded.clip), stored->Samples());
+        }
+    }
     const fs::path file = cache_.PathFor("music_test");
     EXPECT_EQ(file.filename(), "music_test.clip");
-    EXPECT_FALSE(
-        fs::exists(engine::files::BackupPath(file)));  // a clip is made again, not backed up
+    EXPECT_FALSE(fs::exists(engine::files::BackupPath(file)));  // made again, never backed up
 
-    for (const auto& [how, loaded] : {std::pair{"loaded", cache_.Load("music_test", kKey)},
-                                      std::pair{"streamed", cache_.Stream("music_test", kKey)}}) {
-        SCOPED_TRACE(how);
-        ASSERT_TRUE(loaded.clip) << loaded.error;
-        EXPECT_EQ(loaded.clip->Name(), "music_test");
-        EXPECT_EQ(loaded.clip->Channels(), 2);
-        EXPECT_EQ(loaded.clip->SampleRate(), 22050);
-        EXPECT_EQ(loaded.clip->Frames(), clip->Frames());
-        EXPECT_EQ(AllSamples(*loaded.clip), clip->Samples());
-    }
+    const ClipPtr clip = StereoClip(100'000);
+    StoreOrFail(*clip);
     const ClipPtr streamed = cache_.Stream("music_test", kKey).clip;
     EXPECT_TRUE(streamed->Streamed());
     EXPECT_TRUE(streamed->Samples().empty());  // nothing of it is held in memory

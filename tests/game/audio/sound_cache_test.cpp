@@ -67,6 +67,10 @@ TEST_F(SoundCacheTest, TheSecondStartLoadsWhatTheFirstRenderedSampleForSample) {
 
     const auto second = Start(catalogue_, cache_);
     EXPECT_EQ(second->CachedCount(), second->Count());
+    std::size_t effectBytes = 0;
+    for (const auto& effect : catalogue_.effects)
+        effectBytes += second->Clip(effect.name)->Samples().size() * sizeof(std::int16_t);
+    EXPECT_EQ(second->HeldBytes(), effectBytes);  // the music holds nothing
     for (const auto& effect : catalogue_.effects) {
         const engine::ClipPtr clip = second->Clip(effect.name);
         ASSERT_TRUE(clip) << effect.name;
@@ -116,6 +120,7 @@ TEST_F(SoundCacheTest, ACacheThatCannotBeWrittenStillGivesEveryClipAndSaysSoOnce
     EXPECT_TRUE(library->AllRendered());
     for (const std::string& name : library->AllNames()) EXPECT_TRUE(library->Clip(name)) << name;
     EXPECT_FALSE(library->TrackClip(0)->Streamed());  // kept in memory instead
+    EXPECT_GE(library->HeldBytes(), library->TrackClip(0)->Frames() * 2 * sizeof(std::int16_t));
     EXPECT_EQ(engine::Log::Count("sound cache: not kept"), 1u);
 }
 
