@@ -10,32 +10,16 @@
 
 #include "engine/audio/synth/sequencer.hpp"
 #include "engine/core/log.hpp"
-#include "game/audio/effect_presets.hpp"
-#include "game/audio/music_tracks.hpp"
 #include "game/audio/sound_library.hpp"
+#include "small_catalogue.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
 
 using engine::ClipCache;
 
-// A few of the game's effects and the opening part of two tracks: quick to render.
-struct Catalogue {
-    std::vector<engine::synth::SoundPreset> effects;
-    std::vector<engine::synth::Song> songs;
-};
-
-Catalogue Small() {
-    Catalogue c;
-    const auto all = game::audio::AllEffects();
-    c.effects.assign(all.begin(), all.begin() + 4);
-    for (engine::synth::Song song : game::audio::MusicSongs()) {
-        if (c.songs.size() == 2) break;
-        song.arrangement.resize(1);
-        c.songs.push_back(std::move(song));
-    }
-    return c;
-}
+using game::testing::Small;
+using Catalogue = game::testing::SmallCatalogue;
 
 std::vector<std::int16_t> AllSamples(const engine::ClipPtr& clip) {
     if (!clip) return {};
