@@ -1,11 +1,15 @@
 // halcyra: the game's program.
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/clip_cache.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/platform/first_frame_log.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/render/frame_benchmark.hpp"
 #include "engine/render/gallery.hpp"
@@ -17,6 +21,7 @@
 #include "game/scene/scenes.hpp"
 
 int main(int argc, char** argv) {
+    const auto programStart = std::chrono::steady_clock::now();
     const std::string program = argc > 0 ? argv[0] : "halcyra";
     const engine::ParsedOptions parsed = engine::ParseCommandLine(argc, argv);
     if (!parsed.ok()) {
@@ -37,9 +42,15 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     engine::AppOptions options = parsed.options;
-    // The showcases play none of the game's sounds, and a benchmark of them must not share
-    // the processor with the synthesiser.
-    if (!options.gallery && !options.uiDemo) sounds.StartRendering();
+    // Headless runs are heard by no one, and the showcases play none of the game's sounds
+    // (a benchmark of them must not share the processor with the synthesiser): their clips
+    // stay empty, which every player of a sound already copes with.
+    if (!options.headless && !options.gallery && !options.uiDemo) {
+        // A second start loads what the first one rendered, and plays music from its file.
+        if (const auto cache = engine::FindCacheFolder(); !cache.empty())
+            sounds.UseCache(engine::ClipCache(cache / "sounds"));
+        sounds.StartRendering();
+    }
 
     // A benchmark run ends after its frames, so --screenshot catches the last one.
     if (options.benchFrames) options.frames = engine::FrameBenchmarkLength(*options.benchFrames);
@@ -51,6 +62,7 @@ int main(int argc, char** argv) {
     if (!engine::AddRenderer(app)) return 1;
     app.AddSubsystem<engine::AudioSystem>();  // silent when headless or without a device
     if (!engine::AddInterface(app)) return 1;
+    app.AddSubsystem<engine::FirstFrameLog>(programStart);  // last: counts everyone's drawing
     game::RegisterScenes(app);
     engine::RegisterGallery(app);
     engine::RegisterUiDemo(app);

@@ -1,7 +1,7 @@
-// Speed of the synthesiser and what rendering the sound library costs the start of the
-// game. "audio_x" is seconds of sound made per second of CPU (we aim for over 100).
+// Speed of the synthesiser, what rendering the sound library costs the start of the game,
+// and how soon a start with a warm cache has every sound. "audio_x" is seconds of sound made per
+// second of CPU (we aim for over 100).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/clip_cache.hpp"
 #include "engine/audio/synth/sequencer.hpp"
 #include "engine/audio/synth/sound_preset.hpp"
 #include "engine/platform/app.hpp"
@@ -114,5 +115,30 @@ void BM_EffectsReady(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EffectsReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A start with a warm cache: from the start of the worker until every sound is ready,
+// loaded from the files the first pass (not timed) kept.
+void BM_AllReadyFromCache(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("halcyra-cache-bench-" + std::to_string(::getpid()));
+    const engine::ClipCache cache(folder);
+    {
+        game::SoundLibrary first;
+        first.UseCache(cache);
+        first.RenderAll();
+    }
+    for (auto _ : state) {
+        game::SoundLibrary library;
+        library.UseCache(cache);
+        const auto begin = std::chrono::steady_clock::now();
+        library.StartRendering();
+        while (!library.AllRendered()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.counters["from_cache"] = static_cast<double>(library.CachedCount());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_AllReadyFromCache)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

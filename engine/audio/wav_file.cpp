@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,7 +19,9 @@ void Put16(std::string& out, std::uint16_t v) {
 }  // namespace
 
 bool WriteWav(const AudioClip& clip, const std::filesystem::path& path, std::string& error) {
-    const auto& pcm = clip.Samples();
+    // Through ReadFrames, so a streamed clip is written as fully as one held in memory.
+    std::vector<std::int16_t> pcm(clip.Frames() * static_cast<std::size_t>(clip.Channels()));
+    pcm.resize(clip.ReadFrames(0, pcm) * static_cast<std::size_t>(clip.Channels()));
     const auto dataBytes = static_cast<std::uint32_t>(pcm.size() * 2);
     const auto channels = static_cast<std::uint16_t>(clip.Channels());
     const auto rate = static_cast<std::uint32_t>(clip.SampleRate());

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
 
 namespace engine {
@@ -19,6 +20,18 @@ fs::path FindDataFolder(const std::string& override) {
     fs::path folder = pref;
     SDL_free(pref);
     return folder;
+}
+
+fs::path FindCacheFolder() {
+    // The XDG rule: a relative value is to be ignored.
+    const auto absolute = [](const char* value) {
+        return value && *value ? fs::path(value).is_absolute() : false;
+    };
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); absolute(cache))
+        return fs::path(cache) / "halcyra";
+    if (const char* home = std::getenv("HOME"); absolute(home))
+        return fs::path(home) / ".cache" / "halcyra";
+    return {};
 }
 
 fs::path FindAssetsFolder(const std::string& override) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 #endif
 
+#include "engine/audio/synth/fingerprint.hpp"
 #include "engine/audio/synth/sequencer.hpp"
 #include "engine/core/log.hpp"
 #include "game/audio/effect_presets.hpp"
@@ -54,6 +56,7 @@ SoundLibrary::SoundLibrary(std::vector<engine::synth::SoundPreset> effects,
         effectNames_.push_back(preset.name);
         Entry entry;
         entry.name = preset.name;
+        entry.key = engine::synth::Fingerprint(preset);
         entry.render = [p = std::move(preset)](std::stop_token) {
             return engine::synth::RenderPresetClip(p);
         };
@@ -64,6 +67,8 @@ SoundLibrary::SoundLibrary(std::vector<engine::synth::SoundPreset> effects,
                             engine::synth::SongLength(song)};
         Entry entry;
         entry.name = info.clipName;
+        entry.key = engine::synth::Fingerprint(song);
+        entry.streamed = true;
         entry.render = [s = std::move(song)](std::stop_token stop) {
             return engine::synth::RenderSongClip(s, engine::synth::kSampleRate, stop);
         };
@@ -86,12 +91,52 @@ SoundLibrary::~SoundLibrary() {
     if (instance == this) instance = nullptr;
 }
 
+void SoundLibrary::UseCache(engine::ClipCache cache) {
+    std::lock_guard lock(mutex_);
+    cache_ = std::move(cache);
+}
+
 void SoundLibrary::StartRendering() {
     if (worker_.joinable()) return;
     worker_ = std::jthread([this](std::stop_token stop) {
         LowerThisThreadsPriority();
-        RenderPending(stop);
+        if (!RenderPending(stop)) return;
+        char held[32];
+        std::snprintf(held, sizeof held, "%.1f", static_cast<double>(HeldBytes()) / (1 << 20));
+        engine::Log::Info("sound library: ", entries_.size(), " sounds ready, ", CachedCount(),
+                          " of them from the cache, ", held, " MiB held in memory");
     });
+}
+
+engine::ClipPtr SoundLibrary::Produce(const Entry& entry, std::stop_token stop) {
+    // The cache is set before rendering starts and never changes during it.
+    if (cache_) {
+        engine::ClipCache::Result stored = entry.streamed ? cache_->Stream(entry.name, entry.key)
+                                                          : cache_->Load(entry.name, entry.key);
+        if (stored.clip) {
+            std::lock_guard lock(mutex_);
+            ++cachedCount_;
+            return stored.clip;
+        }
+        if (!stored.error.empty())
+            engine::Log::Info("sound cache: ", stored.error, "; rendering it again");
+    }
+    engine::ClipPtr clip = entry.render(stop);
+    if (!clip || !cache_) return clip;
+    std::string error;
+    if (!cache_->Store(entry.name, *clip, entry.key, error)) {
+        std::lock_guard lock(mutex_);
+        // Once: a read-only cache would otherwise say it for every sound.
+        if (!reportedStoreFailure_)
+            engine::Log::Info("sound cache: not kept (", error,
+                              "); sounds are rendered each start");
+        reportedStoreFailure_ = true;
+        return clip;
+    }
+    // Music plays from the file just written rather than from memory.
+    if (entry.streamed)
+        if (engine::ClipPtr fromFile = cache_->Stream(entry.name, entry.key).clip) return fromFile;
+    return clip;
 }
 
 bool SoundLibrary::RenderPending(std::stop_token stop) {
@@ -99,16 +144,15 @@ bool SoundLibrary::RenderPending(std::stop_token stop) {
         std::size_t index = 0;
         {
             std::lock_guard lock(mutex_);
-            const auto it = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-                return e.state == State::Waiting;
-            });
+            const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                         [](const Entry& e) { return e.state == State::Waiting; });
             if (it == entries_.end()) return true;
             it->state = State::Rendering;
             index = static_cast<std::size_t>(it - entries_.begin());
         }
         // Entries are never added or removed after construction, so the function can run
         // without the lock; only the state and the clip are shared.
-        engine::ClipPtr clip = entries_[index].render(stop);
+        engine::ClipPtr clip = Produce(entries_[index], stop);
         std::lock_guard lock(mutex_);
         Entry& entry = entries_[index];
         if (!clip && stop.stop_requested()) {  // left half-way: whoever renders next redoes it
@@ -137,12 +181,27 @@ void SoundLibrary::RenderAll() {
     }
 }
 
-bool SoundLibrary::AllRendered() const { return ReadyCount() == entries_.size(); }
+bool SoundLibrary::AllRendered() const {
+    return ReadyCount() == entries_.size();
+}
 
 std::size_t SoundLibrary::ReadyCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<std::size_t>(std::count_if(
         entries_.begin(), entries_.end(), [](const Entry& e) { return e.state == State::Ready; }));
+}
+
+std::size_t SoundLibrary::CachedCount() const {
+    std::lock_guard lock(mutex_);
+    return cachedCount_;
+}
+
+std::size_t SoundLibrary::HeldBytes() const {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_)
+        if (e.clip) bytes += e.clip->Samples().size() * sizeof(std::int16_t);
+    return bytes;
 }
 
 const SoundLibrary::Entry* SoundLibrary::Find(std::string_view name) const {
@@ -161,7 +220,9 @@ engine::ClipPtr SoundLibrary::Clip(std::string_view name) const {
     return entry->clip;
 }
 
-bool SoundLibrary::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool SoundLibrary::Has(std::string_view name) const {
+    return Find(name) != nullptr;
+}
 
 bool SoundLibrary::IsReady(std::string_view name) const {
     const Entry* entry = Find(name);

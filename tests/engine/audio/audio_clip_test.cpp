@@ -1,15 +1,18 @@
-// Clips in memory and as WAV files: bad shapes become silence, float samples are clamped,
-// and a written file reads back with the right header and samples.
+// Clips in memory, streamed and as WAV files: bad shapes become silence, float samples are
+// clamped, both kinds read frames alike, and a written file reads back with the right
+// header and samples.
 #include "engine/audio/audio_clip.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <span>
 
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/log.hpp"
@@ -46,6 +49,45 @@ TEST(AudioClip, FromFloatClampsAndSilencesNonNumbers) {
     EXPECT_EQ(clip->Samples(), expected);
 }
 
+// Serves the samples of a clip held in memory, as a file would.
+class MemoryStream final : public engine::SampleStream {
+public:
+    explicit MemoryStream(std::vector<std::int16_t> pcm) : pcm_(std::move(pcm)) {}
+    std::size_t Read(std::size_t first, int channels, std::span<std::int16_t> out) const override {
+        const auto c = static_cast<std::size_t>(channels);
+        const std::size_t n = std::min(out.size() / c, pcm_.size() / c - first);
+        std::copy_n(pcm_.begin() + static_cast<std::ptrdiff_t>(first * c), n * c, out.begin());
+        return n;
+    }
+
+private:
+    std::vector<std::int16_t> pcm_;
+};
+
+TEST(AudioClip, StreamedAndHeldClipsReadTheSameFrames) {
+    const std::vector<std::int16_t> pcm{1, -1, 2, -2, 3, -3, 4, -4, 5, -5};
+    const AudioClip held("h", 2, 8000, pcm);
+    const AudioClip streamed("s", 2, 8000, 5, std::make_shared<MemoryStream>(pcm));
+    EXPECT_TRUE(streamed.Streamed());
+    EXPECT_FALSE(held.Streamed());
+    EXPECT_EQ(streamed.Frames(), 5u);
+    EXPECT_TRUE(streamed.Samples().empty());
+    struct Read {
+        std::size_t first, room, frames;
+    };
+    for (const Read r :
+         {Read{0, 5, 5}, Read{1, 2, 2}, Read{3, 10, 2}, Read{5, 4, 0}, Read{9, 4, 0}}) {
+        std::vector<std::int16_t> a(r.room * 2, 99), b(r.room * 2, 99);
+        EXPECT_EQ(held.ReadFrames(r.first, a), r.frames) << r.first;
+        EXPECT_EQ(streamed.ReadFrames(r.first, b), r.frames) << r.first;
+        EXPECT_EQ(a, b) << r.first;
+    }
+    engine::Log::Clear();
+    EXPECT_EQ(AudioClip("n", 2, 8000, 5, nullptr).Frames(), 0u);  // no stream: nothing to play
+    EXPECT_EQ(AudioClip("b", 3, 8000, 5, std::make_shared<MemoryStream>(pcm)).Frames(), 0u);
+    EXPECT_EQ(engine::Log::Count("left silent"), 1u);
+}
+
 std::vector<char> ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -76,6 +118,19 @@ TEST(WavFile, WritesAHeaderAndTheSamplesThatReadBack) {
     std::int16_t last = 0;
     std::memcpy(&last, bytes.data() + 54, 2);
     EXPECT_EQ(last, -32768);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WavFile, AStreamedClipIsWrittenLikeTheSameClipHeldInMemory) {
+    const auto dir = std::filesystem::temp_directory_path() / "halcyra_wav_stream_test";
+    std::filesystem::create_directories(dir);
+    const std::vector<std::int16_t> pcm{7, -7, 300, -300, 32767, -32768};
+    std::string error;
+    ASSERT_TRUE(engine::WriteWav(AudioClip("h", 2, 22050, pcm), dir / "held.wav", error)) << error;
+    ASSERT_TRUE(engine::WriteWav(AudioClip("s", 2, 22050, 3, std::make_shared<MemoryStream>(pcm)),
+                                 dir / "streamed.wav", error))
+        << error;
+    EXPECT_EQ(ReadAll(dir / "streamed.wav"), ReadAll(dir / "held.wav"));
     std::filesystem::remove_all(dir);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,45 @@ namespace {
 namespace fs = std::filesystem;
 using audio_test::ClipOfSeconds;
 
+// A stereo clip served from nowhere (a ramp) that counts the frames read from it, so a test
+// sees how much of it went to the device.
+class CountingStream final : public engine::SampleStream {
+public:
+    explicit CountingStream(std::size_t frames) : frames_(frames) {}
+    std::size_t Read(std::size_t first, int channels, std::span<std::int16_t> out) const override {
+        const auto perFrame = static_cast<std::size_t>(channels);
+        const std::size_t n = std::min(out.size() / perFrame, frames_ - first);
+        for (std::size_t i = 0; i < n * perFrame; ++i)
+            out[i] = static_cast<std::int16_t>((first * perFrame + i) % 64 * 100);
+        framesRead += n;
+        return n;
+    }
+    mutable std::size_t framesRead = 0;
+
+private:
+    std::size_t frames_;
+};
+
+struct StreamedClip {
+    std::shared_ptr<CountingStream> stream;
+    engine::ClipPtr clip;
+};
+
+StreamedClip StreamedOfSeconds(double seconds) {
+    const auto frames = static_cast<std::size_t>(seconds * 44100);
+    auto stream = std::make_shared<CountingStream>(frames);
+    return {stream,
+            std::make_shared<const engine::AudioClip>("streamed", 2, 44100, frames, stream)};
+}
+
 // OpenAL Soft reads its settings once, when the process first opens a device: run on its
 // own (as CTest runs every test), a test here gets the file writer.
 class OpenAlBackendTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Time::Reset();
-        config_ = fs::temp_directory_path() /
-                  ("halcyra-openal-" + std::to_string(::getpid()) + ".conf");
+        config_ =
+            fs::temp_directory_path() / ("halcyra-openal-" + std::to_string(::getpid()) + ".conf");
         std::ofstream(config_) << "[general]\ndrivers=wave\n[wave]\nfile=/dev/null\n";
         ::setenv("ALSOFT_CONF", config_.c_str(), 1);
         std::string error;
@@ -132,9 +164,52 @@ TEST_F(OpenAlBackendTest, BigClipsLeaveTheDeviceWhenNothingPlaysThemAndSmallOnes
     EXPECT_EQ(backend_->BuffersHeld(), 0u);
 }
 
+TEST_F(OpenAlBackendTest, AStreamedClipGoesToTheDeviceAFewBuffersAtATime) {
+    const StreamedClip music = StreamedOfSeconds(60.0);
+    const engine::VoiceId v = Voice(music.clip);
+    backend_->Play(v);
+    EXPECT_TRUE(backend_->IsPlaying(v));
+    EXPECT_EQ(backend_->DeviceChannelsInUse(), 1u);
+    EXPECT_EQ(backend_->BuffersHeld(), 0u);  // never uploaded whole
+    EXPECT_GE(backend_->StreamBuffersQueued(), 1u);
+    EXPECT_LE(backend_->StreamBuffersQueued(), 4u);
+    EXPECT_LT(music.stream->framesRead, 44100u * 2);  // under two seconds of the minute
+    backend_->Update();
+    EXPECT_TRUE(backend_->IsPlaying(v));
+
+    backend_->Pause(v);
+    backend_->SetPosition(v, 30.0);
+    EXPECT_TRUE(backend_->IsPaused(v));
+    EXPECT_NEAR(backend_->Position(v), 30.0, 0.01);
+    backend_->Resume(v);
+    EXPECT_TRUE(backend_->IsPlaying(v));
+    EXPECT_LT(music.stream->framesRead, 44100u * 4);
+
+    backend_->Stop(v);
+    EXPECT_FALSE(backend_->IsPlaying(v));
+    EXPECT_EQ(backend_->DeviceChannelsInUse(), 0u);
+    EXPECT_EQ(backend_->StreamBuffersQueued(), 0u);
+    backend_->DestroyVoice(v);
+}
+
+TEST_F(OpenAlBackendTest, AStreamedLoopQueuesItsStartAgainAfterItsEnd) {
+    // Half a second: shorter than the queue, so a loop must wrap within it.
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looped" : "once");
+        const StreamedClip clip = StreamedOfSeconds(0.5);
+        const engine::VoiceId v = Voice(clip.clip);
+        backend_->SetLoop(v, loop);
+        backend_->Play(v);
+        EXPECT_TRUE(backend_->IsPlaying(v));
+        EXPECT_EQ(clip.stream->framesRead > clip.clip->Frames(), loop);
+        EXPECT_EQ(backend_->StreamBuffersQueued(), loop ? 4u : 2u);
+        backend_->DestroyVoice(v);
+    }
+}
+
 TEST_F(OpenAlBackendTest, AnEmptyClipOrNoClipPlaysNothing) {
-    const engine::VoiceId empty = Voice(std::make_shared<const engine::AudioClip>(
-        "empty", 1, 44100, std::vector<std::int16_t>{}));
+    const engine::VoiceId empty = Voice(
+        std::make_shared<const engine::AudioClip>("empty", 1, 44100, std::vector<std::int16_t>{}));
     backend_->Play(empty);
     EXPECT_FALSE(backend_->IsPlaying(empty));
     const engine::VoiceId none = Voice(nullptr);

@@ -15,11 +15,16 @@
 #include "game/audio/effect_presets.hpp"
 #include "game/audio/music_tracks.hpp"
 #include "game/audio/sound_export.hpp"
+#include "small_catalogue.hpp"
 
 namespace engine::synth {
 // Test names already say which sound; keep the byte dump of the parameter out of reports.
-void PrintTo(const SoundPreset& preset, std::ostream* out) { *out << preset.name; }
-void PrintTo(const Song& song, std::ostream* out) { *out << song.title; }
+void PrintTo(const SoundPreset& preset, std::ostream* out) {
+    *out << preset.name;
+}
+void PrintTo(const Song& song, std::ostream* out) {
+    *out << song.title;
+}
 }  // namespace engine::synth
 
 namespace {
@@ -28,25 +33,92 @@ using engine::synth::kPeakCeiling;
 
 TEST(SoundLibrary, HasASoundForEverythingTheGamePlays) {
     const game::SoundLibrary library;
-    const char* required[] = {
-        "fleet_shot_light", "fleet_shot_twin", "fleet_shot_heavy", "fleet_shot_plasma",
-        "fleet_hit", "machine_gun_shot", "projectile_hit", "photon_shot", "photon_hum",
-        "photon_hit", "tesla_shot", "tesla_hit", "flak_shot", "flak_hit", "missile_launch",
-        "missile_hum", "missile_hit", "hive_launch", "hive_zap", "laser_relay_loop",
-        "tri_beam_fire", "tri_beam_hit", "enemy_shot", "enemy_gatling_shot",
-        "enemy_shotgun_shot", "enemy_missile_shot", "enemy_bullet_hit", "enemy_missile_hit",
-        "orb_shot", "laser_charge", "laser_fire", "ship_hit_1", "ship_hit_2",
-        "explosion_small_1", "explosion_small_2", "explosion_small_3", "explosion_large_1",
-        "explosion_large_2", "debris", "coin", "mineral", "powerup_pickup", "augment_start",
-        "shield_clang", "shield_clang_1", "shield_clang_2", "shield_clang_3", "shield_start",
-        "shield_end", "damage_buff_start", "damage_buff_end", "gamma_bomb", "bolt_charge",
-        "bolt_hit", "teleport", "rod_release", "rod_active", "drone_release", "drone_attack",
-        "vivoz_burn_loop", "invulnerable_on", "invulnerable_off", "planet_explosion",
-        "respawn", "field_clear_blast", "level_won", "level_beacon", "satellite_explosion",
-        "ark_launch_start", "ark_launch_flash", "ui_select", "ui_success", "ui_success_build",
-        "ui_fail", "ui_slider_click", "ui_return", "ui_repair", "ui_level_down",
-        "planet_main_select", "planet_select", "dialogue_open", "dialogue_next", "cargo_full",
-        "cargo_sell", "cargo_no_sell", "slot_select"};
+    const char* required[] = {"fleet_shot_light",
+                              "fleet_shot_twin",
+                              "fleet_shot_heavy",
+                              "fleet_shot_plasma",
+                              "fleet_hit",
+                              "machine_gun_shot",
+                              "projectile_hit",
+                              "photon_shot",
+                              "photon_hum",
+                              "photon_hit",
+                              "tesla_shot",
+                              "tesla_hit",
+                              "flak_shot",
+                              "flak_hit",
+                              "missile_launch",
+                              "missile_hum",
+                              "missile_hit",
+                              "hive_launch",
+                              "hive_zap",
+                              "laser_relay_loop",
+                              "tri_beam_fire",
+                              "tri_beam_hit",
+                              "enemy_shot",
+                              "enemy_gatling_shot",
+                              "enemy_shotgun_shot",
+                              "enemy_missile_shot",
+                              "enemy_bullet_hit",
+                              "enemy_missile_hit",
+                              "orb_shot",
+                              "laser_charge",
+                              "laser_fire",
+                              "ship_hit_1",
+                              "ship_hit_2",
+                              "explosion_small_1",
+                              "explosion_small_2",
+                              "explosion_small_3",
+                              "explosion_large_1",
+                              "explosion_large_2",
+                              "debris",
+                              "coin",
+                              "mineral",
+                              "powerup_pickup",
+                              "augment_start",
+                              "shield_clang",
+                              "shield_clang_1",
+                              "shield_clang_2",
+                              "shield_clang_3",
+                              "shield_start",
+                              "shield_end",
+                              "damage_buff_start",
+                              "damage_buff_end",
+                              "gamma_bomb",
+                              "bolt_charge",
+                              "bolt_hit",
+                              "teleport",
+                              "rod_release",
+                              "rod_active",
+                              "drone_release",
+                              "drone_attack",
+                              "vivoz_burn_loop",
+                              "invulnerable_on",
+                              "invulnerable_off",
+                              "planet_explosion",
+                              "respawn",
+                              "field_clear_blast",
+                              "level_won",
+                              "level_beacon",
+                              "satellite_explosion",
+                              "ark_launch_start",
+                              "ark_launch_flash",
+                              "ui_select",
+                              "ui_success",
+                              "ui_success_build",
+                              "ui_fail",
+                              "ui_slider_click",
+                              "ui_return",
+                              "ui_repair",
+                              "ui_level_down",
+                              "planet_main_select",
+                              "planet_select",
+                              "dialogue_open",
+                              "dialogue_next",
+                              "cargo_full",
+                              "cargo_sell",
+                              "cargo_no_sell",
+                              "slot_select"};
     for (const char* name : required) EXPECT_TRUE(library.Has(name)) << name;
     EXPECT_GE(library.EffectNames().size(), 30u);
 }
@@ -109,24 +181,8 @@ TEST(SoundLibrary, QuittingWhileTheWorkerRendersStopsItCleanly) {
     SUCCEED();
 }
 
-// A small catalogue of the game's own sounds: a handful of effects and the opening
-// sections of two tracks, quick enough to render in full.
-struct SmallCatalogue {
-    std::vector<engine::synth::SoundPreset> effects;
-    std::vector<engine::synth::Song> songs;
-};
-
-SmallCatalogue Small() {
-    SmallCatalogue c;
-    const auto all = game::audio::AllEffects();
-    c.effects.assign(all.begin(), all.begin() + 8);
-    for (engine::synth::Song song : game::audio::MusicSongs()) {
-        if (c.songs.size() == 2) break;
-        song.arrangement.resize(1);
-        c.songs.push_back(std::move(song));
-    }
-    return c;
-}
+using game::testing::Small;
+using game::testing::SmallCatalogue;
 
 void WaitUntilReady(const game::SoundLibrary& library, const std::string& name) {
     while (!library.IsReady(name)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -225,7 +281,8 @@ TEST_P(TrackRender, RendersCleanlyAndLoopsWithoutAJump) {
     const std::vector<float> out = engine::synth::RenderSong(song, kRate);
     EXPECT_TRUE(engine::Log::Lines().empty()) << engine::Log::Lines().front();
     const std::size_t frames = out.size() / 2;
-    ASSERT_EQ(frames, static_cast<std::size_t>(std::llround(engine::synth::SongLength(song) * kRate)));
+    ASSERT_EQ(frames,
+              static_cast<std::size_t>(std::llround(engine::synth::SongLength(song) * kRate)));
 
     for (std::size_t ch = 0; ch < 2; ++ch) {
         float largestStep = 0.0f;
