@@ -97,7 +97,7 @@ TEST(Program, DiagnosticsGoToTheLogFileAndToTheTerminalOnlyWhenVerbose) {
     ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
     EXPECT_EQ(quiet.err, "") << "a headless run has nothing for the player on the terminal";
     EXPECT_NE(log.find("saving - "), std::string::npos) << log;
-    EXPECT_NE(log.find("bullets: Machine Gun"), std::string::npos) << log;
+    EXPECT_NE(log.find("saving - Closing Game"), std::string::npos) << log;
     ASSERT_EQ(verbose.exitCode, 0);
     EXPECT_NE(verbose.err.find("saving - "), std::string::npos) << verbose.err;
     EXPECT_TRUE(previousKept);
