@@ -514,17 +514,18 @@ struct RenderSystem::Impl {
     }
 
     // Draws into the world image of `w` x `h` pixels. `needDepth`: the screen effects read
-    // the depth of the image (depth of field).
-    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h, bool needDepth) {
+    // the depth of the image (depth of field). `scaled`: the image is smaller than the window.
+    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h, bool needDepth, bool scaled) {
         const Mat4 viewProjection = camera.ViewProjectionMatrix();
         const Transform& ct = camera.transform();
         const Vec3 cameraPos = ct.Position();
         const Vec3 forward = ct.Forward();
-        const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right()};
-
-        // Pixels per world unit one unit in front of the camera.
+        // Pixels (of the image) per world unit one unit in front of the camera.
         const float pixelsPerUnitAtOne =
             static_cast<float>(h) / (2.0f * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad));
+        const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right(),
+                            scaled ? 1.0f / pixelsPerUnitAtOne : 0.0f};
+
         std::vector<DrawItem> opaque, transparent;
         batch.Clear();
         for (Renderer* r : Renderer::All()) {
@@ -776,7 +777,7 @@ struct RenderSystem::Impl {
         stats.edgeSmoothing =
             camera->antiAliasing && stats.samples == 1 && QualitySettings::Current().edgeSmoothing;
         const PostProcessVolume* volume = PostProcessVolume::Active();
-        DrawWorld(sceneRef, *camera, iw, ih, DepthOfFieldOn(volume));
+        DrawWorld(sceneRef, *camera, iw, ih, DepthOfFieldOn(volume), scaled);
         const GLuint bloomTexture = Bloom(volume);
         const unsigned effects = FinishFeatures(volume);
         // A smaller image has its edges smoothed at its own size, where its stair steps
