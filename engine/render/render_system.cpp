@@ -825,6 +825,11 @@ void RenderSystem::Render(Scene& scene) {
     impl_->Render(scene);
 }
 
+bool RenderSystem::PaintsWholeWindow() const {
+    return impl_->ready && Camera::Main() && impl_->window.PixelWidth() > 0 &&
+           impl_->window.PixelHeight() > 0;
+}
+
 NullRenderSystem::NullRenderSystem(int width, int height) {
     Screen::Observe(width, height);
 }

@@ -49,6 +49,8 @@ public:
 
     void BeginFrame(Scene& scene) override;
     void Render(Scene& scene) override;
+    // With its shaders built and a camera to draw from, the last pass covers the window.
+    bool PaintsWholeWindow() const override;
 
 private:
     struct Impl;

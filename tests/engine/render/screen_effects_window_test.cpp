@@ -487,4 +487,23 @@ TEST_F(ScreenEffectsTest, ASmallerWorldImageIsStretchedUnderAnInterfaceDrawnAtFu
     EXPECT_NEAR(b.y, a.y, 0.5);
 }
 
+// The world's last pass covers the window, so the window is not cleared before it; with
+// nothing to draw from, the window is cleared as before.
+TEST_F(ScreenEffectsTest, TheWindowIsClearedOnlyWhenTheWorldDoesNotPaintAllOfIt) {
+    const engine::RenderSystem& renderer = *app->GetSubsystem<engine::RenderSystem>();
+    app->clearColor = Color{0.2f, 0.4f, 0.6f, 1.0f};
+    const auto drawn = Draw();
+    EXPECT_TRUE(renderer.PaintsWholeWindow());
+    EXPECT_GT(BallIn(drawn, capture->width, capture->height, 0, 0).pixels, 1000);
+
+    camera->SetEnabled(false);
+    EXPECT_FALSE(renderer.PaintsWholeWindow());
+    const auto cleared = Draw();
+    int other = 0;
+    for (std::size_t i = 0; i < cleared.size(); i += 4)
+        other += std::abs(cleared[i] - 51) > 1 || std::abs(cleared[i + 1] - 102) > 1 ||
+                 std::abs(cleared[i + 2] - 153) > 1;
+    EXPECT_EQ(other, 0) << "the last frame's ball is gone: the clear colour fills the window";
+}
+
 }  // namespace
