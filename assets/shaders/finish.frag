@@ -3,10 +3,8 @@
 // carries its perceived brightness in alpha, so the edge search reads one channel it
 // does not have to compute, and every tap of these two effects reads 8-bit texels, which
 // software renderers filter several times faster than the half floats of the HDR image.
-// With SCALED the image is smaller than the window this pass draws: it is stretched over
-// it with linear filtering (edges were smoothed at the image's own size before; the
-// aberration's spread is a share of the picture, and its taps are counted in the
-// image's texels).
+// With SCALED (and no effect) the image is smaller than the window this pass draws, and
+// had its effects at its own size: it is stretched over the window with linear filtering.
 in vec2 vUv;
 
 uniform sampler2D uImage;

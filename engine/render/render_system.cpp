@@ -156,16 +156,16 @@ bool AberrationOn(const PostProcessVolume* v) {
 }
 
 // The composite and the finishing shaders are built once per combination of their
-// optional effects; a variant's index has one bit per effect. A finishing pass with
-// kScaled stretches a world image smaller than the window over it; edges are smoothed
-// before that, at the image's own size, so it never smooths.
+// optional effects; a variant's index has one bit per effect. A world image smaller than
+// the window gets its effects at its own size, and a last pass with kScaled alone
+// stretches it over the window.
 enum CompositeFeature : unsigned { kDepthOfField = 1, kBloom = 2, kForFinish = 4 };
 constexpr std::size_t kCompositeVariants = 8;
 enum FinishFeature : unsigned { kEdgeSmoothing = 1, kAberration = 2, kScaled = 4 };
 constexpr std::size_t kFinishVariants = 8;
 
 bool FinishDrawn(unsigned features) {
-    return features != 0 && (features & (kEdgeSmoothing | kScaled)) != (kEdgeSmoothing | kScaled);
+    return features != 0 && (features == kScaled || (features & kScaled) == 0);
 }
 
 // Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
@@ -234,7 +234,7 @@ struct RenderSystem::Impl {
     MsaaTarget msaa;
     Target scene;               // resolved HDR image with depth (mipmapped for depth of field)
     Target graded;              // 8-bit image for the finishing pass, made when first needed
-    Target smoothed;            // a scaled image with smoothed edges, before it is stretched
+    Target finished;            // a smaller image with its effects, before it is stretched
     std::vector<Target> bloom;  // halving chain
     // The window size, samples and quality level the targets were made for.
     int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
@@ -297,7 +297,7 @@ struct RenderSystem::Impl {
         msaa.Release();
         scene.Release();
         graded.Release();
-        smoothed.Release();
+        finished.Release();
         for (Target& t : bloom) t.Release();
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
@@ -322,7 +322,7 @@ struct RenderSystem::Impl {
             Log::Error("the HDR scene image could not be made (", iw, " x ", ih, ")");
         msaa.Make(iw, ih, samples);
         graded.Release();
-        smoothed.Release();
+        finished.Release();
         for (Target& t : bloom) t.Release();
         bloom.clear();
         int bw = iw / std::max(q.bloomDownscale, 1), bh = ih / std::max(q.bloomDownscale, 1);
@@ -738,8 +738,8 @@ struct RenderSystem::Impl {
         }
     }
 
-    // Edge smoothing, aberration and stretching from `source` (graded) into `into`, of
-    // `w` x `h` pixels.
+    // Edge smoothing and aberration, or the stretch, from `source` into `into`, of `w` x
+    // `h` pixels.
     void Finish(const PostProcessVolume* volume, unsigned features, GLuint source, GLuint into,
                 int w, int h) {
         glBindFramebuffer(GL_FRAMEBUFFER, into);
@@ -780,21 +780,22 @@ struct RenderSystem::Impl {
         DrawWorld(sceneRef, *camera, iw, ih, DepthOfFieldOn(volume), scaled);
         const GLuint bloomTexture = Bloom(volume);
         const unsigned effects = FinishFeatures(volume);
-        // A smaller image has its edges smoothed at its own size, where its stair steps
-        // are; the stretch over the window then carries the aberration.
-        const unsigned smoothFirst = scaled ? effects & kEdgeSmoothing : 0u;
-        const unsigned last = scaled ? (effects & ~kEdgeSmoothing) | kScaled : effects;
-        if (last != 0 && (graded.width != iw || graded.height != ih))
+        // A smaller image gets its effects at its own size, where its edges' stair steps
+        // are and where they cost a fraction of the window's pixels; then it is stretched.
+        const bool graded8 = effects != 0 || scaled;
+        if (graded8 && (graded.width != iw || graded.height != ih))
             graded.Make(iw, ih, false, false, GL_RGBA8);
-        Composite(*camera, volume, bloomTexture, last != 0 ? graded.fbo : 0, last != 0, iw, ih);
+        Composite(*camera, volume, bloomTexture, graded8 ? graded.fbo : 0, graded8, iw, ih);
         GLuint image = graded.color;
-        if (smoothFirst != 0) {
-            if (smoothed.width != iw || smoothed.height != ih)
-                smoothed.Make(iw, ih, false, false, GL_RGBA8);
-            Finish(volume, smoothFirst, graded.color, smoothed.fbo, iw, ih);
-            image = smoothed.color;
+        if (effects != 0 && scaled) {
+            if (finished.width != iw || finished.height != ih)
+                finished.Make(iw, ih, false, false, GL_RGBA8);
+            Finish(volume, effects, graded.color, finished.fbo, iw, ih);
+            image = finished.color;
+        } else if (effects != 0) {
+            Finish(volume, effects, graded.color, 0, w, h);
         }
-        if (last != 0) Finish(volume, last, image, 0, w, h);
+        if (scaled) Finish(volume, kScaled, image, 0, w, h);
         RestoreState();
     }
 };
