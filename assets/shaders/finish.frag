@@ -3,6 +3,8 @@
 // carries its perceived brightness in alpha, so the edge search reads one channel it
 // does not have to compute, and every tap of these two effects reads 8-bit texels, which
 // software renderers filter several times faster than the half floats of the HDR image.
+// With SCALED (and no effect) the image is smaller than the window this pass draws, and
+// had its effects at its own size: it is stretched over the window with linear filtering.
 in vec2 vUv;
 
 uniform sampler2D uImage;
@@ -75,7 +77,11 @@ vec3 Aberrated(vec2 uv, vec3 sharp) {
 #endif
 
 void main() {
+#ifdef SCALED
+    vec4 centre = textureLod(uImage, vUv, 0.0);
+#else
     vec4 centre = texelFetch(uImage, ivec2(gl_FragCoord.xy), 0);
+#endif
     vec3 color = centre.rgb;
 #ifdef EDGE_SMOOTHING
     color = Smoothed(centre);

@@ -199,7 +199,9 @@ void App::Frame(float realDelta) {
 }
 
 void App::Render() {
-    window_->Clear(clearColor);
+    const bool painted = std::any_of(subsystems_.begin(), subsystems_.end(),
+                                     [](const auto& s) { return s->PaintsWholeWindow(); });
+    if (!painted) window_->Clear(clearColor);
     for (auto& s : subsystems_) s->Render(*scene_);
     if (!options_.screenshot.empty() && (LimitsReached() || quit_)) {
         std::string error;

@@ -18,9 +18,13 @@ public:
     virtual void FixedStep(Scene&, float) {}
     // After LateUpdate, before rendering (sound positions, particle simulation).
     virtual void LateFrame(Scene&) {}
-    // Step 7, not called when headless. The window has been cleared to App::clearColor;
-    // subsystems draw in the order they were added (the world, then the user interface).
+    // Step 7, not called when headless. The window has been cleared to App::clearColor
+    // unless a subsystem paints all of it; subsystems draw in the order they were added
+    // (the world, then the user interface).
     virtual void Render(Scene&) {}
+    // True when this frame's Render will write every pixel of the window, opaque: a clear
+    // before it would be a full-screen pass for nothing.
+    virtual bool PaintsWholeWindow() const { return false; }
     // Before a scene's objects are cleared for another scene.
     virtual void OnSceneClearing(Scene&) {}
 };

@@ -16,8 +16,16 @@ MaterialPtr BillboardRenderer::DefaultMaterial() const {
     return m;
 }
 
-void AppendRibbon(const ViewInfo& view, const std::vector<Vec3>& points, const std::vector<float>& widths,
-                  const std::vector<Color>& colors, BillboardBatch& batch) {
+void KeepVisible(const ViewInfo& view, const Vec3& point, float& width, float& alpha) {
+    const float thinnest = view.thinnestAtOne * glm::dot(point - view.position, view.forward);
+    if (width <= 0.0f || width >= thinnest) return;
+    alpha *= width / thinnest;
+    width = thinnest;
+}
+
+void AppendRibbon(const ViewInfo& view, const std::vector<Vec3>& points,
+                  const std::vector<float>& widths, const std::vector<Color>& colors,
+                  BillboardBatch& batch) {
     const std::size_t n = points.size();
     if (n < 2) return;
     const auto base = static_cast<std::uint32_t>(batch.vertices.size());
@@ -33,10 +41,13 @@ void AppendRibbon(const ViewInfo& view, const std::vector<Vec3>& points, const s
         const Vec3 toCamera = view.position - points[i];
         Vec3 side = glm::cross(tangent, toCamera);
         if (glm::dot(side, side) < 1e-12f) side = view.up;
-        side = glm::normalize(side) * (widths[i] * 0.5f);
+        float width = widths[i];
+        Color color = colors[i];
+        KeepVisible(view, points[i], width, color.a);
+        side = glm::normalize(side) * (width * 0.5f);
         const float u = total > 0.0f ? along / total : 0.0f;
-        batch.vertices.push_back({points[i] - side, Vec2{u, 0.0f}, colors[i]});
-        batch.vertices.push_back({points[i] + side, Vec2{u, 1.0f}, colors[i]});
+        batch.vertices.push_back({points[i] - side, Vec2{u, 0.0f}, color});
+        batch.vertices.push_back({points[i] + side, Vec2{u, 1.0f}, color});
     }
     for (std::uint32_t i = 0; i + 1 < n; ++i) {
         const std::uint32_t a = base + i * 2;

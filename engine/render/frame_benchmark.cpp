@@ -32,7 +32,8 @@ FrameTimes SummariseFrameTimes(std::vector<double> ms) {
 }
 
 std::int64_t FrameBenchmarkLength(std::int64_t framesPerLevel) {
-    return static_cast<std::int64_t>(QualitySettings::Levels().size()) * (kBenchWarmUpFrames + framesPerLevel);
+    return static_cast<std::int64_t>(QualitySettings::Levels().size()) *
+           (kBenchWarmUpFrames + framesPerLevel);
 }
 
 namespace {
@@ -71,11 +72,15 @@ int RunFrameBenchmark(App& app, std::int64_t framesPerLevel) {
         const FrameTimes t = SummariseFrameTimes(TimeFrames(app, framesPerLevel, delta));
         const RenderSystem* renderer = app.GetSubsystem<RenderSystem>();
         const RenderStats stats = renderer ? renderer->LastStats() : RenderStats{};
-        std::printf("bench %s: %d frames at %d x %d: median %.2f ms, 95th percentile %.2f ms, mean %.2f ms "
-                    "(%d meshes (%d coarse), %d particles, %d draw calls, %dx multisampling%s)\n",
-                    QualitySettings::Current().name.c_str(), t.frames, Screen::Width(), Screen::Height(), t.medianMs,
-                    t.p95Ms, t.meanMs, stats.meshes, stats.coarseMeshes, ParticleSystem::TotalParticles(), stats.drawCalls, stats.samples,
-                    stats.edgeSmoothing ? ", edges smoothed" : "");
+        std::printf(
+            "bench %s: %d frames at %d x %d (world drawn at %d x %d): median %.2f ms, 95th "
+            "percentile "
+            "%.2f ms, mean %.2f ms (%d meshes (%d coarse), %d particles, %d draw calls, %dx "
+            "multisampling%s)\n",
+            QualitySettings::Current().name.c_str(), t.frames, Screen::Width(), Screen::Height(),
+            stats.imageWidth, stats.imageHeight, t.medianMs, t.p95Ms, t.meanMs, stats.meshes,
+            stats.coarseMeshes, ParticleSystem::TotalParticles(), stats.drawCalls, stats.samples,
+            stats.edgeSmoothing ? ", edges smoothed" : "");
         std::fflush(stdout);
     }
     return 0;

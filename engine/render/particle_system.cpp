@@ -1,16 +1,18 @@
 #include "engine/render/particle_system.hpp"
-#include "engine/render/bounds_ops.hpp"
 
 #include <algorithm>
 
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
+#include "engine/render/bounds_ops.hpp"
 #include "engine/render/quality.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace engine {
 
-float FloatRange::Sample() const { return min == max ? min : Random::Range(min, max); }
+float FloatRange::Sample() const {
+    return min == max ? min : Random::Range(min, max);
+}
 
 MaterialPtr ParticleSystem::DefaultMaterial() const {
     auto m = std::make_shared<Material>("Default-Particle", ShadingModel::Unlit);
@@ -58,7 +60,9 @@ void ParticleSystem::RestartCycle() {
     burstStates_.assign(bursts.size(), BurstState{});
 }
 
-void ParticleSystem::Awake() { burstStates_.assign(bursts.size(), BurstState{}); }
+void ParticleSystem::Awake() {
+    burstStates_.assign(bursts.size(), BurstState{});
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
@@ -69,7 +73,9 @@ void ParticleSystem::OnDisable() {
     playing_ = emitting_ = false;
 }
 
-ParticleSystem::~ParticleSystem() { ClearSelf(); }
+ParticleSystem::~ParticleSystem() {
+    ClearSelf();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
@@ -81,27 +87,27 @@ void ParticleSystem::EmitOne() {
     Vec3 origin{0.0f};
     Vec3 direction = kForward;
     switch (shape) {
-    case ShapeType::Point:
-        direction = Random::OnUnitSphere();
-        break;
-    case ShapeType::Sphere:
-        direction = Random::OnUnitSphere();
-        origin = Random::InsideUnitSphere() * shapeRadius;
-        break;
-    case ShapeType::Circle: {
-        const Vec2 c = Random::InsideUnitCircle();
-        direction = Normalized(Vec3{c.x, c.y, 0.0f});
-        if (direction == Vec3{0.0f}) direction = kRight;
-        origin = Vec3{c.x, c.y, 0.0f} * shapeRadius;
-        break;
-    }
-    case ShapeType::Cone: {
-        const Vec2 c = Random::InsideUnitCircle();
-        const float spread = std::tan(Clamp(coneAngle, 0.0f, 89.0f) * kDeg2Rad);
-        origin = Vec3{c.x, c.y, 0.0f} * shapeRadius;
-        direction = Normalized(Vec3{c.x * spread, c.y * spread, 1.0f});
-        break;
-    }
+        case ShapeType::Point:
+            direction = Random::OnUnitSphere();
+            break;
+        case ShapeType::Sphere:
+            direction = Random::OnUnitSphere();
+            origin = Random::InsideUnitSphere() * shapeRadius;
+            break;
+        case ShapeType::Circle: {
+            const Vec2 c = Random::InsideUnitCircle();
+            direction = Normalized(Vec3{c.x, c.y, 0.0f});
+            if (direction == Vec3{0.0f}) direction = kRight;
+            origin = Vec3{c.x, c.y, 0.0f} * shapeRadius;
+            break;
+        }
+        case ShapeType::Cone: {
+            const Vec2 c = Random::InsideUnitCircle();
+            const float spread = std::tan(Clamp(coneAngle, 0.0f, 89.0f) * kDeg2Rad);
+            origin = Vec3{c.x, c.y, 0.0f} * shapeRadius;
+            direction = Normalized(Vec3{c.x * spread, c.y * spread, 1.0f});
+            break;
+        }
     }
     Particle p;
     p.velocity = direction * startSpeed.Sample();
@@ -111,7 +117,8 @@ void ParticleSystem::EmitOne() {
         p.position = t.TransformPoint(origin);
         p.velocity = t.Rotation() * p.velocity;
     }
-    p.color = randomBetweenColors ? LerpColor(startColor, startColorB, Random::Value()) : startColor;
+    p.color =
+        randomBetweenColors ? LerpColor(startColor, startColorB, Random::Value()) : startColor;
     p.lifetime = std::max(0.01f, startLifetime.Sample());
     p.age = 0.0f;
     p.size = std::max(0.0f, startSize.Sample());
@@ -136,7 +143,9 @@ void ParticleSystem::RunBursts(float to) {
     }
 }
 
-void ParticleSystem::LateUpdate() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime); }
+void ParticleSystem::LateUpdate() {
+    Simulate(useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (dt < 0.0f) dt = 0.0f;
@@ -175,8 +184,10 @@ void ParticleSystem::Simulate(float dt) {
             playTime_ += part;
             step -= part;
             if (playTime_ >= std::max(duration, 0.01f) - 1e-6f) {
-                if (looping) RestartCycle();
-                else emitting_ = false;
+                if (looping)
+                    RestartCycle();
+                else
+                    emitting_ = false;
             }
         }
     }
@@ -187,7 +198,8 @@ engine::Bounds ParticleSystem::Bounds() const {
     const Transform& t = transform();
     if (particles_.empty()) return engine::Bounds{t.Position(), Vec3{0.0f}};
     const bool local = simulationSpace == SimulationSpace::Local;
-    engine::Bounds b{local ? t.TransformPoint(particles_[0].position) : particles_[0].position, Vec3{0.0f}};
+    engine::Bounds b{local ? t.TransformPoint(particles_[0].position) : particles_[0].position,
+                     Vec3{0.0f}};
     float biggest = 0.0f;
     for (const Particle& p : particles_) {
         Encapsulate(b, local ? t.TransformPoint(p.position) : p.position);
@@ -210,19 +222,25 @@ void ParticleSystem::AppendGeometry(const ViewInfo& view, BillboardBatch& batch)
         if (colorOverLifetimeEnabled) c *= colorOverLifetime.Evaluate(life);
         const float half = 0.5f * p.size * scale * LerpUnclamped(1.0f, endSizeMultiplier, life);
         const Vec3 centre = local ? Vec3(m * Vec4(p.position, 1.0f)) : p.position;
-        Vec3 right = view.right * half;
-        Vec3 up = view.up * half;
+        // Full widths across (right) and along (up) the quad.
+        Vec3 rightAxis = view.right, upAxis = view.up;
+        float across = 2.0f * half, along = across;
         if (velocityStretch > 0.0f) {
             const Vec3 v = local ? Vec3(m * Vec4(p.velocity, 0.0f)) : p.velocity;
             const Vec3 flat = v - view.forward * glm::dot(v, view.forward);
             const float speed = glm::length(flat);
             if (speed > 1e-4f) {
-                const Vec3 along = flat / speed;
-                up = along * (half + speed * velocityStretch * 0.5f);
-                right = glm::normalize(glm::cross(view.forward, along)) * half;
+                upAxis = flat / speed;
+                along = 2.0f * (half + speed * velocityStretch * 0.5f);
+                rightAxis = glm::normalize(glm::cross(view.forward, upAxis));
             }
         }
-        const Vec3 corners[4] = {centre - right - up, centre + right - up, centre + right + up, centre - right + up};
+        KeepVisible(view, centre, across, c.a);
+        KeepVisible(view, centre, along, c.a);
+        const Vec3 right = rightAxis * (across * 0.5f);
+        const Vec3 up = upAxis * (along * 0.5f);
+        const Vec3 corners[4] = {centre - right - up, centre + right - up, centre + right + up,
+                                 centre - right + up};
         batch.AddQuad(corners, c);
     }
 }

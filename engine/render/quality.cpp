@@ -6,10 +6,11 @@ namespace engine {
 
 const std::vector<QualityLevel>& QualitySettings::Levels() {
     static const std::vector<QualityLevel> levels{
-        {"Low", 1, false, 4, 3, 600},
-        {"Medium", 1, true, 4, 4, 1500},
-        {"High", 1, true, 4, 4, 4000},
-        {"Ultra", 4, false, 2, 6, 8000},
+        // The bloom chain of the smaller images starts at a quarter of the window, as at High.
+        {"Low", 0.5f, 1, false, 2, 3, 600},
+        {"Medium", 0.75f, 1, true, 3, 4, 1500},
+        {"High", 1.0f, 1, true, 4, 4, 4000},
+        {"Ultra", 1.0f, 4, false, 2, 6, 8000},
     };
     return levels;
 }

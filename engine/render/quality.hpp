@@ -1,8 +1,10 @@
 #pragma once
-// Named quality levels. Each sets how edges are smoothed (multisampling of the world image,
-// or a smoothing step in the finishing pass that costs far less where GL runs in
-// software), the size of the bloom chain and the number of particles the whole scene may
-// have alive.
+// Named quality levels. Each sets the size of the world image against the window (where
+// GL runs in software, filling pixels is nearly all of a frame's cost; the interface is
+// always drawn at the window's own size), how edges are smoothed (multisampling of the
+// world image, or a smoothing step in the finishing pass that costs far less where GL
+// runs in software), the size of the bloom chain and the number of particles the whole
+// scene may have alive.
 #include <string>
 #include <vector>
 
@@ -12,11 +14,12 @@ namespace engine {
 
 struct QualityLevel {
     std::string name;
-    int msaaSamples;        // 1 = off
-    bool edgeSmoothing;     // smooth edges in the finishing pass; only used without multisampling
-    int bloomDownscale;     // the first bloom level is the screen divided by this
-    int bloomLevels;        // halvings in the bloom chain
-    int particleBudget;     // particles alive at once across all systems
+    float renderScale;   // the world image's width and height as a share of the window's
+    int msaaSamples;     // 1 = off
+    bool edgeSmoothing;  // smooth edges in the finishing pass; only used without multisampling
+    int bloomDownscale;  // the first bloom level is the world image divided by this
+    int bloomLevels;     // halvings in the bloom chain
+    int particleBudget;  // particles alive at once across all systems
 };
 
 class QualitySettings {

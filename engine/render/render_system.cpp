@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,11 +156,17 @@ bool AberrationOn(const PostProcessVolume* v) {
 }
 
 // The composite and the finishing shaders are built once per combination of their
-// optional effects; a variant's index has one bit per effect.
+// optional effects; a variant's index has one bit per effect. A world image smaller than
+// the window gets its effects at its own size, and a last pass with kScaled alone
+// stretches it over the window.
 enum CompositeFeature : unsigned { kDepthOfField = 1, kBloom = 2, kForFinish = 4 };
 constexpr std::size_t kCompositeVariants = 8;
-enum FinishFeature : unsigned { kEdgeSmoothing = 1, kAberration = 2 };
-constexpr std::size_t kFinishVariants = 4;  // the first (nothing to do) is never drawn
+enum FinishFeature : unsigned { kEdgeSmoothing = 1, kAberration = 2, kScaled = 4 };
+constexpr std::size_t kFinishVariants = 8;
+
+bool FinishDrawn(unsigned features) {
+    return features != 0 && (features == kScaled || (features & kScaled) == 0);
+}
 
 // Levels of the bloom chain at most: the combining pass has a sampler for each one below the first.
 constexpr int kMaxBloomLevels = 8;
@@ -178,7 +185,14 @@ std::string FinishDefines(unsigned features) {
     std::string defines;
     if (features & kEdgeSmoothing) defines += "#define EDGE_SMOOTHING\n";
     if (features & kAberration) defines += "#define ABERRATION\n";
+    if (features & kScaled) defines += "#define SCALED\n";
     return defines;
+}
+
+// A side of the world image for a side of the window: at least a pixel, at most the window's.
+int ScaledSize(int windowSize, float scale) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(windowSize) * scale)), 1,
+                      std::max(windowSize, 1));
 }
 
 const Mesh* MeshOf(const DrawItem& item) {
@@ -220,7 +234,9 @@ struct RenderSystem::Impl {
     MsaaTarget msaa;
     Target scene;               // resolved HDR image with depth (mipmapped for depth of field)
     Target graded;              // 8-bit image for the finishing pass, made when first needed
+    Target finished;            // a smaller image with its effects, before it is stretched
     std::vector<Target> bloom;  // halving chain
+    // The window size, samples and quality level the targets were made for.
     int targetWidth = 0, targetHeight = 0, targetSamples = 0, targetQuality = -1;
 
     GLuint emptyVao = 0;
@@ -244,9 +260,10 @@ struct RenderSystem::Impl {
         for (unsigned features = 0; features < kCompositeVariants && ready; ++features)
             ready = compositeShaders[features].Load(shaderFolder, "fullscreen.vert",
                                                     "composite.frag", CompositeDefines(features));
-        for (unsigned features = 1; features < kFinishVariants && ready; ++features)
-            ready = finishShaders[features].Load(shaderFolder, "fullscreen.vert", "finish.frag",
-                                                 FinishDefines(features));
+        for (unsigned features = 0; features < kFinishVariants && ready; ++features)
+            if (FinishDrawn(features))
+                ready = finishShaders[features].Load(shaderFolder, "fullscreen.vert", "finish.frag",
+                                                     FinishDefines(features));
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &streamVao);
         glGenBuffers(1, &streamVbo);
@@ -280,6 +297,7 @@ struct RenderSystem::Impl {
         msaa.Release();
         scene.Release();
         graded.Release();
+        finished.Release();
         for (Target& t : bloom) t.Release();
         glDeleteVertexArrays(1, &emptyVao);
         glDeleteVertexArrays(1, &streamVao);
@@ -299,13 +317,15 @@ struct RenderSystem::Impl {
         targetHeight = h;
         targetSamples = samples;
         targetQuality = QualitySettings::GetQualityLevel();
-        if (!scene.Make(w, h, true, true))
-            Log::Error("the HDR scene image could not be made (", w, " x ", h, ")");
-        msaa.Make(w, h, samples);
+        const int iw = ScaledSize(w, q.renderScale), ih = ScaledSize(h, q.renderScale);
+        if (!scene.Make(iw, ih, true, true))
+            Log::Error("the HDR scene image could not be made (", iw, " x ", ih, ")");
+        msaa.Make(iw, ih, samples);
         graded.Release();
+        finished.Release();
         for (Target& t : bloom) t.Release();
         bloom.clear();
-        int bw = w / std::max(q.bloomDownscale, 1), bh = h / std::max(q.bloomDownscale, 1);
+        int bw = iw / std::max(q.bloomDownscale, 1), bh = ih / std::max(q.bloomDownscale, 1);
         for (int i = 0; i < std::min(q.bloomLevels, kMaxBloomLevels) && bw >= 4 && bh >= 4; ++i) {
             bloom.emplace_back();
             bloom.back().Make(bw, bh, false, false);
@@ -493,17 +513,19 @@ struct RenderSystem::Impl {
         ++stats.drawCalls;
     }
 
-    // `needDepth`: the screen effects read the depth of the image (depth of field).
-    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h, bool needDepth) {
+    // Draws into the world image of `w` x `h` pixels. `needDepth`: the screen effects read
+    // the depth of the image (depth of field). `scaled`: the image is smaller than the window.
+    void DrawWorld(Scene& sceneRef, Camera& camera, int w, int h, bool needDepth, bool scaled) {
         const Mat4 viewProjection = camera.ViewProjectionMatrix();
         const Transform& ct = camera.transform();
         const Vec3 cameraPos = ct.Position();
         const Vec3 forward = ct.Forward();
-        const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right()};
-
-        // Pixels per world unit one unit in front of the camera.
+        // Pixels (of the image) per world unit one unit in front of the camera.
         const float pixelsPerUnitAtOne =
             static_cast<float>(h) / (2.0f * std::tan(camera.fieldOfView * 0.5f * kDeg2Rad));
+        const ViewInfo view{cameraPos, forward, ct.Up(), ct.Right(),
+                            scaled ? 1.0f / pixelsPerUnitAtOne : 0.0f};
+
         std::vector<DrawItem> opaque, transparent;
         batch.Clear();
         for (Renderer* r : Renderer::All()) {
@@ -674,7 +696,7 @@ struct RenderSystem::Impl {
     }
 
     // Grades the HDR image into `into` (the window's framebuffer, or the 8-bit image the
-    // finishing pass reads).
+    // finishing pass reads), pixel for pixel.
     void Composite(const Camera& camera, const PostProcessVolume* volume, GLuint bloomTexture,
                    GLuint into, bool forFinish, int w, int h) {
         const bool dof = DepthOfFieldOn(volume);
@@ -716,16 +738,18 @@ struct RenderSystem::Impl {
         }
     }
 
-    // Edge smoothing and aberration from the graded image into the window.
-    void Finish(const PostProcessVolume* volume, unsigned features, int w, int h) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Edge smoothing and aberration, or the stretch, from `source` into `into`, of `w` x
+    // `h` pixels.
+    void Finish(const PostProcessVolume* volume, unsigned features, GLuint source, GLuint into,
+                int w, int h) {
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, w, h);
         const ShaderProgram& finish = finishShaders[features];
         finish.Use();
         finish.Set("uImage", 0);
         finish.Set("uAberration", volume ? std::min(volume->chromaticAberration, 1.0f) : 0.0f);
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, graded.color);
+        glBindTexture(GL_TEXTURE_2D, source);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         ++stats.drawCalls;
     }
@@ -743,17 +767,35 @@ struct RenderSystem::Impl {
         const int w = window.PixelWidth(), h = window.PixelHeight();
         if (w < 1 || h < 1) return;
         EnsureTargets(w, h, camera->antiAliasing);
+        // The world is drawn at the quality level's scale; the last pass stretches it over
+        // the window, which the interface then draws on at full size.
+        const int iw = scene.width, ih = scene.height;
+        const bool scaled = iw != w || ih != h;
+        stats.imageWidth = iw;
+        stats.imageHeight = ih;
         stats.samples = msaa.fbo ? msaa.samples : 1;
         stats.edgeSmoothing =
             camera->antiAliasing && stats.samples == 1 && QualitySettings::Current().edgeSmoothing;
         const PostProcessVolume* volume = PostProcessVolume::Active();
-        DrawWorld(sceneRef, *camera, w, h, DepthOfFieldOn(volume));
+        DrawWorld(sceneRef, *camera, iw, ih, DepthOfFieldOn(volume), scaled);
         const GLuint bloomTexture = Bloom(volume);
-        const unsigned finish = FinishFeatures(volume);
-        if (finish != 0 && (graded.width != w || graded.height != h))
-            graded.Make(w, h, false, false, GL_RGBA8);
-        Composite(*camera, volume, bloomTexture, finish != 0 ? graded.fbo : 0, finish != 0, w, h);
-        if (finish != 0) Finish(volume, finish, w, h);
+        const unsigned effects = FinishFeatures(volume);
+        // A smaller image gets its effects at its own size, where its edges' stair steps
+        // are and where they cost a fraction of the window's pixels; then it is stretched.
+        const bool graded8 = effects != 0 || scaled;
+        if (graded8 && (graded.width != iw || graded.height != ih))
+            graded.Make(iw, ih, false, false, GL_RGBA8);
+        Composite(*camera, volume, bloomTexture, graded8 ? graded.fbo : 0, graded8, iw, ih);
+        GLuint image = graded.color;
+        if (effects != 0 && scaled) {
+            if (finished.width != iw || finished.height != ih)
+                finished.Make(iw, ih, false, false, GL_RGBA8);
+            Finish(volume, effects, graded.color, finished.fbo, iw, ih);
+            image = finished.color;
+        } else if (effects != 0) {
+            Finish(volume, effects, graded.color, 0, w, h);
+        }
+        if (scaled) Finish(volume, kScaled, image, 0, w, h);
         RestoreState();
     }
 };
@@ -782,6 +824,11 @@ void RenderSystem::BeginFrame(Scene&) {
 
 void RenderSystem::Render(Scene& scene) {
     impl_->Render(scene);
+}
+
+bool RenderSystem::PaintsWholeWindow() const {
+    return impl_->ready && Camera::Main() && impl_->window.PixelWidth() > 0 &&
+           impl_->window.PixelHeight() > 0;
 }
 
 NullRenderSystem::NullRenderSystem(int width, int height) {

@@ -6,7 +6,10 @@
 // edge smoothing or chromatic aberration is wanted, into an 8-bit image that a finishing
 // pass smooths and splits into colours on its way to the window. With the camera's
 // anti-aliasing switch on, the quality level decides how edges are smoothed: by
-// multisampling the HDR image, or by that finishing pass.
+// multisampling the HDR image, or by that finishing pass. The quality level's render
+// scale sets the HDR image's size (and with it its depth, multisampling and bloom chain);
+// below 1 the last pass stretches it over the window with linear filtering. Everything
+// outside the renderer (the camera, the screen, the interface) stays in window pixels.
 //
 // It leaves GL as the user interface expects to find it: the default framebuffer bound
 // with the final image in it, the viewport covering the window, depth test, depth
@@ -28,6 +31,8 @@ struct RenderStats {
     int coarseMeshes = 0;  // of those, drawn from their mesh's coarse copy (small on screen)
     int billboards = 0;
     int particles = 0;
+    int imageWidth = 0;  // the world image, before it is stretched over the window
+    int imageHeight = 0;
     int samples = 1;             // multisampling of the world image as the driver made it
     bool edgeSmoothing = false;  // the finishing pass smoothed the edges instead
 };
@@ -44,6 +49,8 @@ public:
 
     void BeginFrame(Scene& scene) override;
     void Render(Scene& scene) override;
+    // With its shaders built and a camera to draw from, the last pass covers the window.
+    bool PaintsWholeWindow() const override;
 
 private:
     struct Impl;

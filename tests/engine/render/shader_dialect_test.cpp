@@ -24,10 +24,11 @@ struct ShaderVariant {
 };
 
 std::vector<ShaderVariant> RendererShaders() {
-    std::vector<ShaderVariant> v{{"mesh.vert", "vert", ""},           {"mesh.frag", "frag", ""},
-                                 {"billboard.vert", "vert", ""},      {"billboard.frag", "frag", ""},
-                                 {"fullscreen.vert", "vert", ""},     {"bloom_prefilter.frag", "frag", ""},
-                                 {"bloom_down.frag", "frag", ""},     {"bloom_up.frag", "frag", ""}};
+    std::vector<ShaderVariant> v{
+        {"mesh.vert", "vert", ""},       {"mesh.frag", "frag", ""},
+        {"billboard.vert", "vert", ""},  {"billboard.frag", "frag", ""},
+        {"fullscreen.vert", "vert", ""}, {"bloom_prefilter.frag", "frag", ""},
+        {"bloom_down.frag", "frag", ""}, {"bloom_up.frag", "frag", ""}};
     // The composite and the finishing pass are built with each combination of their
     // optional effects.
     auto everyCombination = [&v](const char* file, const std::vector<const char*>& effects) {
@@ -39,9 +40,10 @@ std::vector<ShaderVariant> RendererShaders() {
         }
     };
     everyCombination("composite.frag", {"DEPTH_OF_FIELD", "BLOOM", "FOR_FINISH"});
-    everyCombination("finish.frag", {"EDGE_SMOOTHING", "ABERRATION"});
+    everyCombination("finish.frag", {"EDGE_SMOOTHING", "ABERRATION", "SCALED"});
     for (int levels = 1; levels <= 7; ++levels)
-        v.push_back({"bloom_combine.frag", "frag", "#define LEVELS " + std::to_string(levels) + "\n"});
+        v.push_back(
+            {"bloom_combine.frag", "frag", "#define LEVELS " + std::to_string(levels) + "\n"});
     return v;
 }
 
@@ -56,7 +58,8 @@ TEST(ShaderDialects, EveryRendererShaderCompilesAsDesktopAndAsEsGlsl) {
     if (std::system("command -v glslangValidator >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "glslangValidator is not installed (Debian: glslang-tools)";
     const fs::path folder = fs::path(HALCYRA_ASSETS_DIR) / "shaders";
-    const fs::path scratch = fs::temp_directory_path() / ("halcyra-glsl-" + std::to_string(std::random_device{}()));
+    const fs::path scratch =
+        fs::temp_directory_path() / ("halcyra-glsl-" + std::to_string(std::random_device{}()));
     fs::create_directories(scratch);
     struct Dialect {
         const char* name;
@@ -72,8 +75,8 @@ TEST(ShaderDialects, EveryRendererShaderCompilesAsDesktopAndAsEsGlsl) {
             const fs::path input = scratch / ("shader." + s.stage);
             const fs::path output = scratch / "compiler.txt";
             std::ofstream(input, std::ios::binary) << d.prelude << s.defines << source;
-            const std::string command = "glslangValidator -S " + s.stage + " '" + input.string() + "' > '" +
-                                        output.string() + "' 2>&1";
+            const std::string command = "glslangValidator -S " + s.stage + " '" + input.string() +
+                                        "' > '" + output.string() + "' 2>&1";
             EXPECT_EQ(std::system(command.c_str()), 0) << ReadAll(output);
         }
     }
