@@ -124,10 +124,14 @@ TEST(Program, TerminatingSignalsSaveTheGame) {
     for (const char* signal : {"HUP", "QUIT", "TERM", "INT"}) {
         const fs::path data = TempPath(std::string("data-signal-") + signal);
         fs::remove_all(data);
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 sh -c \"'" HALCYRA_BINARY
-                                    "' --headless --autoplay --seconds 100000 --data-dir '" +
-                                    data.string() + "' >/dev/null 2>&1 & p=\\$!; sleep 4; kill -" +
-                                    signal + " \\$p; wait \\$p\"";
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 sh -c \"'" HALCYRA_BINARY
+            "' --headless --autoplay --seconds 100000 --data-dir '" +
+            data.string() + "' >/dev/null 2>&1 & p=\\$!; " +
+            // Signalled once the game is running (its first save is
+            // there), however slowly a busy machine starts it.
+            "for i in \\$(seq 600); do [ -f '" + (data / "savedGame.gd").string() +
+            "' ] && break; sleep 0.1; done; kill -" + signal + " \\$p; wait \\$p\"";
         const int status = std::system(command.c_str());
         const std::string log = ReadAll(data / "halcyra.log");
         fs::remove_all(data);
