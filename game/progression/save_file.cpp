@@ -125,10 +125,9 @@ SaveFile::LoadResult SaveFile::Load(const SaveData& fresh, const SaveLimits& lim
     return result;
 }
 
-bool SaveFile::Write(const SaveData& data, std::string* error) const {
+bool SaveFile::Write(const SaveData& data) const {
     const auto written = files::WriteAtomic(Path(), SaveToJson(data).dump(2));
     if (!written.ok) engine::Log::Error("the game could not be saved: ", written.error);
-    if (error) *error = written.error;
     return written.ok;
 }
 

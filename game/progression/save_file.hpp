@@ -35,9 +35,8 @@ public:
     // The save, or else its backup, read without touching either (an unreadable file is
     // left where it is for the game's own load to deal with); nullopt when neither reads.
     std::optional<SaveData> Peek(const SaveData& fresh, const SaveLimits& limits = {}) const;
-    // False (logged, the reason in `error` when given) when the file could not be
-    // written; the old save stays intact then.
-    bool Write(const SaveData& data, std::string* error = nullptr) const;
+    // False (logged) when the file could not be written; the old save stays intact then.
+    bool Write(const SaveData& data) const;
     bool Exists() const;
     // Deletes the save; false when there was none.
     bool Delete() const;
