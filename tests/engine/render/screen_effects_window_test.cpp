@@ -189,10 +189,11 @@ TEST_F(ScreenEffectsTest, EachEffectChangesTheImageAndInertSettingsDoNot) {
             SCOPED_TRACE(c.name);
             c.set(*volume);
             const long diff = Difference(Draw(), reference);
-            if (c.changes)
+            if (c.changes) {
                 EXPECT_GT(diff, enough);
-            else
+            } else {
                 EXPECT_EQ(diff, 0);
+            }
             TurnEffectsOff();
             EXPECT_EQ(Difference(Draw(), reference), 0) << "back to the reference";
         }
@@ -266,10 +267,11 @@ void ScreenEffectsTest::ExpectSmoothingOnEdgesOnly(int w, int h, int reach) {
                 if (!OnEdge(hard, w, h, x, y, reach)) ++changedOffEdges;
             }
         EXPECT_EQ(changedOffEdges, 0) << "only pixels on an edge are blended";
-        if (c.hasEdges)
+        if (c.hasEdges) {
             EXPECT_GT(changed, 60) << "the rim's stair steps are blended";
-        else
+        } else {
             EXPECT_EQ(changed, 0) << "flat colour keeps every pixel";
+        }
     }
 }
 
@@ -351,16 +353,18 @@ TEST_F(ScreenEffectsTest, AntiAliasingFollowsTheQualityLevelAndTheCameraSwitch) 
         const auto image = Draw();
         const int soft = PartlyCovered(image);
         // A driver may round the count up (Mesa's software renderer makes 4 of 2), never down.
-        if (q.msaaSamples > 1)
+        if (q.msaaSamples > 1) {
             EXPECT_GE(renderer.LastStats().samples, q.msaaSamples);
-        else
+        } else {
             EXPECT_EQ(renderer.LastStats().samples, 1);
+        }
         // Multisampling makes the smoothing step unnecessary; it runs only without it.
         EXPECT_EQ(renderer.LastStats().edgeSmoothing, q.msaaSamples <= 1 && q.edgeSmoothing);
-        if (q.msaaSamples > 1 || q.edgeSmoothing)
+        if (q.msaaSamples > 1 || q.edgeSmoothing) {
             EXPECT_GT(soft, hard + 40) << "the rim is softened";
-        else
+        } else {
             EXPECT_EQ(soft, hard) << "no anti-aliasing at this level";
+        }
         // The ball is drawn at every level (the targets were re-made): its centre is grey.
         const int w = capture->width, h = capture->height;
         const std::size_t centre =

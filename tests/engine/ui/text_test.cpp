@@ -172,8 +172,9 @@ TEST_F(ScreenText, GlyphsLandOnWholePixelsAtTheirOwnSizeAtEveryScale) {
         }
         if (c.scale == 1.0f)
             capAt1 = tallest;
-        else
+        else {
             EXPECT_NEAR(tallest, capAt1 * c.scale, 2.0f) << "rasterised at the size it covers";
+        }
     }
 }
 

@@ -135,11 +135,12 @@ TEST_F(StructureTest, TheSearchTakesTheNearestEnemyAboveTheHorizonWithinNineUnit
         }
         const bool found = s.FindTarget(0.0f, Structure::kTargetDistance);
         EXPECT_EQ(found, c.expected >= 0);
-        if (c.expected >= 0)
+        if (c.expected >= 0) {
             EXPECT_EQ(&s.currentTarget->gameObject(),
                       objects[static_cast<std::size_t>(c.expected)]);
-        else
+        } else {
             EXPECT_FALSE(s.currentTarget);
+        }
         TearDown();
         SetUp();
     }

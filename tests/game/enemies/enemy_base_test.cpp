@@ -38,8 +38,11 @@ TEST_F(EnemyBase, HealthFollowsLevelScaleAndBossFlag) {
     Start();
     const double at10 = 54.0 * std::pow(1.53, 10);
     const HealthCase cases[] = {
-        {0, 1.0f, false, 54.0},        {10, 1.0f, false, at10},        {0, 2.0f, false, 108.0},
-        {10, 1.0f, true, at10 * 0.45}, {10, 2.5f, true, at10 * 2.5 * 0.45},
+        {0, 1.0f, false, 54.0},
+        {10, 1.0f, false, at10},
+        {0, 2.0f, false, 108.0},
+        {10, 1.0f, true, at10 * 0.45},
+        {10, 2.5f, true, at10 * 2.5 * 0.45},
     };
     for (const HealthCase& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " scale " + std::to_string(c.scale));
@@ -145,12 +148,14 @@ TEST_F(EnemyBase, WhiteoutFadesEveryHullToTheTargetAndLeavesEffectsAlone) {
     ASSERT_TRUE(ship.cockpit);
     ship.cockpit->SetWhiteout(0.7f, 0.5f);
     Frames(40);
-    for (engine::Renderer* r : ship.cockpit->gameObject().GetComponentsInChildren<engine::Renderer>()) {
+    for (engine::Renderer* r :
+         ship.cockpit->gameObject().GetComponentsInChildren<engine::Renderer>()) {
         const float w = r->GetMaterial().GetColor("_WhiteOut").r;
-        if (r->gameObject().CompareTag("Effect"))
+        if (r->gameObject().CompareTag("Effect")) {
             EXPECT_EQ(w, 0.0f);
-        else
+        } else {
             EXPECT_FLOAT_EQ(w, 0.7f);
+        }
     }
 }
 
@@ -181,7 +186,8 @@ TEST_F(EnemyBase, WithBurstOnKillTheWreckSendsSixShotsAllRound) {
     std::vector<engine::Vec3> headings;
     for (const auto& b : weapon.allBullets)
         if (b && b->gameObject().ActiveSelf()) {
-            EXPECT_LT(glm::length(b->transform().Position() - engine::Vec3{4.0f, 2.0f, 0.0f}), 1.0f);
+            EXPECT_LT(glm::length(b->transform().Position() - engine::Vec3{4.0f, 2.0f, 0.0f}),
+                      1.0f);
             headings.push_back(b->transform().Forward());
         }
     for (std::size_t i = 0; i < headings.size(); ++i)

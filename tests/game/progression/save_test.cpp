@@ -165,7 +165,9 @@ TEST(SaveRecord, UtcTimesOutsideTheClocksRangeAreRefused) {
     for (const auto& [text, valid] : cases) {
         const auto t = ParseUtc(text);
         EXPECT_EQ(t.has_value(), valid) << text;
-        if (t) EXPECT_EQ(FormatUtc(*t), text);
+        if (t) {
+            EXPECT_EQ(FormatUtc(*t), text);
+        }
     }
 }
 

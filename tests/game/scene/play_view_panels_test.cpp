@@ -68,7 +68,9 @@ TEST_F(PlayViewPanelsTest, BetweenLevelsThePanelsAndTheHomeViewAreAlreadyTheLeve
         const std::vector<engine::Rect> between = Panels();
         const float home = CamMan::instance->HomeDistance();
         EXPECT_TRUE(Holds(between, ScreenRectAt("HudCanvas/HUD/LevelStuff/EnemyCounter")));
-        if (c.shown) EXPECT_TRUE(Holds(between, ScreenRectAt(c.shown)));
+        if (c.shown) {
+            EXPECT_TRUE(Holds(between, ScreenRectAt(c.shown)));
+        }
         EXPECT_FALSE(Holds(between, ScreenRectAt(c.hidden)));
 
         EnemiesMan::instance->BtnNextLeve();
