@@ -4,6 +4,10 @@
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 class SatelliteMan : public engine::Component {
@@ -16,6 +20,8 @@ public:
     void RespawnSatellites() {}
     // The look of a satellite follows how much of its menu is bought (s of t levels).
     void SetLevel(SateliteNames /*satellite*/, int /*s*/, int /*t*/) {}
+    // Where satellite s is, for the camera to fly to when its menu opens.
+    static engine::Transform* GetSatTrans(SateliteNames /*satellite*/) { return nullptr; }
 
     void Awake() override { instance = this; }
     void OnDestroy() override {

@@ -13,7 +13,11 @@ namespace game {
 
 class ReactorUpgradeMan : public engine::Component {
 public:
-    enum class ReactorUpgradeTypes : int { HealthTotal = 0, HealthRegen = 1, HealthRegenAtLevel = 2 };
+    enum class ReactorUpgradeTypes : int {
+        HealthTotal = 0,
+        HealthRegen = 1,
+        HealthRegenAtLevel = 2
+    };
     static constexpr int kTypeCount = 3;
 
     static inline ReactorUpgradeMan* instance = nullptr;
@@ -34,9 +38,20 @@ public:
     // Percent of the total health restored after a won level: 5 at level 0, 45 at the cap.
     static float HealthRegenPerLevel();
 
+    // Whether `type` has reached its level cap (the total health has none).
+    static bool AtCap(ReactorUpgradeTypes type);
+
     void SetValues();
     void SetTotalHealth();
     void SetHealthRegenPerSecond();
+
+    // One more level of `type` for its price, when the money is strictly more than the price
+    // and the type is below its cap: the values follow, the satellite shows it, and a new
+    // level of total health also heals half the new total. Says whether it was bought; the
+    // menu's buy button and the autoplay both buy through it.
+    bool BuyUpgrade(ReactorUpgradeTypes type);
+    // The reactor satellite's look: the three levels against the sum of the caps.
+    void UpdateModel();
 
     // The slider position v: saved (truncated), and both the damage enemies take and the
     // damage the planet takes become 1 + v / 100.
