@@ -20,7 +20,10 @@ using engine::Color;
 using engine::Vec3;
 namespace gen = engine::gen;
 
-constexpr float kRingRadius = 0.42f;
+// Small enough that the close-up, one unit off, frames it whole beside the menu.
+constexpr float kRingRadius = 0.28f;
+// The beam runs just inside the tube, where it shows.
+constexpr float kBeamRadius = kRingRadius - 0.055f;
 const Color kHull{0.78f, 0.82f, 0.9f, 1.0f};
 const Color kDetector{1.0f, 0.62f, 0.25f, 1.0f};
 
@@ -38,29 +41,29 @@ engine::MaterialPtr HullMaterial() {
 // and four spokes.
 std::vector<gen::MeshPart> HullParts() {
     std::vector<gen::MeshPart> parts;
-    parts.push_back(gun_models::Place(gen::Torus(kRingRadius, 0.05f, 56, 10), Vec3{0.0f},
+    parts.push_back(gun_models::Place(gen::Torus(kRingRadius, 0.035f, 56, 10), Vec3{0.0f},
                                       Vec3{0.0f}, Vec3{1.0f}, kHull));
     for (const float side : {1.0f, -1.0f})
-        parts.push_back(gun_models::Place(gen::BevelledBox(Vec3{0.1f, 0.17f, 0.2f}, 0.03f),
+        parts.push_back(gun_models::Place(gen::BevelledBox(Vec3{0.07f, 0.12f, 0.14f}, 0.02f),
                                           Vec3{side * kRingRadius, 0.0f, 0.0f}, Vec3{0.0f},
                                           Vec3{1.0f}, kDetector));
-    parts.push_back(gun_models::Place(gen::Sphere(0.09f, 20, 10), Vec3{0.0f}, Vec3{0.0f},
+    parts.push_back(gun_models::Place(gen::Sphere(0.065f, 20, 10), Vec3{0.0f}, Vec3{0.0f},
                                       Vec3{1.0f}, gun_models::kGunmetal));
     for (const float angle : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const float r = angle * engine::kDeg2Rad;
-        parts.push_back(gun_models::Rod(0.012f, Vec3{0.0f},
+        parts.push_back(gun_models::Rod(0.009f, Vec3{0.0f},
                                         Vec3{std::cos(r), 0.0f, std::sin(r)} * kRingRadius,
                                         gun_models::kGunmetal, 8));
     }
     return parts;
 }
 
-// A bunch of particles riding the ring at `speed` degrees a second from `start` degrees.
+// A bunch of particles riding the beam at `speed` degrees a second from `start` degrees.
 void Bunch(engine::GameObject& model, const char* name, float start, float speed, Color color) {
     engine::GameObject& pivot = fleet_look::EffectChild(model, name);
     pivot.transform().SetLocalRotation(engine::Euler(0.0f, start, 0.0f));
     pivot.AddComponent<ConstantRotate>().m_update = Vec3{0.0f, speed, 0.0f};
-    fleet_look::AddGlow(pivot, "Glow", Vec3{kRingRadius, 0.0f, 0.0f}, color, 0.12f);
+    fleet_look::AddGlow(pivot, "Glow", Vec3{kBeamRadius, 0.0f, 0.0f}, color, 0.09f);
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ engine::GameObject& BuildColliderStation(engine::Scene& scene) {
     // The beam's faint glow along the tube, and the two bunches that collide in it.
     engine::GameObject& beam = fleet_look::EffectChild(model, "Beam");
     auto& beamRenderer = beam.AddComponent<engine::MeshRenderer>();
-    beamRenderer.mesh = gen::Ring(kRingRadius - 0.025f, kRingRadius + 0.025f, 64);
+    beamRenderer.mesh = gen::Ring(kBeamRadius - 0.012f, kBeamRadius + 0.012f, 64);
     beamRenderer.SetSharedMaterial(
         fleet_look::GlowMaterial("ColliderBeam", Color{0.12f, 0.35f, 0.6f, 1.0f}));
     Bunch(model, "BunchA", 0.0f, 150.0f, Color{0.5f, 0.9f, 1.6f, 1.0f});

@@ -14,7 +14,7 @@ namespace game {
 
 // Where the station stands: down and left of the planet, a little behind the play plane
 // so the fight passes in front of it.
-inline constexpr engine::Vec3 kColliderStationPosition{-4.6f, -2.9f, 1.5f};
+inline constexpr engine::Vec3 kColliderStationPosition{-5.4f, -3.5f, 1.0f};
 
 engine::GameObject& BuildColliderStation(engine::Scene& scene);
 

@@ -32,11 +32,11 @@ using menu_look::WithAlpha;
 
 constexpr float kPad = menu_look::kPanelPad;
 constexpr float kUpgradesTop = menu_look::kHeaderHeight + 8.0f;
-constexpr float kCardHeight = 186.0f;
+constexpr float kCardHeight = 200.0f;
 constexpr float kCardGap = 12.0f;
-constexpr float kBuyTop = kUpgradesTop + kCardHeight + 16.0f;
+constexpr float kBuyTop = kUpgradesTop + kCardHeight + 18.0f;
 constexpr float kBuyHeight = 58.0f;
-constexpr float kOverdriveTop = kBuyTop + kBuyHeight + 30.0f;
+constexpr float kOverdriveTop = kBuyTop + kBuyHeight + 36.0f;
 constexpr float kOverdriveHeight = 150.0f;
 constexpr float kSliderLabelWidth = 150.0f;
 constexpr float kPanelAlpha = 0.97f;
@@ -176,7 +176,7 @@ engine::CanvasGroup& BuildReactorMenu(engine::GameObject& area, UIMan& ui,
     });
 
     const std::array<Upgrade, ReactorUpgradeMan::kTypeCount> upgrades{{
-        {"HealthTotal", "TOTAL HEALTH", "The planet's health once this upgrade is bought",
+        {"HealthTotal", "TOTAL HEALTH", "The planet's maximum health, raised by every upgrade",
          theme.success},
         {"HealthRegen", "REGENERATION", "Health the reactor restores over time", theme.accent},
         {"HealthRegenAtLevel", "LEVEL REPAIR", "Share of the health restored after a won level",
