@@ -12,9 +12,9 @@
 
 namespace game {
 
-// Where the station stands: down and left of the planet, a little behind the play plane
-// so the fight passes in front of it.
-inline constexpr engine::Vec3 kColliderStationPosition{-5.4f, -3.5f, 1.0f};
+// Where the station stands: down and left of the planet, a little behind the play plane so
+// the fight passes in front of it, and out of the main menu's closer view of the planet.
+inline constexpr engine::Vec3 kColliderStationPosition{-6.4f, -4.2f, 1.0f};
 
 engine::GameObject& BuildColliderStation(engine::Scene& scene);
 
