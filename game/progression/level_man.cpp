@@ -30,6 +30,7 @@
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
+#include "game/shops/collider_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game {
@@ -172,6 +173,8 @@ void LevelMan::SetLevel(int level) {
 void LevelMan::SetInLevel(bool on) {
     if (on) DataMan::Data().lastHealth = health_;
     inLevel = on;
+    // The collider sells only between levels.
+    if (ColliderMan::instance) ColliderMan::instance->UpdateUI();
 }
 
 float LevelMan::LevelPercent() const {

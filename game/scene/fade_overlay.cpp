@@ -12,8 +12,9 @@ namespace game {
 
 FadeBlock& BuildFadeOverlay(engine::Scene& scene, bool inMainGame) {
     engine::Canvas& top = engine::UiFactory::CreateCanvas(scene, "FadeCanvas", 100);
-    engine::Image& block = engine::UiFactory::CreateImage(top.gameObject(), "FadeBlock", engine::ImageShape::Rectangle,
-                                                          engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+    engine::Image& block =
+        engine::UiFactory::CreateImage(top.gameObject(), "FadeBlock", engine::ImageShape::Rectangle,
+                                       engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
     engine::UiFactory::Stretch(block.gameObject());
     block.raycastTarget = false;
     auto& group = block.gameObject().AddComponent<engine::CanvasGroup>();

@@ -32,6 +32,7 @@
 #include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/scene/collider_station.hpp"
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/home_planet.hpp"
 #include "game/scene/level_effects.hpp"
@@ -218,7 +219,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
-    game.AddComponent<ReactorUpgradeMan>();
+    auto& reactor = game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<SatelliteMan>();
     game.AddComponent<SoundPlayer>();
@@ -257,7 +258,8 @@ void BuildMainScene(engine::Scene& scene) {
     // After the level controller: its first frame loads the save, and the menus' first frame
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
-    BuildMenuScreens(scene, ui, levelHud.inLevelScreen);
+    BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
+    ui.satCollider = &BuildColliderStation(scene);
     level.mainButtonsCG = ui.MainButtons;
     ui.planetMan = &planet;
     ui.levelStuff = &levelHud.levelStuff;

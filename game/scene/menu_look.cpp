@@ -1,7 +1,9 @@
 #include "game/scene/menu_look.hpp"
 
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -47,6 +49,104 @@ engine::Text& Fitted(engine::Text& text, float minSize) {
     text.fit = true;
     text.minFontSize = minSize;
     return text;
+}
+
+engine::Text& StatRow(engine::GameObject& parent, const std::string& name,
+                      const std::string& caption, engine::Color valueColor, float top,
+                      float height) {
+    using engine::Vec2;
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    constexpr float kCaptionWidth = 120.0f;
+    engine::Image& row = Plate(parent, name, 0.9f, 10.0f);
+    row.color = WithAlpha(theme.surface, 0.9f);
+    row.shadowSize = 0.0f;
+    engine::UiFactory::Stretch(row.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                               Vec2{0.0f, -top - height}, Vec2{0.0f, -top});
+    engine::Text& small = Line(row.gameObject(), "Caption", caption, 12.0f,
+                               engine::TextAnchor::MiddleLeft, theme.textDim);
+    engine::UiFactory::Stretch(small.gameObject(), Vec2{0.0f}, Vec2{0.0f, 1.0f}, Vec2{14.0f, 0.0f},
+                               Vec2{kCaptionWidth, 0.0f});
+    engine::Text& value =
+        Line(row.gameObject(), "Text", "", 20.0f, engine::TextAnchor::MiddleRight, valueColor);
+    engine::UiFactory::Stretch(Fitted(value, 13.0f).gameObject(), Vec2{0.0f}, Vec2{1.0f},
+                               Vec2{kCaptionWidth + 8.0f, 4.0f}, Vec2{-14.0f, -4.0f});
+    return value;
+}
+
+engine::Button& PriceButton(engine::GameObject& parent, const std::string& name, const Label& what,
+                            const std::string& priceName, engine::ButtonStyle style, float top,
+                            float height) {
+    using engine::Vec2;
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::Button& b = engine::UiFactory::CreateButton(parent, name, "", style);
+    engine::UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                               Vec2{0.0f, -top - height}, Vec2{0.0f, -top});
+    if (auto* bg = b.GetComponent<engine::Image>()) bg->cornerRadius = 14.0f;
+    const bool primary = style == engine::ButtonStyle::Primary;
+    const engine::Color ink = primary ? theme.textOnAccent : theme.text;
+    // The button's own label becomes the price, renamed before the other takes its name.
+    engine::GameObject* label = b.gameObject().FindChild("Text");
+    if (label) label->name = priceName;
+    engine::Text& left = Line(b.gameObject(), what.name, what.text, 15.0f,
+                              engine::TextAnchor::MiddleLeft, primary ? ink : theme.textDim);
+    // The price takes the rest of the button.
+    constexpr float kPriceFrom = 0.35f;
+    engine::UiFactory::Stretch(left.gameObject(), Vec2{0.0f}, Vec2{kPriceFrom, 1.0f},
+                               Vec2{18.0f, 0.0f}, Vec2{0.0f});
+    if (label)
+        if (auto* t = label->GetComponent<engine::Text>()) {
+            t->alignment = engine::TextAnchor::MiddleRight;
+            t->fontSize = 21.0f;
+            t->bold = true;
+            t->color = primary ? ink : theme.accentWarm;
+            Fitted(*t, 14.0f);
+            engine::UiFactory::Stretch(*label, Vec2{kPriceFrom, 0.0f}, Vec2{1.0f}, Vec2{0.0f},
+                                       Vec2{-18.0f, 0.0f});
+            label->transform().SetAsLastSibling();
+        }
+    return b;
+}
+
+void PanelFrame::Put(engine::GameObject& o, float left, float right, float top,
+                     float bottom) const {
+    // The panel's left and right edges: anchors on the area's width, offsets from them.
+    const float anchorLeft = onLeft ? 0.0f : 1.0f - shift;
+    const float offsetLeft = onLeft ? -kOuter : kInner;
+    const float anchorRight = onLeft ? shift : 1.0f;
+    const float offsetRight = onLeft ? -kInner : kOuter;
+    const bool fromRight = right <= 0.0f;
+    engine::UiFactory::Stretch(
+        o, engine::Vec2{anchorLeft, 0.0f}, engine::Vec2{fromRight ? anchorRight : anchorLeft, 1.0f},
+        engine::Vec2{offsetLeft + left, kBottom + bottom},
+        engine::Vec2{fromRight ? offsetRight + right : offsetLeft + right, -kTop - top});
+}
+
+void PanelFrame::PutTop(engine::GameObject& o, float left, float right, float top,
+                        float height) const {
+    Put(o, left, right, top, 0.0f);
+    auto* rect = o.GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin(engine::Vec2{rect->AnchorMin().x, 1.0f});
+    rect->SetOffsetMin(engine::Vec2{rect->OffsetMin().x, -kTop - top - height});
+}
+
+engine::Button& PanelHeader(engine::GameObject& menu, const PanelFrame& frame,
+                            const std::string& caption, const std::string& title) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::GameObject& header = engine::UiFactory::CreateElement(menu, "Header");
+    frame.PutTop(header, kPanelPad, -kPanelPad, 12.0f, kHeaderHeight - 12.0f);
+    engine::Text& small =
+        Line(header, "Caption", caption, 13.0f, engine::TextAnchor::MiddleLeft, theme.accent);
+    engine::UiFactory::Stretch(small.gameObject(), engine::Vec2{0.0f, 0.55f}, engine::Vec2{1.0f},
+                               engine::Vec2{0.0f}, engine::Vec2{-60.0f, 0.0f});
+    engine::Text& big =
+        Line(header, "Title", title, 28.0f, engine::TextAnchor::MiddleLeft, theme.text);
+    engine::UiFactory::Stretch(big.gameObject(), engine::Vec2{0.0f}, engine::Vec2{1.0f, 0.6f},
+                               engine::Vec2{0.0f}, engine::Vec2{-60.0f, 0.0f});
+    engine::Button& close = engine::UiFactory::CreateIconButton(
+        header, "BtnClose", engine::icons::kClose, engine::ButtonStyle::Secondary);
+    engine::UiFactory::Place(close.gameObject(), engine::Vec2{1.0f, 0.5f}, engine::Vec2{1.0f, 0.5f},
+                             engine::Vec2{0.0f}, engine::Vec2{44.0f});
+    return close;
 }
 
 }  // namespace game::menu_look

@@ -11,7 +11,9 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/scene/collider_screen.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/reactor_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/scene/structure_shop_screen.hpp"
 #include "game/shell/canvas_man.hpp"
@@ -58,9 +60,10 @@ constexpr std::array<Station, 5> kLeftStations{{
 }};
 constexpr std::array<Station, 4> kRightStations{{
     {"BtnShip", "Ship", "Upgrades and cargo", engine::icons::kRight, nullptr},
-    {"BtnReactor", "Reactor", "Planet health and repair", engine::icons::kSun, nullptr},
+    {"BtnReactor", "Reactor", "Planet health and repair", engine::icons::kSun, &UIMan::ViewReactor},
     {"BtnShipyard", "Shipyard", "Fleet size and repair", engine::icons::kPlus, nullptr},
-    {"BtnCollider", "Collider", "Skip levels, mend the fleet", engine::icons::kBolt, nullptr},
+    {"BtnCollider", "Collider", "Skip levels, repair the planet", engine::icons::kBolt,
+     &UIMan::ViewCollider},
 }};
 
 // Row i of n, from the top, about the screen's middle.
@@ -162,7 +165,8 @@ engine::CanvasGroup& BuildMainMenu(engine::GameObject& area, UIMan& ui) {
 
 }  // namespace
 
-void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLevelScreen) {
+void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLevelScreen,
+                      ReactorUpgradeMan& reactor) {
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, "MenuCanvas", kMenuCanvasOrder);
     engine::GameObject& area = UiFactory::CreateElement(canvas.gameObject(), "UI");
     UiFactory::Stretch(area, Vec2{0.0f}, Vec2{1.0f}, Vec2{menu_look::kBarAreaInset, 0.0f},
@@ -171,6 +175,8 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     // Drawn in this order: the menus under the bars, whose buttons finish the main menu's rows.
     engine::CanvasGroup& mainMenu = BuildMainMenu(area, ui);
     const StructureShopScreen shop = BuildStructureShop(area, ui, UIMan::shiftUMenu);
+    engine::CanvasGroup& reactorMenu = BuildReactorMenu(area, ui, reactor, UIMan::shiftUMenu);
+    engine::CanvasGroup& colliderMenu = BuildColliderMenu(area, ui, UIMan::shiftUMenu);
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
@@ -181,6 +187,8 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus.assign(UIMan::sideMenuCount + 1, nullptr);
     ui.menus[UIMan::mainMenu] = &mainMenu;
     ui.menus[UIMan::structureMenu] = &shop.menu;
+    ui.menus[UIMan::reactorMenu] = &reactorMenu;
+    ui.menus[UIMan::colliderMenu] = &colliderMenu;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

@@ -27,19 +27,19 @@ using engine::UiFactory;
 using engine::Vec2;
 using menu_look::Fitted;
 using menu_look::Line;
+using menu_look::PanelFrame;
 using menu_look::Plate;
 using menu_look::Rim;
 using menu_look::WithAlpha;
 
-constexpr float kHeaderHeight = 76.0f;  // the panel's title rows
-constexpr float kPad = 20.0f;           // inside the panel
-constexpr float kListWidth = 280.0f;    // the structure buttons
+constexpr float kHeaderHeight = menu_look::kHeaderHeight;
+constexpr float kPad = menu_look::kPanelPad;
+constexpr float kListWidth = 280.0f;  // the structure buttons
 constexpr float kButtonHeight = 52.0f;
 constexpr float kNameHeight = 40.0f;
 constexpr float kDescHeight = 70.0f;  // three lines of a description
 constexpr float kStatHeight = 38.0f;
 constexpr float kStatGap = 6.0f;
-constexpr float kStatCaptionWidth = 120.0f;
 constexpr float kBuyHeight = 56.0f;
 constexpr float kBuyGap = 10.0f;  // between the buy buttons too
 constexpr float kBuyTop = kDescHeight + 3.0f * kStatHeight + 2.0f * kStatGap + kBuyGap;
@@ -48,109 +48,6 @@ constexpr float kPanelAlpha = 0.97f;
 
 const engine::UiTheme& Theme() {
     return engine::UiTheme::Default();
-}
-
-// The panel's own corners within the travel area: from the screen's left margin to just
-// short of the left bar's buttons once the bar has slid aside, and from below the money
-// and health plates to the bottom margin.
-struct PanelFrame {
-    static constexpr float kTop = 120.0f;
-    static constexpr float kBottom = menu_look::kScreenMargin;
-    static constexpr float kLeft = -(menu_look::kBarAreaInset - menu_look::kScreenMargin);
-    static constexpr float kRight =
-        -(menu_look::kBarButtonCentre + menu_look::kBarButtonSize / 2.0f + menu_look::kPanelGap);
-
-    float shift;
-
-    // Places `o` inside the panel from `left` to `right` measured from the panel's left
-    // edge (a `right` of zero or less counts back from its right edge), `top` and `bottom`
-    // in from its upper and lower edges.
-    void Put(engine::GameObject& o, float left, float right, float top, float bottom) const {
-        const bool fromRight = right <= 0.0f;
-        UiFactory::Stretch(o, Vec2{0.0f, 0.0f}, Vec2{fromRight ? shift : 0.0f, 1.0f},
-                           Vec2{kLeft + left, kBottom + bottom},
-                           Vec2{fromRight ? kRight + right : kLeft + right, -kTop - top});
-    }
-    // The same across, as a strip `height` high hanging `top` below the panel's upper edge.
-    void PutTop(engine::GameObject& o, float left, float right, float top, float height) const {
-        Put(o, left, right, top, 0.0f);
-        auto* rect = o.GetComponent<engine::RectTransform>();
-        rect->SetAnchorMin(Vec2{0.0f, 1.0f});
-        rect->SetOffsetMin(Vec2{kLeft + left, -kTop - top - height});
-    }
-};
-
-engine::Text& Caption(engine::GameObject& parent, const char* text, TextAnchor align) {
-    engine::Text& t = Line(parent, "Caption", text, 12.0f, align, Theme().textDim);
-    return t;
-}
-
-// A row of the detail's figures on a plate of its own: a small caption on the left, the
-// value right-aligned in the rest, fitted as it grows (level, income, damage).
-void StatRow(engine::GameObject& parent, const char* name, const char* caption, Color valueColor,
-             float top) {
-    engine::Image& row = Plate(parent, name, 0.9f, 10.0f);
-    row.color = WithAlpha(Theme().surface, 0.9f);
-    row.shadowSize = 0.0f;
-    UiFactory::Stretch(row.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
-                       Vec2{0.0f, -top - kStatHeight}, Vec2{0.0f, -top});
-    UiFactory::Stretch(Caption(row.gameObject(), caption, TextAnchor::MiddleLeft).gameObject(),
-                       Vec2{0.0f}, Vec2{0.0f, 1.0f}, Vec2{14.0f, 0.0f},
-                       Vec2{kStatCaptionWidth, 0.0f});
-    engine::Text& value =
-        Line(row.gameObject(), "Text", "", 20.0f, TextAnchor::MiddleRight, valueColor);
-    UiFactory::Stretch(Fitted(value, 13.0f).gameObject(), Vec2{0.0f}, Vec2{1.0f},
-                       Vec2{kStatCaptionWidth + 8.0f, 4.0f}, Vec2{-14.0f, -4.0f});
-}
-
-// A buy button: how many levels on the left, the price on the right ("Text").
-engine::Button& BuyButton(engine::GameObject& parent, const char* name, const char* levels,
-                          engine::ButtonStyle style, float top) {
-    engine::Button& b = UiFactory::CreateButton(parent, name, "", style);
-    UiFactory::Stretch(b.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
-                       Vec2{0.0f, -top - kBuyHeight}, Vec2{0.0f, -top});
-    if (auto* bg = b.GetComponent<engine::Image>()) bg->cornerRadius = 14.0f;
-    const bool primary = style == engine::ButtonStyle::Primary;
-    const Color ink = primary ? Theme().textOnAccent : Theme().text;
-    engine::Text& count = Line(b.gameObject(), "Levels", levels, 15.0f, TextAnchor::MiddleLeft,
-                               primary ? ink : Theme().textDim);
-    // The price takes the rest of the button.
-    constexpr float kPriceFrom = 0.35f;
-    UiFactory::Stretch(count.gameObject(), Vec2{0.0f}, Vec2{kPriceFrom, 1.0f}, Vec2{18.0f, 0.0f},
-                       Vec2{0.0f});
-    if (engine::GameObject* label = b.gameObject().FindChild("Text"))
-        if (auto* t = label->GetComponent<engine::Text>()) {
-            t->alignment = TextAnchor::MiddleRight;
-            t->fontSize = 21.0f;
-            t->bold = true;
-            t->color = primary ? ink : Theme().accentWarm;
-            Fitted(*t, 14.0f);
-            UiFactory::Stretch(*label, Vec2{kPriceFrom, 0.0f}, Vec2{1.0f}, Vec2{0.0f},
-                               Vec2{-18.0f, 0.0f});
-            label->transform().SetAsLastSibling();
-        }
-    return b;
-}
-
-void BuildHeader(engine::GameObject& menu, const PanelFrame& frame, UIMan& ui) {
-    engine::GameObject& header = UiFactory::CreateElement(menu, "Header");
-    frame.PutTop(header, kPad, -kPad, 12.0f, kHeaderHeight - 12.0f);
-    engine::Text& caption = Line(header, "Caption", "PLANETARY DEFENCES", 13.0f,
-                                 TextAnchor::MiddleLeft, Theme().accent);
-    UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 0.55f}, Vec2{1.0f, 1.0f}, Vec2{0.0f},
-                       Vec2{-60.0f, 0.0f});
-    engine::Text& title =
-        Line(header, "Title", "Structures", 28.0f, TextAnchor::MiddleLeft, Theme().text);
-    UiFactory::Stretch(title.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.6f}, Vec2{0.0f},
-                       Vec2{-60.0f, 0.0f});
-    engine::Button& close = UiFactory::CreateIconButton(header, "BtnClose", engine::icons::kClose,
-                                                        engine::ButtonStyle::Secondary);
-    UiFactory::Place(close.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f},
-                     Vec2{44.0f});
-    engine::Ref<UIMan> owner = &ui;
-    close.onClick.Subscribe([owner] {
-        if (owner) owner->BtnCloseMenu();
-    });
 }
 
 void BuildList(engine::GameObject& menu, const PanelFrame& frame) {
@@ -209,8 +106,9 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
                                      {"SelectionEarnPS", "INCOME / SEC", Theme().success},
                                      {"SelectionEarn", "DAMAGE / SHOT", Theme().danger}}};
     for (std::size_t i = 0; i < stats.size(); ++i)
-        StatRow(detail, stats[i].name, stats[i].caption, stats[i].color,
-                kDescHeight + static_cast<float>(i) * (kStatHeight + kStatGap));
+        menu_look::StatRow(detail, stats[i].name, stats[i].caption, stats[i].color,
+                           kDescHeight + static_cast<float>(i) * (kStatHeight + kStatGap),
+                           kStatHeight);
 
     struct Offer {
         const char* name;
@@ -224,7 +122,8 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
     Detail out{detailGroup, {}};
     float top = kBuyTop;
     for (std::size_t i = 0; i < kOffers.size(); ++i) {
-        out.buy[i] = &BuyButton(detail, kOffers[i].name, kOffers[i].levels, kOffers[i].style, top);
+        out.buy[i] = &menu_look::PriceButton(detail, kOffers[i].name, {"Levels", kOffers[i].levels},
+                                             "Text", kOffers[i].style, top, kBuyHeight);
         top += kBuyHeight + kBuyGap;
     }
     return out;
@@ -244,19 +143,23 @@ StructureShopScreen BuildStructureShop(engine::GameObject& area, UIMan& ui, floa
     panel.raycastTarget = true;
     Rim(panel.gameObject(), Theme().panelEdge, 18.0f);
 
-    BuildHeader(menu, frame, ui);
+    engine::Ref<UIMan> owner = &ui;
+    menu_look::PanelHeader(menu, frame, "PLANETARY DEFENCES", "Structures")
+        .onClick.Subscribe([owner] {
+            if (owner) owner->BtnCloseMenu();
+        });
     BuildList(menu, frame);
     const Detail detail = BuildDetail(menu, frame);
     // After the children it finds by path.
     auto& shop = menu.AddComponent<StructureUIMan>();
     shop._uiMan = &ui;
     shop.SelectButtonPrefab = StructButtonTemplate();
-    engine::Ref<StructureUIMan> owner = &shop;
+    engine::Ref<StructureUIMan> shopRef = &shop;
     constexpr std::array<int, 3> kLevels{1, 5, 25};
     for (std::size_t i = 0; i < kLevels.size(); ++i) {
         const int count = kLevels[i];
-        detail.buy[i]->onClick.Subscribe([owner, count] {
-            if (owner) owner->BuyStructure(count);
+        detail.buy[i]->onClick.Subscribe([shopRef, count] {
+            if (shopRef) shopRef->BuyStructure(count);
         });
     }
     return {group, detail.group, shop};

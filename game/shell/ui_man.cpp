@@ -7,6 +7,7 @@
 #include "game/defences/planet_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/canvas_man.hpp"
@@ -184,12 +185,7 @@ void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
     if (selection < 0 || selection >= slots) return;
     if (selection == structureSelection && !fromMainView) return;
     structureSelection = selection;
-    if (fromMainView) {
-        SwitchMenu(structureMenu, shiftUMenu, 0.0f);
-        // Opened straight from the in-level screen, the level's controls make way too.
-        Fade(levelStuff, false, 0.0f, 0.1f, true);
-        viewIsReset_ = false;
-    }
+    if (fromMainView) OpenSideMenu(structureMenu, shiftUMenu, 0.0f);
     if (planet->StructureOfKind(selection)) {
         Fade(structureDetailGroup, true, 0.0f, 0.07f, true);
         engine::GameObject* slot =
@@ -203,6 +199,29 @@ void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
         Fade(structureDetailGroup, false, 0.0f, 0.07f, true);
     }
     if (structureUIMan) structureUIMan->InitStructureList();
+}
+
+void UIMan::OpenSideMenu(int menuIndex, float leftRect, float rightRect) {
+    SwitchMenu(menuIndex, leftRect, rightRect);
+    // Opened straight from the in-level screen, the level's controls make way too.
+    Fade(levelStuff, false, 0.0f, 0.1f, true);
+    viewIsReset_ = false;
+}
+
+void UIMan::ViewRightMenu(int menuIndex, engine::Transform* target) {
+    OpenSideMenu(menuIndex, 0.0f, shiftUMenu);
+    if (target && CamMan::instance)
+        CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, shiftCamSat);
+}
+
+void UIMan::ViewReactor() {
+    if (!CanOpenMenu()) return;
+    ViewRightMenu(reactorMenu, SatelliteMan::GetSatTrans(SatelliteMan::reactor));
+}
+
+void UIMan::ViewCollider() {
+    if (!CanOpenMenu()) return;
+    ViewRightMenu(colliderMenu, satCollider ? &satCollider->transform() : nullptr);
 }
 
 void UIMan::ViewLastStructure() {

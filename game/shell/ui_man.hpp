@@ -16,7 +16,9 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -27,10 +29,15 @@ class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. Entries 2 to 9 belong to the side menus still to come (former,
-    // Ark, ship, reactor, shipyard, collider, speech log, high scores) and are empty; the
-    // in-level screen follows them.
-    enum Menus { mainMenu = 0, structureMenu = 1, sideMenuCount = 10 };
+    // The menus by index. The entries of the side menus still to come (former, Ark, ship,
+    // shipyard, speech log, high scores) are empty; the in-level screen follows them all.
+    enum Menus {
+        mainMenu = 0,
+        structureMenu = 1,
+        reactorMenu = 5,
+        colliderMenu = 7,
+        sideMenuCount = 10
+    };
 
     // Camera distance of the main menu (the home view's is the camera manager's fit).
     static constexpr float menuZoom = 5.0f;
@@ -38,6 +45,8 @@ public:
     // right of the screen's centre, beside the shop's panel.
     static constexpr float closeUpDistance = 1.0f;
     static constexpr float structureCamShift = -0.65f;
+    // What a menu on the right shows (a satellite, the collider) sits this far to the left.
+    static constexpr float shiftCamSat = 0.7f;
     // Shares of the width the edge bars slide in by: for the on-screen pads, round the
     // planet on the main menu, and beside a side menu's panel.
     static constexpr float shiftUIMobile = 0.2f;
@@ -60,6 +69,8 @@ public:
     engine::Ref<engine::CanvasGroup> structureDetailGroup;
     engine::Ref<StructureUIMan> structureUIMan;
     engine::Ref<PlanetMan> planetMan;
+    // The collider station beside the planet, which the collider's menu flies to.
+    engine::Ref<engine::GameObject> satCollider;
     // Sounds, by their name in the game's sound library.
     std::string acReturn = "ui_return";                      // back on the in-level screen
     std::string sndPlanetSelect = "planet_select";           // a structure chosen
@@ -110,6 +121,11 @@ public:
     void NoPlanetSpaceTween();
     // The shop again after that explanation, the camera where it was.
     void ViewLastStructureFromNoSpace();
+    // The reactor's menu on the right, the camera on the reactor satellite (when there is
+    // one to fly to).
+    void ViewReactor();
+    // The collider's menu on the right, the camera on the collider station.
+    void ViewCollider();
     // The close buttons of the menus and the back key: between levels the view reset;
     // during a level the camera and the level's own screen come back without the save and
     // the income display.
@@ -131,6 +147,10 @@ public:
 
 private:
     engine::CanvasGroup* Menu(int index) const;
+    // A side menu opens, from the main menu or straight from the in-level screen.
+    void OpenSideMenu(int menuIndex, float leftRect, float rightRect);
+    // A menu on the right of the screen opens; the camera closes in on `target` if any.
+    void ViewRightMenu(int menuIndex, engine::Transform* target);
     static void PlaySound(const std::string& name);
 
     bool viewIsReset_ = false;

@@ -2,10 +2,22 @@
 // The collider, the small shop beside the planet: between levels it sells a skip ahead of
 // one level and an emergency repair of a fifth of the planet's health, and it steps a level
 // back for free. It keeps no state of its own: level, money and health are the level
-// controller's. The menu's buttons and read-outs are built round these purchases.
+// controller's. The component sits on the collider's menu: while the menu is shown its
+// health read-out follows the game tick, and the purchases ("Main") are there only
+// between levels.
+#include <array>
+#include <string>
+
+#include "engine/core/event.hpp"
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +27,15 @@ public:
 
     // Share of the maximum health one repair restores.
     static constexpr float healthPercent = 0.2f;
+
+    // --- The menu (set by the scene).
+    engine::Ref<engine::Text> txtLevelCost, txtHealthCost, txtLevelCount, txtHealthCount;
+    // The purchase buttons, shown only while no level runs, and what stands in their place
+    // during a level.
+    engine::Ref<engine::GameObject> cgrpMain, closedNotice;
+    // Sounds, by their name in the game's sound library: a refusal, a level bought, a
+    // repair bought, a level stepped down.
+    std::array<std::string, 4> buySounds{"ui_fail", "ui_level_skip", "ui_repair", "ui_level_down"};
 
     // Ten times an ordinary enemy's health at the current level.
     static MegaInt GetCostLevel();
@@ -28,12 +49,29 @@ public:
     static bool BuyHealth();
     static bool LevelDown();
 
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    // The purchases shown only between levels; the prices and the level read anew.
+    void UpdateUI();
+    // "<health> / <max>".
+    void UpdateHealthCount();
+
+    // The menu's buttons: each purchase with its sound (a refused one with the refusal),
+    // the menu refreshed after it. A step down at level 0 is silent.
+    void BtnBuyLevel();
+    void BtnBuyHealth();
+    void BtnLevelDown();
+
+    // Labels "Main/BuyHealth/Text" with the repair's share.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void Play(int sound) const;
+
+    engine::EventToken tickToken_{};
+    bool subscribed_ = false;
+
     static inline bool reset_ = engine::StaticReset::Add([] { instance = nullptr; });
 };
 

@@ -1,12 +1,37 @@
 #include "game/shops/reactor_upgrade_man.hpp"
 
+#include <charconv>
+#include <cstdio>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/shell/sound_player.hpp"
 
 namespace game {
+
+namespace {
+
+using Type = ReactorUpgradeMan::ReactorUpgradeTypes;
+
+// The shortest text that reads back as `v` ("20", "12.5"); zero has no sign.
+std::string Shortest(float v) {
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v + 0.0f).ptr;
+    return std::string(buf, end);
+}
+
+void ShowChild(const engine::CanvasGroup& button, const char* name, bool on) {
+    if (engine::GameObject* o = button.gameObject().FindChild(name)) o->SetActive(on);
+}
+
+}  // namespace
 
 std::vector<int>& ReactorUpgradeMan::ReactorLevels() {
     std::vector<int>& levels = DataMan::Data().reactorLevels;
@@ -70,9 +95,24 @@ void ReactorUpgradeMan::SetHealthRegenPerSecond() {
 
 void ReactorUpgradeMan::SetReactorSlider(float v) {
     DataMan::Data().reactorSlider = static_cast<int>(v);
+    if (sliderTxtAtk) sliderTxtAtk->text = DamageLabel(v);
+    if (sliderTxtDef) sliderTxtDef->text = ResistanceLabel(v);
     const float mult = 1.0f + v / 100.0f;
     if (EnemiesMan::instance) EnemiesMan::instance->reactorAttack = mult;
     if (LevelMan::instance) LevelMan::instance->reactorResistance = mult;
+}
+
+void ReactorUpgradeMan::ReactorSlider(float v) {
+    SetReactorSlider(v);
+    PlaySound(audSliderClick, v / 50.0f + 1.0f);
+}
+
+std::string ReactorUpgradeMan::DamageLabel(float v) {
+    return "Damage\n" + Shortest(v) + "%";
+}
+
+std::string ReactorUpgradeMan::ResistanceLabel(float v) {
+    return "Resistance\n" + Shortest(-v) + "%";
 }
 
 bool ReactorUpgradeMan::BuyUpgrade(ReactorUpgradeTypes type) {
@@ -84,6 +124,7 @@ bool ReactorUpgradeMan::BuyUpgrade(ReactorUpgradeTypes type) {
     ++ReactorLevels()[static_cast<std::size_t>(type)];
     SetTotalHealth();
     SetHealthRegenPerSecond();
+    UpdateButton(static_cast<int>(type));
     UpdateModel();
     if (type == ReactorUpgradeTypes::HealthTotal) {
         level->SetHealth(level->Health() + totalHealth * MegaInt(0.5f));
@@ -107,9 +148,99 @@ void ReactorUpgradeMan::Load(bool newLoad) {
     SetTotalHealth();
     SetHealthRegenPerSecond();
     UpdateModel();
+    SetUpgradeSelected();
+    for (int r = 0; r < kTypeCount; ++r) UpdateButton(r);
     if (LevelMan::instance)
         LevelMan::instance->SetHealth(newLoad ? totalHealth : DataMan::Data().lastHealth);
-    SetReactorSlider(static_cast<float>(DataMan::Data().reactorSlider));
+    // Quietly: the click belongs to the player's moves, not to loading.
+    const auto saved = static_cast<float>(DataMan::Data().reactorSlider);
+    if (sliderUI) sliderUI->SetValueWithoutNotify(saved);
+    SetReactorSlider(sliderUI ? sliderUI->Value() : saved);
+}
+
+engine::CanvasGroup* ReactorUpgradeMan::Button(int r) const {
+    if (r < 0 || r >= kTypeCount) return nullptr;
+    return UpgradeButtons[static_cast<std::size_t>(r)].Get();
+}
+
+engine::CanvasGroup* ReactorUpgradeMan::BuyGroup() const {
+    if (!BuyText) return nullptr;
+    engine::Transform* parent = BuyText->transform().Parent();
+    return parent ? parent->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
+void ReactorUpgradeMan::PlaySound(const std::string& name, float pitch) {
+    if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(name, SoundPlayer::general, pitch);
+}
+
+void ReactorUpgradeMan::BtnSelect(int index) {
+    if (index < 0 || index >= kTypeCount) return;
+    SetUpgradeSelected(index);
+    PlaySound(audSelect);
+}
+
+void ReactorUpgradeMan::BtnBuy() {
+    if (currentSelection < 0 || currentSelection >= kTypeCount) return;
+    const auto type = static_cast<Type>(currentSelection);
+    if (!BuyUpgrade(type)) {
+        PlaySound(audBuyFail);
+        return;
+    }
+    PlaySound(audBuySuccess);
+    if (AtCap(type))
+        SetUpgradeSelected();
+    else
+        SetUpgradeSelected(currentSelection);
+}
+
+bool ReactorUpgradeMan::UpdateButton(int r) {
+    if (r < 0 || r >= kTypeCount) return false;
+    const auto type = static_cast<Type>(r);
+    if (type == Type::HealthTotal) {
+        SetUpgradeText(r, GetTotalHealth(1).ToString());
+        return false;
+    }
+    char label[32];
+    std::snprintf(
+        label, sizeof label, "%.1f%%",
+        static_cast<double>(type == Type::HealthRegen ? HealthRegen() : HealthRegenPerLevel()));
+    SetUpgradeText(r, label);
+    const bool capped = AtCap(type);
+    SetUpgradeBought(r, capped);
+    return capped;
+}
+
+void ReactorUpgradeMan::SetUpgradeText(int r, const std::string& t) {
+    engine::CanvasGroup* button = Button(r);
+    if (!button) return;
+    if (engine::GameObject* label = button->gameObject().FindChild("Text"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = t;
+}
+
+void ReactorUpgradeMan::SetUpgradeSelected() {
+    currentSelection = -1;
+    for (int r = 0; r < kTypeCount; ++r)
+        if (engine::CanvasGroup* button = Button(r)) ShowChild(*button, "Selected", false);
+    if (BuyText) BuyText->text = kSelectText;
+    if (engine::CanvasGroup* buy = BuyGroup()) buy->SetInteractable(false);
+}
+
+void ReactorUpgradeMan::SetUpgradeSelected(int r) {
+    SetUpgradeSelected();
+    if (r < 0 || r >= kTypeCount) return;
+    currentSelection = r;
+    if (engine::CanvasGroup* button = Button(r)) ShowChild(*button, "Selected", true);
+    currentCost = UpgradeCost(static_cast<Type>(r), 0);
+    if (BuyText) BuyText->text = currentCost.ToString();
+    if (engine::CanvasGroup* buy = BuyGroup()) buy->SetInteractable(true);
+}
+
+void ReactorUpgradeMan::SetUpgradeBought(int r, bool t) {
+    engine::CanvasGroup* button = Button(r);
+    if (!button) return;
+    ShowChild(*button, "BoughtIcon", t);
+    button->SetInteractable(!t);
+    button->SetAlpha(t ? 0.5f : 1.0f);
 }
 
 }  // namespace game

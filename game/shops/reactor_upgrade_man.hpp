@@ -1,13 +1,23 @@
 #pragma once
 // The planet's reactor: its total health and regeneration, which follow the three reactor
-// upgrade levels kept in the save, and the slider that trades the planet's resistance
-// against the damage enemies take. The reactor menu's buttons and labels arrive with the
-// menu; the values and their loading are here because the level controller runs on them.
+// upgrade levels kept in the save, the slider that trades the planet's resistance against
+// the damage enemies take, and the reactor menu that buys the levels. The level controller
+// runs on the values, so the component lives with the game's managers and the menu's
+// widgets are handed to it by the scene.
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+
+namespace engine {
+class CanvasGroup;
+class Slider;
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -19,11 +29,31 @@ public:
         HealthRegenAtLevel = 2
     };
     static constexpr int kTypeCount = 3;
+    // The buy button's label while nothing is selected.
+    static constexpr const char* kSelectText = "Select Upgrade";
 
     static inline ReactorUpgradeMan* instance = nullptr;
 
     MegaInt totalHealth;           // the planet's maximum health
     MegaInt healthRegenPerSecond;  // added to the planet's health every eleventh tick
+
+    // --- The menu (set by the scene). One button per type, each with the children
+    // "Selected", "BoughtIcon" and "Text"; the buy button's label, whose parent carries the
+    // buy button's group; the slider and its two labels.
+    std::array<engine::Ref<engine::CanvasGroup>, kTypeCount> UpgradeButtons;
+    engine::Ref<engine::Text> BuyText;
+    engine::Ref<engine::Slider> sliderUI;
+    engine::Ref<engine::Text> sliderTxtAtk, sliderTxtDef;
+    // Sounds, by their name in the game's sound library. The select, success and failure
+    // sounds are the upgrade menus' own, which the ship menu shares.
+    std::string audSelect = "upgrade_select";
+    std::string audBuySuccess = "upgrade_success";
+    std::string audBuyFail = "upgrade_fail";
+    std::string audSliderClick = "ui_slider_click";
+
+    // The selected type (-1: none) and its price as shown.
+    int currentSelection = -1;
+    MegaInt currentCost;
 
     // The saved levels, indexed by ReactorUpgradeTypes (always three entries).
     static std::vector<int>& ReactorLevels();
@@ -48,20 +78,37 @@ public:
     void SetHealthRegenPerSecond();
 
     // One more level of `type` for its price, when the money is strictly more than the price
-    // and the type is below its cap: the values follow, the satellite shows it, and a new
-    // level of total health also heals half the new total. Says whether it was bought; the
-    // menu's buy button and the autoplay both buy through it.
+    // and the type is below its cap: the values follow, the satellite and the type's button
+    // show it, and a new level of total health also heals half the new total. Says whether
+    // it was bought; the menu's buy button and the autoplay both buy through it.
     bool BuyUpgrade(ReactorUpgradeTypes type);
     // The reactor satellite's look: the three levels against the sum of the caps.
     void UpdateModel();
 
-    // The slider position v: saved (truncated), and both the damage enemies take and the
-    // damage the planet takes become 1 + v / 100.
+    // The slider position v: saved (truncated), both the damage enemies take and the damage
+    // the planet takes become 1 + v / 100, and the labels say so.
     void SetReactorSlider(float v);
+    // The slider moved by the player: SetReactorSlider, and a click pitched by the position.
+    void ReactorSlider(float v);
+    static std::string DamageLabel(float v);
+    static std::string ResistanceLabel(float v);
 
-    // Brings the values and the planet's health in line with the saved levels: a new game
-    // or planet starts at full health, a continued one at its saved health.
+    // Brings the values, the menu and the planet's health in line with the saved levels: a
+    // new game or planet starts at full health, a continued one at its saved health.
     void Load(bool newLoad);
+
+    // --- The menu's handlers and view helpers.
+    void BtnSelect(int index);
+    void BtnBuy();
+    // Refreshes button r's value label; true when its type is at its cap (and so marked).
+    bool UpdateButton(int r);
+    void SetUpgradeText(int r, const std::string& t);
+    // Nothing selected: no marker, "Select Upgrade", the buy button inert.
+    void SetUpgradeSelected();
+    // Type r selected: its marker, its price on the buy button, the buy button live.
+    void SetUpgradeSelected(int r);
+    // Marks button r bought (at its cap): the icon, half transparent and inert; or not.
+    void SetUpgradeBought(int r, bool t);
 
     void Awake() override { instance = this; }
     void OnDestroy() override {
@@ -69,6 +116,10 @@ public:
     }
 
 private:
+    engine::CanvasGroup* Button(int r) const;
+    engine::CanvasGroup* BuyGroup() const;
+    static void PlaySound(const std::string& name, float pitch = 1.0f);
+
     static inline bool reset_ = engine::StaticReset::Add([] { instance = nullptr; });
 };
 

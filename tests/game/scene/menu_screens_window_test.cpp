@@ -1,5 +1,6 @@
 // The menus drawn in a real window (Xvfb under scripts/test): the main menu round the
-// planet and the structure shop, on a new game and on a planet with structures built.
+// planet and the structure shop, on a new game and on a planet with structures built, and
+// the reactor and collider menus on the right with the collider station in close-up.
 // Pictures go to /tmp for a look; the pixels are checked for the panels and the rows.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "game/defences/planet_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/menu_fixture.hpp"
+#include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/struct_button.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
@@ -106,6 +108,39 @@ TEST_F(MenuScreensWindow, TheShopWithStructuresBuilt) {
     Seconds(2.5f);
     Shot("/tmp/halcyra_shop_built_2.png");
     EXPECT_GT(lit(), 20) << "the flak cannon in close-up";
+}
+
+TEST_F(MenuScreensWindow, TheReactorAndTheColliderOnTheRight) {
+    WriteSave([](SaveData& s) {
+        s.otherData.currentLevel = 12;
+        s.otherData.money = MegaInt(4.0e5f);
+        s.otherData.reactorLevels = {3, 20, 4};
+        s.otherData.reactorSlider = 20;
+    });
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    Shot("/tmp/halcyra_world_view_station.png");
+    ui().BtnPlanet();
+    Seconds(1.0f);
+    ui().ViewReactor();
+    Seconds(1.5f);
+    ReactorUpgradeMan::instance->BtnSelect(0);
+    Frames(2);
+    Shot("/tmp/halcyra_reactor_menu.png");
+    ASSERT_GT(w_, 0);
+    // The panel on the right in the interface's dark blue, the left of the screen clear.
+    const Pixel panel = At(0.6f, 0.92f);
+    EXPECT_GT(panel.b, panel.r);
+    EXPECT_LT(panel.Sum(), 150);
+    EXPECT_GT(Brightest(0.4f, 0.98f, 0.2f, 0.5f), 600) << "the upgrade cards' values";
+
+    ui().ViewCollider();
+    Seconds(2.5f);
+    Shot("/tmp/halcyra_collider_menu.png");
+    // The station in close-up left of the panel: its lit ring and bright bunches.
+    int lit = 0;
+    for (float fx = 0.05f; fx < 0.33f; fx += 0.01f)
+        for (float fy = 0.2f; fy < 0.8f; fy += 0.02f) lit += At(fx, fy).Sum() > 200 ? 1 : 0;
+    EXPECT_GT(lit, 20) << "the collider station in close-up";
 }
 
 }  // namespace

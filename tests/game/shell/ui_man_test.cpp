@@ -3,8 +3,9 @@
 // other way of asking for a menu (handlers, clicks, touches, keys, the game pad); during a
 // level the keys steer and focus no button; the view reset brings back the in-level screen
 // with a save and the home view; the close buttons and the back key close an open menu; a
-// level under the pads scheme slides the bars aside; and the shared fade reaches its target
-// and leaves the group's flags as asked.
+// level under the pads scheme slides the bars aside; the reactor and the collider open on the
+// right beside what they show; and the shared fade reaches its target and leaves the group's
+// flags as asked.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "engine/core/log.hpp"
 #include "engine/input/scripted_input.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -63,8 +65,11 @@ protected:
     }
     // Some menu is open or on its way in.
     bool AnyMenuOpen() const {
-        return ui().currentMenu != ui().LastMenu() || !MenuClosed(UIMan::mainMenu) ||
-               !MenuClosed(UIMan::structureMenu);
+        if (ui().currentMenu != ui().LastMenu()) return true;
+        for (const int m :
+             {UIMan::mainMenu, UIMan::structureMenu, UIMan::reactorMenu, UIMan::colliderMenu})
+            if (!MenuClosed(m)) return true;
+        return false;
     }
     static engine::GameObject* Focused() {
         return engine::EventSystem::Current()->CurrentSelectedGameObject();
@@ -257,6 +262,20 @@ TEST_F(UIManTest, AMenuOpensOnlyBetweenLevelsWhileThePlanetLivesWhateverAsks) {
          }},
         {"Enter on the structures button", [&] { focusBarAndTap(engine::KeyCode::Return); }},
         {"the pad's A on the structures button", [&] { focusBarAndTap(engine::KeyCode::PadA); }},
+        {"the reactor's handler", [this] { ui().ViewReactor(); }},
+        {"the collider's handler", [this] { ui().ViewCollider(); }},
+        {"a click on the reactor button",
+         [this] {
+             engine::ScriptedInput::Click(
+                 CentreOf("MenuCanvas/UI/MainButtons/BtnRight/BtnReactor"));
+         }},
+        {"Enter on the collider button",
+         [this] {
+             engine::EventSystem::Current()->SetSelectedGameObject(
+                 scene().Find("MenuCanvas/UI/MainButtons/BtnRight/BtnCollider"));
+             engine::ScriptedInput::TapKey(engine::KeyCode::Return);
+             Frames(1);
+         }},
     };
     auto tryAll = [&](const char* situation, bool opens) {
         for (const Opener& o : openers) {
@@ -311,6 +330,57 @@ TEST_F(UIManTest, DuringALevelTheKeysSteerAndFocusNoButton) {
     engine::ScriptedInput::TapKey(KeyCode::RightArrow);
     Frames(1);
     EXPECT_NE(Focused(), nullptr);
+}
+
+// The reactor and the collider open on the right, from the main menu's rows and from the
+// edge bar; the collider's close-up puts its station left of the panel, and the reactor
+// opens without a flight while there is no satellite to fly to.
+TEST_F(UIManTest, TheRightHandMenusOpenBesideWhatTheyShow) {
+    ASSERT_TRUE(Start());
+    struct Case {
+        const char* button;
+        int menu;
+    };
+    for (const Case c :
+         {Case{"BtnReactor", UIMan::reactorMenu}, Case{"BtnCollider", UIMan::colliderMenu}}) {
+        ui().BtnPlanet();
+        Seconds(1.0f);
+        engine::ScriptedInput::Click(CentreOf(std::string("MenuCanvas/UI/MainMenu/") + c.button));
+        Seconds(1.0f);
+        EXPECT_TRUE(MenuOpen(c.menu)) << c.button << " row";
+        EXPECT_NEAR(BarShifts().x, 0.0f, 1e-5f) << c.button;
+        EXPECT_NEAR(BarShifts().y, UIMan::shiftUMenu, 1e-5f) << c.button;
+        ui().ViewReset();
+        Seconds(1.0f);
+        engine::ScriptedInput::Click(
+            CentreOf(std::string("MenuCanvas/UI/MainButtons/BtnRight/") + c.button));
+        Seconds(1.0f);
+        EXPECT_TRUE(MenuOpen(c.menu)) << c.button << " on the bar";
+        EXPECT_FALSE(ui().ViewIsReset()) << c.button;
+        EXPECT_FALSE(ui().levelStuff->gameObject().ActiveSelf()) << c.button;
+        if (c.menu == UIMan::reactorMenu) {
+            EXPECT_NEAR(CameraDistance(), CamMan::instance->HomeDistance(), 1e-3f)
+                << "no reactor satellite yet: the camera stays";
+        }
+        ui().ViewReset();
+        Seconds(1.0f);
+    }
+
+    ui().ViewCollider();
+    Seconds(3.0f);
+    const engine::Camera& camera = *engine::Camera::Main();
+    const engine::Vec3 station = ui().satCollider->transform().Position();
+    // One unit over and three quarters aside, then moved sideways in its own frame.
+    EXPECT_NEAR(glm::length(camera.transform().Position() - station),
+                std::hypot(1.25f, UIMan::shiftCamSat), 0.05f);
+    const engine::Vec3 onScreen = camera.WorldToScreenPoint(station);
+    const engine::Vec2 size{static_cast<float>(engine::Screen::Width()),
+                            static_cast<float>(engine::Screen::Height())};
+    EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+    EXPECT_GT(onScreen.x, 0.0f);
+    EXPECT_LT(onScreen.x, size.x * 0.35f) << "left of the panel";
+    EXPECT_GT(onScreen.y, size.y * 0.2f);
+    EXPECT_LT(onScreen.y, size.y * 0.8f);
 }
 
 TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
