@@ -155,7 +155,8 @@ void FormerParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject& 
          {Place(gen::Sphere(0.045f, 16, 8), Vec3{0.0f, 0.1f, 0.09f}, Vec3{0.0f},
                 Vec3{1.0f, 0.6f, 1.0f})},
          kHot);
-    gun_models::AddGlow(core, "Beacon", Vec3{0.0f, 0.27f, -0.1f}, kTrim, 0.08f);
+    gun_models::AddGlow(core, "Beacon", Vec3{0.0f, 0.27f, -0.1f}, kTrim, 0.14f);
+    gun_models::AddGlow(core, "EyeLight", Vec3{0.0f, 0.1f, 0.09f}, kHot * 0.6f, 0.3f);
 
     // The first pair of arms, reaching forward round a part in the making.
     Parts arms;
@@ -216,7 +217,7 @@ void ReactorParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject&
             Rod(0.01f, AroundY(angle, 0.12f, -0.13f), AroundY(angle, 0.12f, 0.13f), kDark, 8));
     engine::GameObject& core = gun_models::ArmourPart(root, "Core", "SatReactorCage", cage);
     Glow(core, "SatReactorCore", {Place(gen::Sphere(0.09f, 24, 12), Vec3{0.0f})}, kPlasma);
-    gun_models::AddGlow(core, "Halo", Vec3{0.0f}, Color{0.5f, 1.0f, 1.4f, 0.6f}, 0.45f);
+    gun_models::AddGlow(core, "Halo", Vec3{0.0f}, Color{0.5f, 1.0f, 1.4f, 0.6f}, 0.6f);
 
     // Four radiator fins standing out from the cage.
     Parts fins;
@@ -299,7 +300,7 @@ void ShipyardParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject
          Rod(0.006f, Vec3{0.0f, 0.2f, -0.25f}, Vec3{0.0f, 0.32f, -0.25f}, kGunmetal, 6)});
     Glow(core, "SatShipyardBridge",
          {Place(Slab(Vec3{0.1f, 0.025f, 0.01f}, 0.002f), Vec3{0.0f, 0.12f, -0.177f})}, kBeacon);
-    gun_models::AddGlow(core, "Beacon", Vec3{0.0f, 0.33f, -0.25f}, kBeacon, 0.09f);
+    gun_models::AddGlow(core, "Beacon", Vec3{0.0f, 0.33f, -0.25f}, kBeacon, 0.16f);
 
     // The first bay, to starboard.
     Parts bay;
@@ -362,7 +363,7 @@ void ArkParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject& roo
     Glow(core, "SatArkBridge",
          {Place(Slab(Vec3{0.06f, 0.012f, 0.03f}, 0.003f), Vec3{0.0f, 0.09f, 0.4f})}, kWindows);
     for (float angle : {0.0f, 120.0f, 240.0f})
-        gun_models::AddGlow(core, "Engine", AroundZ(angle, 0.05f, -0.6f), kThrust, 0.12f);
+        gun_models::AddGlow(core, "Engine", AroundZ(angle, 0.05f, -0.6f), kThrust, 0.18f);
 
     engine::GameObject& e1 = Habitat(root, "Extension1", "SatArkRingFore", 0.16f);
     engine::GameObject& e2 = Habitat(root, "Extension2", "SatArkRingMid", -0.04f);
