@@ -4,7 +4,6 @@
 // glow, which is most of what reads at the size the home view shows them.
 #include "game/progression/satellite_models.hpp"
 
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +22,8 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
+using gun_models::Across;
+using gun_models::Around;
 using gun_models::kArmour;
 using gun_models::kDark;
 using gun_models::kGunmetal;
@@ -48,18 +49,6 @@ engine::MeshPtr Slab(Vec3 size, float bevel = 0.008f) {
 engine::gen::MeshPart RingAboutZ(float radius, float thickness, float z, Color tint) {
     return Place(gen::Torus(radius, thickness, 48, 10), Vec3{0.0f, 0.0f, z},
                  Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f}, tint);
-}
-
-// The point at `angle` degrees round the Y axis at `radius`, `y` up.
-Vec3 AroundY(float angle, float radius, float y) {
-    const float a = angle * engine::kDeg2Rad;
-    return Vec3{std::sin(a) * radius, y, std::cos(a) * radius};
-}
-
-// The point at `angle` degrees round the Z axis at `radius`, `z` along.
-Vec3 AroundZ(float angle, float radius, float z) {
-    const float a = angle * engine::kDeg2Rad;
-    return Vec3{std::sin(a) * radius, std::cos(a) * radius, z};
 }
 
 void Glow(engine::GameObject& part, const std::string& meshName, Parts parts, Color color) {
@@ -172,7 +161,7 @@ void FormerParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject& 
                       Vec3{1.0f}, kGunmetal)};
     for (float angle : {45.0f, 135.0f, 225.0f, 315.0f})
         heavy.push_back(
-            Rod(0.01f, AroundY(angle, 0.16f, -0.03f), AroundY(angle, 0.24f, -0.03f), kDark, 8));
+            Rod(0.01f, Around(0.16f, angle, -0.03f), Around(0.24f, angle, -0.03f), kDark, 8));
     for (float side : {-1.0f, 1.0f})
         Arm(heavy, side, Vec3{0.2f, -0.03f, -0.1f}, Vec3{0.4f, 0.06f, -0.02f},
             Vec3{0.36f, 0.1f, 0.22f}, kArmour);
@@ -214,7 +203,7 @@ void ReactorParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject&
     };
     for (float angle = 0.0f; angle < 360.0f; angle += 60.0f)
         cage.push_back(
-            Rod(0.01f, AroundY(angle, 0.12f, -0.13f), AroundY(angle, 0.12f, 0.13f), kDark, 8));
+            Rod(0.01f, Around(0.12f, angle, -0.13f), Around(0.12f, angle, 0.13f), kDark, 8));
     engine::GameObject& core = gun_models::ArmourPart(root, "Core", "SatReactorCage", cage);
     Glow(core, "SatReactorCore", {Place(gen::Sphere(0.09f, 24, 12), Vec3{0.0f})}, kPlasma);
     gun_models::AddGlow(core, "Halo", Vec3{0.0f}, Color{0.5f, 1.0f, 1.4f, 0.6f}, 0.6f);
@@ -222,10 +211,10 @@ void ReactorParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject&
     // Four radiator fins standing out from the cage.
     Parts fins;
     for (float angle : {45.0f, 135.0f, 225.0f, 315.0f}) {
-        fins.push_back(Place(Slab(Vec3{0.012f, 0.24f, 0.18f}, 0.004f), AroundY(angle, 0.23f, 0.0f),
-                             Vec3{0.0f, angle + 90.0f, 0.0f}, Vec3{1.0f}, kPale));
+        fins.push_back(Place(Slab(Vec3{0.012f, 0.24f, 0.18f}, 0.004f), Around(0.23f, angle, 0.0f),
+                             Vec3{0.0f, 90.0f - angle, 0.0f}, Vec3{1.0f}, kPale));
         fins.push_back(
-            Rod(0.01f, AroundY(angle, 0.12f, 0.0f), AroundY(angle, 0.32f, 0.0f), kGunmetal, 8));
+            Rod(0.01f, Around(0.12f, angle, 0.0f), Around(0.32f, angle, 0.0f), kGunmetal, 8));
     }
     engine::GameObject& e1 = gun_models::ArmourPart(root, "Extension1", "SatReactorFins", fins);
 
@@ -234,7 +223,7 @@ void ReactorParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject&
         Place(gen::Torus(0.36f, 0.024f, 56, 10), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f}, kArmour)};
     for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
         ring.push_back(
-            Rod(0.012f, AroundY(angle, 0.12f, 0.0f), AroundY(angle, 0.35f, 0.0f), kGunmetal, 8));
+            Rod(0.012f, Around(0.12f, angle, 0.0f), Around(0.35f, angle, 0.0f), kGunmetal, 8));
     engine::GameObject& e2 = gun_models::ArmourPart(root, "Extension2", "SatReactorRing", ring);
     Glow(e2, "SatReactorCoolant",
          {Place(gen::Torus(0.36f, 0.008f, 56, 6), Vec3{0.0f, 0.022f, 0.0f})},
@@ -244,11 +233,11 @@ void ReactorParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject&
     Parts panels{Place(gen::Torus(0.3f, 0.016f, 48, 8), Vec3{0.0f}, Vec3{0.0f, 0.0f, 90.0f},
                        Vec3{1.0f}, kGunmetal)};
     for (float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
-        panels.push_back(Place(Slab(Vec3{0.006f, 0.11f, 0.2f}, 0.002f), AroundY(angle, 0.49f, 0.0f),
-                               Vec3{0.0f, angle + 90.0f, 0.0f}, Vec3{1.0f}, kDark));
+        panels.push_back(Place(Slab(Vec3{0.006f, 0.11f, 0.2f}, 0.002f), Around(0.49f, angle, 0.0f),
+                               Vec3{0.0f, -angle, 0.0f}, Vec3{1.0f}, kDark));
         for (float y : {-0.05f, 0.0f, 0.05f})
             panels.push_back(
-                Rod(0.005f, AroundY(angle, 0.38f, y), AroundY(angle, 0.6f, y), kPale, 6));
+                Rod(0.005f, Around(0.38f, angle, y), Around(0.6f, angle, y), kPale, 6));
     }
     engine::GameObject& e3 = gun_models::ArmourPart(root, "Extension3", "SatReactorPanels", panels);
     parts = {&core, &e1, &e2, &e3};
@@ -336,8 +325,8 @@ engine::GameObject& Habitat(engine::GameObject& root, const char* name, const ch
                Place(gen::Cylinder(0.085f, 0.05f, 20), Vec3{0.0f, 0.0f, z}, Vec3{90.0f, 0.0f, 0.0f},
                      Vec3{1.0f}, kGunmetal)};
     for (float angle : {0.0f, 90.0f, 180.0f, 270.0f})
-        ring.push_back(Rod(0.011f, AroundZ(angle + 45.0f, 0.08f, z),
-                           AroundZ(angle + 45.0f, 0.18f, z), kDark, 8));
+        ring.push_back(Rod(0.011f, Across(0.08f, angle + 45.0f, z), Across(0.18f, angle + 45.0f, z),
+                           kDark, 8));
     engine::GameObject& part = gun_models::ArmourPart(root, name, meshName, ring);
     Glow(part, std::string(meshName) + "Windows",
          {RingAboutZ(0.2f, 0.005f, z + 0.032f, Color{1.0f}),
@@ -357,13 +346,13 @@ void ArkParts(std::array<engine::GameObject*, 4>& parts, engine::GameObject& roo
                Place(gen::Torus(0.1f, 0.012f, 28, 8), Vec3{0.0f, 0.0f, -0.39f},
                      Vec3{90.0f, 0.0f, 0.0f}, Vec3{1.0f}, kTrim)};
     for (float angle : {0.0f, 120.0f, 240.0f})
-        hull.push_back(Place(gen::Cone(0.04f, 0.07f, 14), AroundZ(angle, 0.05f, -0.54f),
+        hull.push_back(Place(gen::Cone(0.04f, 0.07f, 14), Across(0.05f, angle, -0.54f),
                              Vec3{-90.0f, 0.0f, 0.0f}, Vec3{1.0f}, kGunmetal));
     engine::GameObject& core = gun_models::ArmourPart(root, "Core", "SatArkHull", hull);
     Glow(core, "SatArkBridge",
          {Place(Slab(Vec3{0.06f, 0.012f, 0.03f}, 0.003f), Vec3{0.0f, 0.09f, 0.4f})}, kWindows);
     for (float angle : {0.0f, 120.0f, 240.0f})
-        gun_models::AddGlow(core, "Engine", AroundZ(angle, 0.05f, -0.6f), kThrust, 0.18f);
+        gun_models::AddGlow(core, "Engine", Across(0.05f, angle, -0.6f), kThrust, 0.18f);
 
     engine::GameObject& e1 = Habitat(root, "Extension1", "SatArkRingFore", 0.16f);
     engine::GameObject& e2 = Habitat(root, "Extension2", "SatArkRingMid", -0.04f);
