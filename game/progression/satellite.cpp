@@ -103,12 +103,12 @@ void Satellite::Break(float delay, std::string explodeSound) {
 void Satellite::Release() {
     // The planet is back before this one has finished breaking apart: it comes back as
     // soon as it has, rather than waiting out of view for the next death.
-    if (phase_ == Phase::breaking) respawnDue_ = true;
+    if (breaking_) respawnDue_ = true;
     waitingToRespawn = false;
 }
 
 engine::Routine Satellite::BreakCroute(float delay, std::string explodeSound) {
-    phase_ = Phase::breaking;
+    breaking_ = true;
     respawnDue_ = false;
     waitingToRespawn = false;
     co_await engine::WaitSeconds(delay);
@@ -132,14 +132,12 @@ engine::Routine Satellite::BreakCroute(float delay, std::string explodeSound) {
     co_await engine::WaitSeconds(0.2f);
 
     if (basicOrbit) basicOrbit->OrbitActive(false);
-    phase_ = Phase::waiting;
+    breaking_ = false;
     waitingToRespawn = !respawnDue_;
     while (waitingToRespawn) co_await engine::NextFrame();
 
-    phase_ = Phase::recovering;
     if (basicOrbit) basicOrbit->OrbitActive(true);
     co_await FadeBackCroute();
-    phase_ = Phase::orbiting;
 }
 
 void Satellite::FadeBack() {

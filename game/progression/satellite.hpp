@@ -42,7 +42,6 @@ public:
     void Break(float delay, std::string explodeSound);
     // Lets a broken satellite come back (at once if it waits, or when its breaking ends).
     void Release();
-    bool Broken() const { return phase_ == Phase::breaking || phase_ == Phase::waiting; }
 
     // One frame of drift: moves by the balanced noise of `seed` at `noiseTime`, times
     // `scale`.
@@ -55,12 +54,11 @@ public:
     void Awake() override;
 
 private:
-    enum class Phase { orbiting, breaking, waiting, recovering };
-
     engine::Routine BreakCroute(float delay, std::string explodeSound);
     engine::Routine FadeBackCroute();
 
-    Phase phase_ = Phase::orbiting;
+    // Shaking apart, before it waits for the respawn.
+    bool breaking_ = false;
     // A respawn came while the satellite was still breaking.
     bool respawnDue_ = false;
     engine::RoutineHandle routine_;

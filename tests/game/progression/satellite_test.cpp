@@ -195,7 +195,7 @@ TEST_F(SatelliteTest, ASatelliteStillBreakingAtTheRespawnComesBackWhenItHasBroke
     for (Names s : kAll) {
         SCOPED_TRACE(s);
         EXPECT_FALSE(sat(s).waitingToRespawn);
-        EXPECT_FALSE(sat(s).Broken());
+        EXPECT_NE(sat(s).transform().Position(), BasicOrbit::kParked);
         EXPECT_TRUE(sat(s).basicOrbit->running);
         EXPECT_NEAR(engine::Magnitude(sat(s).transform().Position()), sat(s).basicOrbit->orbitDist,
                     1e-3f);
