@@ -17,6 +17,7 @@ enum Layer : int {
     kLayerPlanetHitZone = 17,  // what enemy bullets and lasers hit
     kLayerDebris = 18,         // pieces of destroyed enemies
     kLayerBosses = 20,         // story bosses, the mini-boss and all boss minions
+    kLayerScenery = 21,        // the satellites: seen, never touched
 };
 
 struct LayerPair {

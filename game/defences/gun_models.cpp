@@ -1,5 +1,6 @@
 #include "game/defences/gun_models.hpp"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <utility>
@@ -39,6 +40,16 @@ engine::gen::MeshPart Rod(float radius, engine::Vec3 from, engine::Vec3 to, engi
     m = m * glm::mat4_cast(engine::FromToRotation(engine::kUp, along));
     m = glm::scale(m, engine::Vec3{1.0f, length, 1.0f});
     return engine::gen::MeshPart{engine::gen::Cylinder(radius, 1.0f, segments), m, tint};
+}
+
+engine::Vec3 Around(float radius, float degrees, float y) {
+    const float a = degrees * engine::kDeg2Rad;
+    return engine::Vec3{std::cos(a) * radius, y, std::sin(a) * radius};
+}
+
+engine::Vec3 Across(float radius, float degrees, float z) {
+    const float a = degrees * engine::kDeg2Rad;
+    return engine::Vec3{std::cos(a) * radius, std::sin(a) * radius, z};
 }
 
 void Pair(std::vector<engine::gen::MeshPart>& parts, engine::MeshPtr mesh, engine::Vec3 position,

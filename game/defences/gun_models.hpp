@@ -33,6 +33,10 @@ engine::gen::MeshPart Place(engine::MeshPtr mesh, engine::Vec3 position,
 // A cylinder of `radius` from `from` to `to` (barrels, struts, axles).
 engine::gen::MeshPart Rod(float radius, engine::Vec3 from, engine::Vec3 to, engine::Color tint,
                           int segments = 14);
+// The point `degrees` round the up axis at `radius`, `y` up (0° on +X, 90° on +Z).
+engine::Vec3 Around(float radius, float degrees, float y);
+// The point `degrees` round the forward axis at `radius`, `z` along it (0° on +X, 90° on +Y).
+engine::Vec3 Across(float radius, float degrees, float z);
 // The part and its mirror image across the YZ plane (x negated, yaw and roll mirrored).
 void Pair(std::vector<engine::gen::MeshPart>& parts, engine::MeshPtr mesh, engine::Vec3 position,
           engine::Vec3 euler, engine::Vec3 scale, engine::Color tint);

@@ -3,7 +3,6 @@
 // up (+Y) away from the planet and its aim along +Z; the turret kinds stand on a mast that
 // stays upright while their heads turn. Armour parts take the upgrade textures; the tints
 // colour them and every glow, beam and spark is an effect the textures leave alone.
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +31,9 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
+using gun_models::Across;
 using gun_models::ArmourPart;
+using gun_models::Around;
 using gun_models::EffectChild;
 using gun_models::GlowPart;
 using gun_models::kArmour;
@@ -48,17 +49,6 @@ namespace look = beam_models;
 
 // Rings about the aim axis (+Z) rather than about up.
 constexpr Vec3 kFacingForward{90.0f, 0.0f, 0.0f};
-
-Vec3 Around(float radius, float degrees, float y) {
-    const float a = degrees * engine::kDeg2Rad;
-    return Vec3{std::cos(a) * radius, y, std::sin(a) * radius};
-}
-
-// A point on a circle across the aim axis, `z` along it.
-Vec3 Across(float radius, float degrees, float z) {
-    const float a = degrees * engine::kDeg2Rad;
-    return Vec3{std::cos(a) * radius, std::sin(a) * radius, z};
-}
 
 Color Bright(Color c, float k) {
     return Color{c.r * k, c.g * k, c.b * k, c.a};
@@ -276,7 +266,7 @@ engine::Prefab HiveDrone() {
                             Vec3{0.0f, -20.0f, 0.0f}, Vec3{1.4f, 0.12f, 0.7f})},
                      Color{0.9f, 0.8f, 0.5f, 0.55f});
             gun_models::AddGlow(root, "Eye", Vec3{0.0f, 0.0f, 0.045f},
-                                   Color{1.0f, 0.75f, 0.25f, 0.9f}, 0.09f);
+                                Color{1.0f, 0.75f, 0.25f, 0.9f}, 0.09f);
             gun_models::TrailLook trail;
             trail.head = Color{1.0f, 0.75f, 0.3f, 0.6f};
             trail.tail = Color{1.0f, 0.4f, 0.1f, 1.0f};
@@ -426,7 +416,7 @@ engine::Prefab TeslaArray() {
                      {Place(gen::Sphere(0.042f, 16, 10), Vec3{0.0f, kCrown, 0.0f})},
                      Bright(look::kTeslaBlue, 1.6f));
             gun_models::AddGlow(root, "CrownGlow", Vec3{0.0f, kCrown, 0.0f},
-                                   Color{0.5f, 0.75f, 1.0f, 0.8f}, 0.26f);
+                                Color{0.5f, 0.75f, 1.0f, 0.8f}, 0.26f);
             look::CrackleLook arcs;
             arcs.a = Color{0.9f, 0.97f, 1.0f, 1.0f};
             arcs.b = look::kTeslaBlue;
@@ -439,7 +429,7 @@ engine::Prefab TeslaArray() {
             engine::GameObject& rods = Stage(root, "1A", "Str Tesla Rods", TeslaRods(tips));
             for (std::size_t i = 0; i < tips.size(); ++i)
                 gun_models::AddGlow(rods, "RodGlow" + std::to_string(i), tips[i],
-                                       Color{0.5f, 0.75f, 1.0f, 0.7f}, 0.08f);
+                                    Color{0.5f, 0.75f, 1.0f, 0.7f}, 0.08f);
             Stage(root, "2A", "Str Tesla Halo", TeslaHalo());
         }};
 }
@@ -463,7 +453,7 @@ engine::Prefab Hive() {
                                               Vec3{0.0f}, Vec3{1.0f, 1.0f, 0.3f})},
                                        Bright(look::kHiveAmber, 1.4f));
                               gun_models::AddGlow(head, "MouthGlow", Vec3{0.0f, 0.0f, 0.15f},
-                                                     Color{1.0f, 0.7f, 0.25f, 0.7f}, 0.16f);
+                                                  Color{1.0f, 0.7f, 0.25f, 0.7f}, 0.16f);
                               Stage(head, "1A", "Str Hive Pods", HivePods());
                               Stage(head, "2A", "Str Hive Comb", HiveComb());
                           }};

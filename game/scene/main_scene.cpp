@@ -29,6 +29,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/progression/satellite_models.hpp"
 #include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
@@ -45,6 +46,7 @@
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
@@ -221,7 +223,9 @@ void BuildMainScene(engine::Scene& scene) {
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
-    game.AddComponent<SatelliteMan>();
+    auto& satellites = game.AddComponent<SatelliteMan>();
+    satellites.templates = satellite_models::All();
+    satellites.postPos = scene.FindObjectOfType<PostPosMan>(true);
     game.AddComponent<SoundPlayer>();
     // The spawner's object is the centre of the spawn ring; the enemies live under it.
     auto& enemies = scene.CreateObject("Enemies").AddComponent<EnemiesMan>();
