@@ -27,6 +27,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/satellite_man.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/canvas_man.hpp"
 #include "game/shell/menu_fixture.hpp"
@@ -358,29 +359,46 @@ TEST_F(UIManTest, TheRightHandMenusOpenBesideWhatTheyShow) {
         EXPECT_TRUE(MenuOpen(c.menu)) << c.button << " on the bar";
         EXPECT_FALSE(ui().ViewIsReset()) << c.button;
         EXPECT_FALSE(ui().levelStuff->gameObject().ActiveSelf()) << c.button;
-        if (c.menu == UIMan::reactorMenu) {
-            EXPECT_NEAR(CameraDistance(), CamMan::instance->HomeDistance(), 1e-3f)
-                << "no reactor satellite yet: the camera stays";
-        }
         ui().ViewReset();
         Seconds(1.0f);
     }
 
-    ui().ViewCollider();
-    Seconds(3.0f);
-    const engine::Camera& camera = *engine::Camera::Main();
-    const engine::Vec3 station = ui().satCollider->transform().Position();
-    // One unit over and three quarters aside, then moved sideways in its own frame.
-    EXPECT_NEAR(glm::length(camera.transform().Position() - station),
-                std::hypot(1.25f, UIMan::shiftCamSat), 0.05f);
-    const engine::Vec3 onScreen = camera.WorldToScreenPoint(station);
-    const engine::Vec2 size{static_cast<float>(engine::Screen::Width()),
-                            static_cast<float>(engine::Screen::Height())};
-    EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
-    EXPECT_GT(onScreen.x, 0.0f);
-    EXPECT_LT(onScreen.x, size.x * 0.35f) << "left of the panel";
-    EXPECT_GT(onScreen.y, size.y * 0.2f);
-    EXPECT_LT(onScreen.y, size.y * 0.8f);
+    // The close-ups: the collider's station and the reactor satellite (which keeps orbiting
+    // while the camera follows it), each left of the panel.
+    struct CloseUp {
+        const char* what;
+        void (UIMan::*open)();
+        std::function<const engine::Transform*()> target;
+        float reach;
+    };
+    const CloseUp closeUps[] = {
+        {"collider station", &UIMan::ViewCollider,
+         [this] { return &ui().satCollider->transform(); }, 0.05f},
+        {"reactor satellite", &UIMan::ViewReactor,
+         [] { return SatelliteMan::GetSatTrans(SatelliteMan::reactor); }, 0.2f},
+    };
+    for (const CloseUp& c : closeUps) {
+        (ui().*c.open)();
+        Seconds(3.0f);
+        const engine::Transform* target = c.target();
+        ASSERT_NE(target, nullptr) << c.what;
+        const engine::Camera& camera = *engine::Camera::Main();
+        const engine::Vec3 at = target->Position();
+        // One unit over and three quarters aside, then moved sideways in its own frame.
+        EXPECT_NEAR(glm::length(camera.transform().Position() - at),
+                    std::hypot(1.25f, UIMan::shiftCamSat), c.reach)
+            << c.what;
+        const engine::Vec3 onScreen = camera.WorldToScreenPoint(at);
+        const engine::Vec2 size{static_cast<float>(engine::Screen::Width()),
+                                static_cast<float>(engine::Screen::Height())};
+        EXPECT_GT(onScreen.z, 0.0f) << c.what << " in front of the camera";
+        EXPECT_GT(onScreen.x, 0.0f) << c.what;
+        EXPECT_LT(onScreen.x, size.x * 0.35f) << c.what << " left of the panel";
+        EXPECT_GT(onScreen.y, size.y * 0.2f) << c.what;
+        EXPECT_LT(onScreen.y, size.y * 0.8f) << c.what;
+        ui().ViewReset();
+        Seconds(1.0f);
+    }
 }
 
 TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
