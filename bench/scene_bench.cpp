@@ -12,6 +12,12 @@ public:
     float angle = 0.0f;
 };
 
+// Overrides no per-frame hook, as most of a game scene's components (colliders, widgets).
+class Inert : public engine::Component {
+public:
+    float value = 0.0f;
+};
+
 class Waiter : public engine::Component {
 public:
     engine::Routine Loop() {
@@ -58,6 +64,21 @@ void BM_Update5kComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_Update5kComponents)->Unit(benchmark::kMicrosecond);
+
+// A scene like the game's: thousands of components without per-frame hooks (pooled bullets'
+// colliders, the interface) among a few hundred that have one.
+void BM_Frame200UpdatersAmong10kInert(benchmark::State& state) {
+    engine::Scene scene;
+    for (int i = 0; i < 10000; ++i) {
+        auto& o = scene.CreateObject("Bullet");
+        o.AddComponent<Inert>();
+        if (i % 50 == 0) o.AddComponent<Spinner>();
+    }
+    RunHooks(scene);
+    for (auto _ : state) RunHooks(scene);
+    state.SetItemsProcessed(state.iterations() * 10200);
+}
+BENCHMARK(BM_Frame200UpdatersAmong10kInert)->Unit(benchmark::kMicrosecond);
 
 void BM_Resume1kRoutines(benchmark::State& state) {
     engine::Scene scene;

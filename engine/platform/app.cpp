@@ -30,9 +30,12 @@ App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_un
     const auto seed = options_.seed.value_or(
         static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::InitState(seed);
+    // A headless run is the game's measuring instrument: it reports its slow frames.
+    if (options_.headless) SlowFrames::SetActive(&slowFrames_);
 }
 
 App::~App() {
+    if (SlowFrames::Active() == &slowFrames_) SlowFrames::SetActive(nullptr);
     for (auto& s : subsystems_) s->OnSceneClearing(*scene_);
     scene_->Clear(false);
     subsystems_.clear();
@@ -157,6 +160,9 @@ void App::PumpEvents() {
 }
 
 void App::Frame(float realDelta) {
+    SlowFrames* const timing = SlowFrames::Active() == &slowFrames_ ? &slowFrames_ : nullptr;
+    if (timing) timing->BeginFrame(SlowFrames::Now());
+    FramePhases phase(timing);
     Scene::SetActive(scene_.get());
     ++Time::frameCount;
     const float unscaled = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
@@ -165,8 +171,10 @@ void App::Frame(float realDelta) {
     Time::deltaTime = unscaled * Time::timeScale;
     Time::time += Time::deltaTime;
 
+    phase.Next("events");
     PumpEvents();
     for (auto& s : subsystems_) s->BeginFrame(*scene_);
+    phase.Next("start");
     scene_->RunStarts();
 
     // Fixed steps read the fixed step as their frame time and the fixed clock as the time.
@@ -180,22 +188,36 @@ void App::Frame(float realDelta) {
         Time::fixedTime += Time::fixedDeltaTime;
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
+        phase.Next("fixed update");
         scene_->RunFixedUpdate();
+        phase.Next("physics");
         for (auto& s : subsystems_) s->FixedStep(*scene_, Time::fixedDeltaTime);
+        phase.Next("fixed-step routines");
         scene_->ResumeFixedStepRoutines();
         Time::inFixedStep = false;
     }
     Time::deltaTime = frameDelta;
     Time::time = frameTime;
 
+    phase.Next("update");
     scene_->RunUpdate();
+    phase.Next("routines");
     scene_->ResumeFrameRoutines();
+    phase.Next("late update");
     scene_->RunLateUpdate();
+    phase.Next("late frame");
     for (auto& s : subsystems_) s->LateFrame(*scene_);
-    if (window_) Render();
+    if (window_) {
+        phase.Next("render");
+        Render();
+    }
+    phase.Next("end-of-frame routines");
     scene_->ResumeEndOfFrameRoutines();
+    phase.Next("destruction");
     scene_->FlushDestroyed();
+    phase.Next("scene change");
     ApplySceneChange();
+    if (timing) timing->EndFrame(Time::frameCount, phase.Stop());
 }
 
 void App::Render() {
@@ -225,6 +247,8 @@ nlohmann::json App::Summary() {
     nlohmann::json summary;
     summary["frames"] = Time::frameCount;
     summary["gameSeconds"] = std::round(Time::time * 1000.0) / 1000.0;
+    summary["slowFrames"] = slowFrames_.Count();
+    summary["longestFrameMs"] = std::round(slowFrames_.LongestSeconds() * 10000.0) / 10.0;
     onSummary.Invoke(summary);
     return summary;
 }
@@ -250,7 +274,10 @@ int App::Run() {
     }
     onQuit.Invoke();
     if (options_.headless) {
-        std::printf("%s\n", Summary().dump().c_str());
+        // Before the summary, which stays the last line for the scripts that read it.
+        const std::string slow = slowFrames_.Report();
+        Log::Info(slow);
+        std::printf("%s\n%s\n", slow.c_str(), Summary().dump().c_str());
         std::fflush(stdout);
     }
     if (!options_.screenshot.empty() && (!screenshotTried_ || !screenshotTaken_)) {

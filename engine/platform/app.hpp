@@ -13,6 +13,7 @@
 
 #include "engine/core/event.hpp"
 #include "engine/core/files.hpp"
+#include "engine/core/slow_frames.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/platform/subsystem.hpp"
 #include "engine/platform/window.hpp"
@@ -94,6 +95,8 @@ public:
     // Handlers add their fields to the JSON summary a headless run prints on exit.
     Event<nlohmann::json&> onSummary;
     nlohmann::json Summary();
+    // Frames of a headless run that took longer than a 60 Hz frame, and why.
+    const SlowFrames& FrameTimes() const { return slowFrames_; }
 
 private:
     void PumpEvents();
@@ -119,6 +122,7 @@ private:
     double fixedAccumulator_ = 0.0;
     bool quit_ = false;
     bool failed_ = false;
+    SlowFrames slowFrames_;
     files::FolderLock folderLock_;
     bool sdlStarted_ = false;
     bool screenshotTried_ = false;

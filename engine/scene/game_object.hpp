@@ -47,6 +47,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
+        component.frameHooks_ = Component::FrameHooksOf<T>();
         Attach(std::move(owned));
         return component;
     }

@@ -127,6 +127,19 @@ void Scene::Register(Component& component) {
     component.order_ = ++nextComponentOrder_;
     component.slot_ = components_.size();
     components_.push_back(&component);
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        if (!component.HasFrameHook(static_cast<FrameHook>(h))) continue;
+        component.hookSlots_[h] = hookLists_[h].size();
+        hookLists_[h].push_back(&component);
+    }
+}
+
+void Scene::Unlist(Component& component) {
+    components_[component.slot_] = nullptr;
+    for (int h = 0; h < kFrameHookCount; ++h)
+        if (component.HasFrameHook(static_cast<FrameHook>(h)))
+            hookLists_[h][component.hookSlots_[h]] = nullptr;
+    ++deadComponents_;
 }
 
 void Scene::Activate(Component& c) {
@@ -175,19 +188,24 @@ bool Ticks(const Component* c) {
 }
 }  // namespace
 
+template <void (Component::*Hook)()>
+void Scene::RunHook(FrameHook hook) {
+    // By index: a hook may add components, which join the list (and start next frame).
+    const std::vector<Component*>& list = hookLists_[static_cast<int>(hook)];
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (Component* c = list[i]; Ticks(c) && !c->destroyQueued_) (c->*Hook)();
+}
+
 void Scene::RunFixedUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; Ticks(c) && !c->destroyQueued_) c->FixedUpdate();
+    RunHook<&Component::FixedUpdate>(FrameHook::FixedUpdate);
 }
 
 void Scene::RunUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; Ticks(c) && !c->destroyQueued_) c->Update();
+    RunHook<&Component::Update>(FrameHook::Update);
 }
 
 void Scene::RunLateUpdate() {
-    for (std::size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; Ticks(c) && !c->destroyQueued_) c->LateUpdate();
+    RunHook<&Component::LateUpdate>(FrameHook::LateUpdate);
 }
 
 void Scene::BroadcastFocus(bool focused) {
@@ -271,8 +289,7 @@ void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
             if (!invokes_.empty()) CancelInvokes(*c);
             queuedForStart = queuedForStart || c->startQueued_;
             c->destroyQueued_ = true;
-            components_[c->slot_] = nullptr;
-            ++deadComponents_;
+            Unlist(*c);
             c->MarkDead();
         }
         o->ForgetLookups();
@@ -311,8 +328,7 @@ void Scene::DestroyComponentNow(Component& c) {
     StopRoutinesOf(c);
     CancelInvokes(c);
     if (c.startQueued_) std::erase(startQueue_, &c);
-    components_[c.slot_] = nullptr;
-    ++deadComponents_;
+    Unlist(c);
     c.MarkDead();
     GameObject& owner = *c.owner_;
     std::erase_if(owner.components_,
@@ -325,6 +341,11 @@ void Scene::CompactComponents() {
     if (deadComponents_ == 0) return;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    for (int h = 0; h < kFrameHookCount; ++h) {
+        std::vector<Component*>& list = hookLists_[h];
+        std::erase(list, nullptr);
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]->hookSlots_[h] = i;
+    }
     deadComponents_ = 0;
 }
 

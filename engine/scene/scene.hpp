@@ -110,6 +110,11 @@ private:
     };
 
     void Register(Component& component);
+    // Takes a dead component out of the scene's lists (compacted at the end of the frame).
+    void Unlist(Component& component);
+    // Calls `hook` on every ticking component whose type overrides it, in creation order.
+    template <void (Component::*Hook)()>
+    void RunHook(FrameHook hook);
     // Life-cycle of one component once its object is live and active in the hierarchy.
     void Activate(Component& component);
     void Deactivate(Component& component);
@@ -130,6 +135,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    // Per frame hook, the components whose type overrides it, in creation order: most
+    // components have no Update, LateUpdate or FixedUpdate, and visiting them every frame
+    // cost more than the hooks that do run.
+    std::vector<Component*> hookLists_[kFrameHookCount];
     std::vector<Component*> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/slow_frames.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/gen/noise.hpp"
 #include "engine/render/gen/planet_gen.hpp"
@@ -247,6 +248,7 @@ engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
                               static std::map<std::string, gen::MappedPlanet> built;
                               gen::MappedPlanet& planet = built[r.name];
                               if (!planet.mesh) {
+                                  const engine::TimedStep timed("planet model");
                                   engine::Gradient terrain;
                                   terrain.SetKeys(r.terrain, {{1.0f, 0.0f}});
                                   gen::IcosphereSettings s;

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/slow_frames.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/scene/game_object.hpp"
@@ -50,6 +51,7 @@ void DataMan::WaitForSaves() {
 
 void DataMan::SubmitSave() {
     if (!saveAsked_) return;
+    const engine::TimedStep timed("save");
     saveAsked_ = false;
     otherData.lastPlayed = engine::Time::Now();
     stored_ = BuildSaveData();
@@ -149,6 +151,7 @@ void DataMan::BackupBeforePayout() {
 }
 
 void DataMan::Load() {
+    const engine::TimedStep timed("load");
     const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
     SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh, limits);
     loadNotice = result.notice;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/random.hpp"
+#include "engine/core/slow_frames.hpp"
 #include "engine/core/time.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/renderer.hpp"
@@ -148,6 +149,7 @@ void EnemiesMan::SetDamagePerPlayerBullet() {
 // --- A level ---------------------------------------------------------------------------
 
 void EnemiesMan::NewLevel() {
+    const engine::TimedStep timed("level start");
     StartCoroutine(NewLevelSignalCroute());
     spawning = true;
     LevelMan* lm = LevelMan::instance;

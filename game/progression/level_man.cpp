@@ -6,6 +6,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/slow_frames.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/app.hpp"
 #include "engine/render/particle_system.hpp"
@@ -247,6 +248,7 @@ void LevelMan::SelfDestruct() {
 // --- Level events ---------------------------------------------------------------------------
 
 void LevelMan::LevelWin() {
+    const engine::TimedStep timed("level won");
     SetLevel(Level() + 1);
     const float perLevel = ReactorUpgradeMan::HealthRegenPerLevel();
     SetHealth(Health() + MaxHealth() * MegaInt(perLevel / 100.0f));
@@ -257,6 +259,7 @@ void LevelMan::LevelWin() {
 }
 
 void LevelMan::LevelFail() {
+    const engine::TimedStep timed("level lost");
     StartCoroutine(PlanetDeathCroute());
     LvFail.Invoke();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/slow_frames.hpp"
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -122,6 +123,7 @@ engine::Routine TextBoxMan::ShowCroute(SpeechScptObj speech, float delay, float 
 }
 
 void TextBoxMan::ShowLine() {
+    const engine::TimedStep timed("speech");
     const auto index = static_cast<std::size_t>(currentSpeechIndex);
     if (index >= currentSpeechFull.speechGroups.size()) return;
     const SpeechGroup& line = currentSpeechFull.speechGroups[index];

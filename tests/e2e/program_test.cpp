@@ -69,6 +69,13 @@ TEST(Program, HeadlessRunPrintsItsSummary) {
     EXPECT_EQ(summary["level"], 0);
     EXPECT_EQ(summary["planet"], 0);
     EXPECT_TRUE(summary["money"].is_string()) << summary.dump();
+    EXPECT_TRUE(summary["slowFrames"].is_number_integer()) << summary.dump();
+    EXPECT_TRUE(summary["longestFrameMs"].is_number()) << summary.dump();
+    // The slow frames' causes come on the line before: the summary stays the last line.
+    const std::size_t summaryLine = run.out.rfind('{');
+    const std::size_t reportLine = run.out.rfind("slow frames: ", summaryLine);
+    ASSERT_NE(reportLine, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\n', reportLine) + 1, summaryLine) << run.out;
     EXPECT_TRUE(saved) << "the end of the run saves the game";
 }
 

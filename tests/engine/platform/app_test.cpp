@@ -1,3 +1,5 @@
+#include "engine/platform/app.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/core/static_reset.hpp"
 #include "engine/core/time.hpp"
-#include "engine/platform/app.hpp"
 
 namespace {
 
@@ -35,7 +36,8 @@ engine::AppOptions Headless() {
 TEST(App, RunsTheFrameInOrderWithScaledFixedSteps) {
     engine::App app(Headless());
     ASSERT_TRUE(app.Init());
-    app.RegisterScene(0, "Test", [](engine::Scene& s) { s.CreateObject("S").AddComponent<Stepper>(); });
+    app.RegisterScene(0, "Test",
+                      [](engine::Scene& s) { s.CreateObject("S").AddComponent<Stepper>(); });
     app.LoadScene(0);
     gOrder.clear();
     app.Frame(1.0f / 60.0f);
@@ -104,6 +106,10 @@ TEST(App, SummaryCarriesAddedFields) {
     EXPECT_EQ(summary["frames"], 30);
     EXPECT_NEAR(summary["gameSeconds"].get<double>(), 0.5, 1e-3);
     EXPECT_EQ(summary["level"], 3);
+    // The frame timing's own fields, whatever the machine's speed.
+    EXPECT_TRUE(summary["slowFrames"].is_number_integer()) << summary.dump();
+    EXPECT_GE(summary["slowFrames"].get<int>(), 0);
+    EXPECT_GE(summary["longestFrameMs"].get<double>(), 0.0) << summary.dump();
 }
 
 }  // namespace
