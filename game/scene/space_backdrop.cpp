@@ -1,6 +1,8 @@
 #include "game/scene/space_backdrop.hpp"
 
+#include <chrono>
 #include <cstdint>
+#include <future>
 
 #include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
@@ -148,6 +150,31 @@ engine::GameObject& BuildAtmosphere(engine::Scene& scene) {
     return atmosphere;
 }
 
+namespace {
+
+// Bakes the start screen's planet on a worker while the first frames are drawn: the start
+// screen opens on a second of black, longer than the bake, so the window shows at once
+// and the planet is dressed before it can be seen.
+class SurfaceBake : public engine::Component {
+public:
+    std::future<engine::gen::MappedPlanet> pending;
+    engine::Color rim;
+
+    void Update() override {
+        using namespace std::chrono_literals;
+        if (!pending.valid() || pending.wait_for(0s) != std::future_status::ready) return;
+        const engine::gen::MappedPlanet mapped = pending.get();
+        if (auto* renderer = GetComponent<engine::MeshRenderer>()) {
+            renderer->mesh = mapped.mesh;
+            renderer->SetSharedMaterial(
+                LitMaterial("Planet", mapped.surface, engine::Color{1.0f}, rim));
+        }
+        SetEnabled(false);
+    }
+};
+
+}  // namespace
+
 HomePlanet BuildHomePlanet(engine::Scene& scene) {
     // A temperate world: deep oceans, pale shores, green and ochre land, snowy peaks.
     engine::Gradient terrain;
@@ -172,10 +199,13 @@ HomePlanet BuildHomePlanet(engine::Scene& scene) {
     engine::GameObject& planet = scene.CreateObject("Planet");
     planet.transform().SetLocalEulerAngles(engine::Vec3{-18.0f, 0.0f, 12.0f});
     auto& renderer = planet.AddComponent<engine::MeshRenderer>();
-    const engine::gen::MappedPlanet mapped = engine::gen::MapPlanet(settings, 1024);
-    renderer.mesh = mapped.mesh;
-    renderer.SetSharedMaterial(LitMaterial("Planet", mapped.surface, engine::Color{1.0f},
-                                           engine::Color{0.32f, 0.62f, 1.0f, 1.0f}));
+    auto& bake = planet.AddComponent<SurfaceBake>();
+    bake.rim = engine::Color{0.32f, 0.62f, 1.0f, 1.0f};
+    // The worker keeps its own copy of the colours the settings point at.
+    bake.pending = std::async(std::launch::async, [settings, terrain]() mutable {
+        settings.heightColors = &terrain;
+        return engine::gen::MapPlanet(settings, 1024);
+    });
     planet.AddComponent<Spin>();
 
     engine::GameObject& clouds = planet.CreateChild("Clouds");

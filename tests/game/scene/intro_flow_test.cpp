@@ -1,5 +1,6 @@
 // The way into the game: the intro fades in, a click anywhere fades it out and opens the
-// main scene with a fresh game's counters; Escape on the intro quits.
+// main scene with a fresh game's counters; Escape on the intro quits. Its planet is baked
+// while the first frames are drawn and is dressed with its surface when the bake is done.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@
 #include "engine/core/time.hpp"
 #include "engine/input/scripted_input.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/scene/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_subsystem.hpp"
 #include "game/progression/level_man.hpp"
@@ -77,6 +81,20 @@ TEST_F(IntroFlowTest, AClickAnywhereOpensTheGameWithFreshCounters) {
     EXPECT_EQ(TextOf("Level"), "Level 000");
     EXPECT_EQ(TextOf("Money"), "$0");
     EXPECT_FALSE(app_->QuitRequested());
+}
+
+TEST_F(IntroFlowTest, ThePlanetIsDressedWithItsSurfaceOnceItIsBaked) {
+    engine::GameObject* planet = app_->scene().Find("Planet");
+    ASSERT_NE(planet, nullptr);
+    auto* renderer = planet->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    // The bake runs beside the frames; a generous bound only guards against a hang.
+    for (int i = 0; i < 2000 && !renderer->mesh; ++i) {
+        app_->Frame(1.0f / 60.0f);
+        if (!renderer->mesh) ::usleep(5000);
+    }
+    ASSERT_NE(renderer->mesh, nullptr) << "the baked planet never arrived";
+    EXPECT_NE(renderer->SharedMaterial()->mainTexture(), nullptr) << "dressed with its map";
 }
 
 TEST_F(IntroFlowTest, EscapeOnTheIntroQuits) {
