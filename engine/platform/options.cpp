@@ -102,6 +102,9 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--export-sounds") {
             if (!value(v)) break;
             o.exportSounds = v;
+        } else if (arg == "--report") {
+            if (!value(v)) break;
+            o.reportDir = v;
         } else {
             result.error = "unknown option '" + std::string(arg) + "'";
             break;
@@ -113,6 +116,9 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
         result.error = "--gallery and --ui-demo cannot be combined";
     if (result.ok() && o.headless && o.windowed)
         result.error = "--headless and --windowed cannot be combined";
+    // The report follows the game playing itself; a player's own game writes none.
+    if (result.ok() && !o.reportDir.empty() && !o.autoplay)
+        result.error = "--report needs --autoplay";
     return result;
 }
 
@@ -134,6 +140,8 @@ std::string UsageText(const std::string& program) {
            "  --bench-frames N    draw N frames as fast as possible and print frame times\n"
            "  --ui-demo           show the user-interface showcase instead of the game\n"
            "  --export-sounds DIR write every sound effect and music track to DIR as WAV\n"
+           "  --report DIR        with --autoplay: write a balance report (balance.csv) to DIR,\n"
+           "                      one row per game minute\n"
            "  --verbose           print every log line on the terminal, not only notices and "
            "errors\n"
            "  --help              show this text\n";

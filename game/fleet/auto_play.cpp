@@ -1,5 +1,7 @@
 #include "game/fleet/auto_play.hpp"
 
+#include <algorithm>
+
 #include "engine/core/time.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -10,9 +12,21 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/collider_man.hpp"
+#include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/spending_policy.hpp"
 
 namespace game {
+
+void AutoPlay::OnEnable() {
+    winToken_ = LevelMan::LvWin.Subscribe([this] { LevelEnded(false); });
+    failToken_ = LevelMan::LvFail.Subscribe([this] { LevelEnded(true); });
+}
+
+void AutoPlay::OnDisable() {
+    LevelMan::LvWin.Unsubscribe(winToken_);
+    LevelMan::LvFail.Unsubscribe(failToken_);
+}
 
 // The level controller has loaded the save by now: its hold switch is overridden here.
 void AutoPlay::Start() {
@@ -40,6 +54,7 @@ void AutoPlay::Update() {
         readTimer_ = 0.0f;
     }
 
+    WatchDamage();
     Spend();
 
     EnemiesMan* enemies = EnemiesMan::instance;
@@ -50,6 +65,78 @@ void AutoPlay::Update() {
         enemies->BtnNextLeve();
 }
 
+void AutoPlay::WatchDamage() {
+    LevelMan* level = LevelMan::instance;
+    if (!level || !level->InLevel()) return;
+    if (!watching_) {
+        watching_ = true;
+        levelPlayed_ = level->Level();
+        levelDamage_ = MegaInt(0);
+        lastHealth_ = level->Health();
+        shareDone_ = 0.0f;
+        return;
+    }
+    const MegaInt health = level->Health();
+    if (health < lastHealth_) levelDamage_ += lastHealth_ - health;
+    lastHealth_ = health;
+    if (const EnemiesMan* enemies = EnemiesMan::instance; enemies && enemies->currLvTotal > 0)
+        shareDone_ =
+            static_cast<float>(enemies->currLvSlain) / static_cast<float>(enemies->currLvTotal);
+}
+
+void AutoPlay::LevelEnded(bool lost) {
+    if (!watching_) return;
+    watching_ = false;
+    if (const LevelMan* level = LevelMan::instance) {
+        MegaInt health = level->Health();
+        if (health < MegaInt(0)) health = MegaInt(0);
+        if (health < lastHealth_) levelDamage_ += lastHealth_ - health;
+    }
+    damage_.AddLevel(levelDamage_, levelPlayed_, lost, lost ? shareDone_ : 1.0f);
+    lossesInARow_ = lost ? lossesInARow_ + 1 : 0;
+}
+
+reactor_policy::State AutoPlay::ReactorState() const {
+    reactor_policy::State state;
+    if (const LevelMan* level = LevelMan::instance) {
+        state.money = level->Money();
+        state.health = level->Health();
+        state.maxHealth = level->MaxHealth();
+        state.expectedDamage = damage_.Expected(level->Level());
+    }
+    const std::vector<int>& levels = ReactorUpgradeMan::ReactorLevels();
+    std::copy(levels.begin(), levels.end(), state.reactorLevels.begin());
+    return state;
+}
+
+void AutoPlay::SpendOnReactor() {
+    LevelMan* level = LevelMan::instance;
+    ReactorUpgradeMan* reactor = ReactorUpgradeMan::instance;
+    if (!level || !reactor) return;
+    using Types = ReactorUpgradeMan::ReactorUpgradeTypes;
+    for (;;) {
+        const auto action = reactor_policy::Choose(ReactorState());
+        if (!action) return;
+        bool bought = false;
+        switch (*action) {
+            case reactor_policy::Action::HealthTotal:
+                bought = reactor->BuyUpgrade(Types::HealthTotal);
+                break;
+            case reactor_policy::Action::HealthRegen:
+                bought = reactor->BuyUpgrade(Types::HealthRegen);
+                break;
+            case reactor_policy::Action::HealthRegenAtLevel:
+                bought = reactor->BuyUpgrade(Types::HealthRegenAtLevel);
+                break;
+            case reactor_policy::Action::Repair:
+                bought = ColliderMan::BuyHealth();
+                break;
+        }
+        // The shop refused what the policy chose: nothing more to buy this frame.
+        if (!bought) return;
+    }
+}
+
 void AutoPlay::Spend() {
     LevelMan* level = LevelMan::instance;
     PlanetMan* planet = PlanetMan::instance;
@@ -57,6 +144,9 @@ void AutoPlay::Spend() {
         shopping_ = false;
         return;
     }
+    // Lost too often in a row: back a level, to win it again with what was bought since.
+    if (lossesInARow_ >= kLossesBeforeStepDown && ColliderMan::LevelDown()) lossesInARow_ = 0;
+    SpendOnReactor();
     if (!shopping_) {
         shopping_ = true;
         reserve_ = level->Money() * MegaInt(spending_policy::kReserveShare);

@@ -3,10 +3,14 @@
 // back on when a boss's arrival turns it off), levels follow one another without the
 // hold at their end, the next-level button is pressed whenever the game offers it (the
 // first level, after a failure, after a story) and the dialogue box is read through at a
-// reader's pace. Between levels it spends the money on structures, as the spending
-// policy says.
+// reader's pace. Between levels it first keeps the planet able to survive the next level
+// (the reactor policy: health, repair, regeneration), then spends the rest on structures,
+// as the spending policy says. A level lost sends it one level back through the collider,
+// as a player builds up on a level they can win before trying the hard one again.
+#include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shops/reactor_policy.hpp"
 
 namespace game {
 
@@ -14,20 +18,40 @@ class AutoPlay : public engine::Component {
 public:
     // Seconds a line of the dialogue box stays before the next tap.
     static constexpr float kReadingTime = 1.5f;
+    // Levels lost in a row before the collider steps one back.
+    static constexpr int kLossesBeforeStepDown = 1;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 
 private:
     // The autopilot on, through the menu when there is one (so its button shows it).
     void SwitchOn();
-    // Buys what the spending policy picks until it picks nothing.
+    // Adds up the health the planet loses during a level (regeneration is not counted
+    // against it).
+    void WatchDamage();
+    // A level ended: what it dealt goes into the estimate.
+    void LevelEnded(bool lost);
+    // Buys what the reactor policy and then the spending policy pick until they pick nothing.
     void Spend();
+    void SpendOnReactor();
+    reactor_policy::State ReactorState() const;
 
     float readTimer_ = 0.0f;
     // A round of shopping runs while no level does; its reserve is set when it starts.
     bool shopping_ = false;
     MegaInt reserve_;
+
+    reactor_policy::DamageEstimate damage_;
+    bool watching_ = false;  // a level is running and its damage is being added up
+    int levelPlayed_ = 0;
+    MegaInt levelDamage_;
+    MegaInt lastHealth_;
+    float shareDone_ = 0.0f;  // of the level's enemies, destroyed so far
+    int lossesInARow_ = 0;
+    engine::EventToken winToken_ = 0, failToken_ = 0;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/layers.hpp"
 #include "game/fleet/auto_play.hpp"
+#include "game/fleet/balance_report.hpp"
 #include "game/fleet/boundary.hpp"
 #include "game/fleet/control_man.hpp"
 #include "game/fleet/controls_display.hpp"
@@ -94,8 +95,11 @@ void BuildFleet(engine::Scene& scene) {
     display.joystick = &ui.joystick;
 
     AddBoundary(scene);
-    if (const engine::App* app = engine::App::Current(); app && app->options().autoplay)
+    if (const engine::App* app = engine::App::Current(); app && app->options().autoplay) {
         fleet.AddComponent<AutoPlay>();
+        if (!app->options().reportDir.empty())
+            fleet.AddComponent<BalanceReport>().folder = app->options().reportDir;
+    }
 }
 
 }  // namespace game

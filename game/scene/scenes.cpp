@@ -2,6 +2,8 @@
 
 #include "engine/platform/app.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/progression/level_man.hpp"
+#include "game/shops/reactor_upgrade_man.hpp"
 
 namespace game {
 
@@ -17,6 +19,10 @@ void RegisterScenes(engine::App& app) {
         summary["planet"] = DataMan::instance->planetData.planetLevel;
         summary["incomePerSecond"] = (o.damagePerTick * MegaInt(10)).ToString();
         summary["structureLevels"] = DataMan::instance->planetData.structureLevels;
+        summary["maxHealth"] = (LevelMan::instance ? LevelMan::instance->MaxHealth()
+                                                   : ReactorUpgradeMan::GetTotalHealth(0))
+                                   .ToString();
+        summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
     });
 }
 

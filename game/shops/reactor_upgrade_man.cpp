@@ -44,9 +44,13 @@ int ReactorUpgradeMan::Level(ReactorUpgradeTypes type) {
 }
 
 MegaInt ReactorUpgradeMan::UpgradeCost(ReactorUpgradeTypes type, int addition) {
+    return CostAtLevel(type, Level(type), addition);
+}
+
+MegaInt ReactorUpgradeMan::CostAtLevel(ReactorUpgradeTypes type, int level, int addition) {
     const int u = static_cast<int>(type);
     return MegaInt::PowerMult(MegaInt(BalanceVars::upgradeReactor_CostBase),
-                              BalanceVars::upgradeReactor_CostMult, Level(type) * (3 * u + 1)) +
+                              BalanceVars::upgradeReactor_CostMult, level * (3 * u + 1)) +
            MegaInt(u) + MegaInt(addition);
 }
 

@@ -61,6 +61,8 @@ public:
 
     // Price of the next level: 1380 × 1.65^(L × (3u + 1)) + u + addition.
     static MegaInt UpgradeCost(ReactorUpgradeTypes selectedUpgrade, int addition);
+    // The same price at level `level` of the type.
+    static MegaInt CostAtLevel(ReactorUpgradeTypes type, int level, int addition);
     // Total health from the HealthTotal level: UpgradeCost(0, addition) × 0.54.
     static MegaInt GetTotalHealth(int addition);
     // Regeneration in percent: 0.5 at level 0, 2.0 at the cap.

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/files.hpp"
 
@@ -69,6 +70,54 @@ TEST(Program, HeadlessRunPrintsItsSummary) {
     EXPECT_EQ(summary["planet"], 0);
     EXPECT_TRUE(summary["money"].is_string()) << summary.dump();
     EXPECT_TRUE(saved) << "the end of the run saves the game";
+}
+
+// The balance report: a row at the start and one a game minute, the summary's reactor
+// fields beside it; a report that cannot be written fails the run.
+TEST(Program, AutoplayWritesItsBalanceReport) {
+    const fs::path data = TempPath("data-report");
+    const fs::path report = TempPath("report") / "nested";
+    const ProgramRun run = RunProgram("--headless --autoplay --seconds 65 --seed 1 --data-dir '" +
+                                      data.string() + "' --report '" + report.string() + "'");
+    const std::string csv = ReadAll(report / "balance.csv");
+    // The plotting script draws the report (Debian's Python, which has matplotlib).
+    const int plotted =
+        std::system(("/usr/bin/python3 '" HALCYRA_SOURCE_DIR "/scripts/plot-balance' '" +
+                     report.string() + "' >/dev/null")
+                        .c_str());
+    int width = 0, height = 0, channels = 0;
+    const bool png =
+        stbi_info((report / "balance.png").string().c_str(), &width, &height, &channels) == 1;
+    fs::remove_all(report.parent_path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 3u) << csv;
+    EXPECT_EQ(rows[0].rfind("gameSeconds,level,levelsWon,levelsLost,money,", 0), 0u) << rows[0];
+    const auto columns = [](const std::string& row) {
+        return std::count(row.begin(), row.end(), ',');
+    };
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(columns(rows[i]), columns(rows[0])) << rows[i];
+        EXPECT_EQ(rows[i].substr(0, rows[i].find(',')), std::to_string(60 * (i - 1)));
+    }
+    const auto summary = nlohmann::json::parse(run.out.substr(run.out.rfind('{')));
+    EXPECT_TRUE(summary["maxHealth"].is_string()) << summary.dump();
+    ASSERT_EQ(summary["reactorLevels"].size(), 3u) << summary.dump();
+    EXPECT_EQ(plotted, 0);
+    EXPECT_TRUE(png && width > 0 && height > 0) << "the plot is a picture";
+
+    // A file where the report's folder should be.
+    const fs::path blocked = TempPath("report-blocked");
+    { std::ofstream(blocked) << "not a folder"; }
+    const ProgramRun refused = RunProgram("--headless --autoplay --seconds 2 --data-dir '" +
+                                          data.string() + "' --report '" + blocked.string() + "'");
+    fs::remove(blocked);
+    fs::remove_all(data);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("the balance report could not be written"), std::string::npos)
+        << refused.err;
 }
 
 TEST(Program, HeadlessRunForGameSeconds) {

@@ -13,10 +13,13 @@ engine::ParsedOptions Parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ReadsEveryFlag) {
-    const auto p =
-        Parse({"--windowed", "--frames", "60", "--seconds", "2.5", "--seed", "-4", "--data-dir",
-               "/tmp/d", "--assets", "a", "--screenshot", "s.png", "--autoplay", "--bench-frames",
-               "30", "--ui-demo", "--export-sounds", "out"});
+    const auto p = Parse({"--windowed", "--frames",   "60",
+                          "--seconds",  "2.5",        "--seed",
+                          "-4",         "--data-dir", "/tmp/d",
+                          "--assets",   "a",          "--screenshot",
+                          "s.png",      "--autoplay", "--bench-frames",
+                          "30",         "--ui-demo",  "--export-sounds",
+                          "out",        "--report",   "rep"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_TRUE(p.options.windowed);
     EXPECT_TRUE(p.options.autoplay);
@@ -29,6 +32,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(p.options.benchFrames, 30);
     EXPECT_TRUE(p.options.uiDemo);
     EXPECT_EQ(p.options.exportSounds, "out");
+    EXPECT_EQ(p.options.reportDir, "rep");
 }
 
 TEST(Options, RejectsBadInputWithAClearMessage) {
@@ -52,6 +56,9 @@ TEST(Options, RejectsBadInputWithAClearMessage) {
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--assets", ""}, "--assets needs a value, not an empty one"},
         {{"--export-sounds", ""}, "--export-sounds needs a value, not an empty one"},
+        {{"--report", ""}, "--report needs a value, not an empty one"},
+        // Only the game playing itself is reported on.
+        {{"--headless", "--report", "r"}, "--report needs --autoplay"},
     };
     for (const auto& c : cases) {
         const auto p = Parse(c.args);

@@ -261,10 +261,12 @@ TEST_F(Weapon, EachWeaponSpreadsTheFleetsDamageOverItsFireRate) {
         ASSERT_NE(rate, 1.0f) << "a weapon of its own fire rate";
         // The spawner's figure with a fire rate of one is the damage per second.
         EnemiesMan::instance->SetDamagePerPlayerBullet();
-        EXPECT_EQ(EnemiesMan::instance->damagePerPlayerBullet, perBullet) << "already up to date at the start";
+        EXPECT_EQ(EnemiesMan::instance->damagePerPlayerBullet, perBullet)
+            << "already up to date at the start";
         weapon().weapons[static_cast<std::size_t>(level)].fireRate = 1.0f;
         weapon().InitBullets();
-        EXPECT_NEAR((EnemiesMan::instance->damagePerPlayerBullet / perBullet).ToFloat(), rate, rate * 1e-5f);
+        EXPECT_NEAR((EnemiesMan::instance->damagePerPlayerBullet / perBullet).ToFloat(), rate,
+                    rate * 1e-5f);
     }
 }
 
