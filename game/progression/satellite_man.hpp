@@ -20,6 +20,9 @@ public:
     void RespawnSatellites() {}
     // The look of a satellite follows how much of its menu is bought (s of t levels).
     void SetLevel(SateliteNames /*satellite*/, int /*s*/, int /*t*/) {}
+    // The model and the material of satellite s follow its menu's purchases.
+    static void SetModelLevel(SateliteNames /*s*/, int /*level*/) {}
+    static void SetMatLevel(SateliteNames /*s*/, int /*level*/) {}
     // Where satellite s is, for the camera to fly to when its menu opens.
     static engine::Transform* GetSatTrans(SateliteNames /*satellite*/) { return nullptr; }
 
