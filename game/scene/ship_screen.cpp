@@ -271,17 +271,22 @@ engine::Prefab CargoSlotTemplate() {
                     root, "Frame", engine::ImageShape::RoundedRectangle, theme.accent);
                 frame.cornerRadius = 8.0f;
                 frame.raycastTarget = false;
-                frame.gameObject().AddComponent<engine::CanvasGroup>();
+                auto& frameGroup = frame.gameObject().AddComponent<engine::CanvasGroup>();
                 UiFactory::Stretch(frame.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{kSlotInset},
                                    Vec2{-kSlotInset});
                 engine::Image& contents = UiFactory::CreateImage(
                     root, "Contents", engine::ImageShape::Rectangle, Color{1.0f});
                 contents.raycastTarget = false;
-                contents.gameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+                auto& contentsGroup = contents.gameObject().AddComponent<engine::CanvasGroup>();
+                contentsGroup.SetAlpha(0.0f);
                 UiFactory::Stretch(contents.gameObject(), Vec2{0.0f}, Vec2{1.0f},
                                    Vec2{kSlotInset + 3.0f}, Vec2{-kSlotInset - 3.0f});
 
                 auto& slot = root.AddComponent<CargoSlot>();
+                slot.CnvMain = &frameGroup;
+                slot.CnvContents = &contentsGroup;
+                slot.ImgContents = &contents;
+                slot.button = &button;
                 const engine::Ref<CargoSlot> owner = &slot;
                 button.onClick.Subscribe([owner] {
                     if (owner) owner->BtnSelect();

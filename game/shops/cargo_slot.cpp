@@ -9,17 +9,6 @@
 
 namespace game {
 
-void CargoSlot::Awake() {
-    if (engine::GameObject* frame = gameObject().FindChild("Frame"))
-        CnvMain = frame->GetComponent<engine::CanvasGroup>();
-    if (engine::GameObject* contents = gameObject().FindChild("Contents")) {
-        CnvContents = contents->GetComponent<engine::CanvasGroup>();
-        ImgContents = contents->GetComponent<engine::Image>();
-    }
-    button = GetComponent<engine::Button>();
-    SlotSelect(false);
-}
-
 void CargoSlot::SetPressable(bool on) {
     if (engine::CanvasGroup* main = CnvMain.Get()) main->SetInteractable(on);
     if (engine::Button* b = button.Get()) b->SetInteractable(on);

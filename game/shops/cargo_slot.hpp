@@ -26,8 +26,8 @@ public:
     bool isFull = false;
     int contentsIndex = 0;
 
-    // The plate's group, the child "Contents" (group and picture) and the slot's button;
-    // found at creation.
+    // The plate's group, the child "Contents" (group and picture) and the slot's button, set
+    // by the template: a slot may be made on a hidden page, where it wakes only when shown.
     engine::Ref<engine::CanvasGroup> CnvMain;
     engine::Ref<engine::CanvasGroup> CnvContents;
     engine::Ref<engine::Image> ImgContents;
@@ -41,8 +41,6 @@ public:
     void ContentsFull(bool _isFull);
     // The slot pressed: its kind goes on offer, or (empty) the offer is withdrawn.
     void BtnSelect();
-
-    void Awake() override;
 
 private:
     float RestingAlpha() const { return isFull ? unselectedAlpha : emptyAlpha; }

@@ -99,7 +99,9 @@ void ShipCargoMan::Load() {
         engine::GameObject& o = scene().Instantiate(cargoSlotsPrefab, engine::Vec3{0.0f},
                                                     engine::kIdentity, &holder->transform());
         o.name = "Slot" + std::to_string(i);
-        cargoSlots.emplace_back(o.GetComponent<CargoSlot>());
+        CargoSlot* slot = o.GetComponent<CargoSlot>();
+        if (slot) slot->SlotSelect(false);
+        cargoSlots.emplace_back(slot);
         auto* rect = o.GetComponent<engine::RectTransform>();
         if (!rect) continue;
         // A grid of as many columns as slots fit across, rows shared out over the height,
