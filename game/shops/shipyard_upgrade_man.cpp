@@ -45,7 +45,7 @@ MegaInt ShipyardUpgradeMan::CostOf(bool isCount, int level) {
                               BalanceVars::upgradeShipyard_CostMult, 2 * level + (isCount ? 0 : 1));
 }
 
-int ShipyardUpgradeMan::Steps(bool isCount) const {
+int ShipyardUpgradeMan::StepCount(bool isCount) const {
     // Without the menu's buttons the ladders keep the game's own lengths.
     const auto& steps = isCount ? upgradesCount : upgradesRepair;
     if (!steps.empty()) return static_cast<int>(steps.size());
@@ -54,7 +54,7 @@ int ShipyardUpgradeMan::Steps(bool isCount) const {
 
 int ShipyardUpgradeMan::NextStep(bool isCount) const {
     const int bought = isCount ? CountUpgrades() : RepairUpgrades();
-    return bought >= 0 && bought < Steps(isCount) ? bought : -1;
+    return bought >= 0 && bought < StepCount(isCount) ? bought : -1;
 }
 
 engine::CanvasGroup* ShipyardUpgradeMan::Step(bool isCount, int lv) const {
@@ -110,8 +110,8 @@ void ShipyardUpgradeMan::InitAsNew() {
 void ShipyardUpgradeMan::Load() {
     Init();
     // Only steps the ladders have: a save is held to their lengths when it is read.
-    const int count = std::min(CountUpgrades(), Steps(true));
-    const int repair = std::min(RepairUpgrades(), Steps(false));
+    const int count = std::min(CountUpgrades(), StepCount(true));
+    const int repair = std::min(RepairUpgrades(), StepCount(false));
     for (int lv = 0; lv < count; ++lv) Unlock(true, lv, true);
     for (int lv = 0; lv < repair; ++lv) Unlock(false, lv, true);
     // The fleet of the saved size, built once.
@@ -126,7 +126,7 @@ void ShipyardUpgradeMan::Unlock(bool isCount, int lv, bool loading) {
             std::clamp(level, 0, static_cast<int>(kRepairTimes.size()) - 1))];
     if (!loading) (isCount ? SetCountUpgrades : SetRepairUpgrades)(level);
     UpgradeState(Step(isCount, lv), false, true);
-    if (lv < Steps(isCount) - 1) UpgradeState(Step(isCount, lv + 1), false, false);
+    if (lv < StepCount(isCount) - 1) UpgradeState(Step(isCount, lv + 1), false, false);
     // A load builds the fleet once, after its last step.
     if (isCount && !loading && ShipMan::instance) ShipMan::instance->InitShips();
 }

@@ -61,7 +61,8 @@ public:
     static MegaInt CostOf(bool isCount, int level);
     // The price of the current selection.
     MegaInt GetCost() const { return CostOf(isCountSelection, selectionLevel); }
-    // The next step of a ladder, or -1 when it is all bought.
+    // The steps of a ladder, and its next step (-1 when it is all bought).
+    int StepCount(bool isCount) const;
     int NextStep(bool isCount) const;
 
     // A fresh shipyard: one ship, the first repair time (a new game and every new planet).
@@ -90,7 +91,6 @@ public:
     }
 
 private:
-    int Steps(bool isCount) const;
     engine::CanvasGroup* Step(bool isCount, int lv) const;
     engine::CanvasGroup* BuyGroup() const;
     static void PlaySound(const std::string& name);
