@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/mineral_sprites.hpp"
+#include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/cargo_slot.hpp"
 #include "game/shops/ship_cargo_man.hpp"
@@ -48,7 +49,6 @@ constexpr float kSumHeight = kMainButtonTop - kSumTop - 6.0f;
 // A slot's cell; its plate sits a little inside, so neighbours keep apart.
 constexpr float kSlotCell = 44.0f;
 constexpr float kSlotInset = 3.0f;
-constexpr float kPanelAlpha = 0.97f;
 
 const engine::UiTheme& Theme() {
     return engine::UiTheme::Default();
@@ -93,15 +93,7 @@ engine::Button& UpgradeCard(engine::GameObject& parent, const Card& c) {
     UiFactory::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{14.0f, 10.0f},
                        Vec2{-14.0f, -92.0f});
 
-    engine::Image& bought =
-        UiFactory::CreateImage(o, "BoughtIcon", engine::ImageShape::Circle, theme.success);
-    bought.raycastTarget = false;
-    UiFactory::Place(bought.gameObject(), Vec2{1.0f}, Vec2{1.0f}, Vec2{-10.0f}, Vec2{26.0f});
-    engine::Image& tick = UiFactory::CreateIcon(bought.gameObject(), "Icon", engine::icons::kCheck,
-                                                theme.textOnAccent);
-    tick.raycastTarget = false;
-    UiFactory::Stretch(tick.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{5.0f}, Vec2{-5.0f});
-    bought.gameObject().SetActive(false);
+    CheckMark(o, "BoughtIcon", Vec2{1.0f}, Vec2{-10.0f}, 26.0f);
     return card;
 }
 
@@ -227,23 +219,10 @@ void BuildCargoPage(engine::GameObject& menu, const PanelFrame& frame, ShipCargo
 }  // namespace
 
 engine::CanvasGroup& BuildShipMenu(engine::GameObject& area, UIMan& ui, float barShift) {
-    const engine::UiTheme& theme = Theme();
-    engine::GameObject& menu = UiFactory::CreateElement(area, "ShipMenu");
-    UiFactory::Stretch(menu);
-    auto& group = menu.AddComponent<engine::CanvasGroup>();
-    const PanelFrame frame{barShift, false};
-
-    engine::Image& panel = menu_look::Plate(menu, "Panel", kPanelAlpha, 18.0f);
-    frame.PutTop(panel.gameObject(), 0.0f, 0.0f, 0.0f, kPanelHeight);
-    // The panel catches pointers so a tap on it never reaches the planet behind.
-    panel.raycastTarget = true;
-    menu_look::Rim(panel.gameObject(), theme.panelEdge, 18.0f);
-
-    engine::Ref<UIMan> uiRef = &ui;
-    engine::Button& close = menu_look::PanelHeader(menu, frame, "FLEET", "Ship Upgrades");
-    close.onClick.Subscribe([uiRef] {
-        if (uiRef) uiRef->BtnCloseMenu();
-    });
+    const SideMenu side =
+        BuildSideMenu(area, ui, barShift, {"ShipMenu", "FLEET", "Ship Upgrades", kPanelHeight});
+    engine::GameObject& menu = side.menu;
+    const PanelFrame& frame = side.frame;
 
     auto& ship = menu.AddComponent<ShipUpgradeMan>();
     auto& cargo = menu.AddComponent<ShipCargoMan>();
@@ -252,7 +231,7 @@ engine::CanvasGroup& BuildShipMenu(engine::GameObject& area, UIMan& ui, float ba
     BuildUpgradesPage(menu, frame, ship);
     BuildCargoPage(menu, frame, cargo);
     ship.SetCurrentTitle(true);
-    return group;
+    return side.group;
 }
 
 engine::Prefab CargoSlotTemplate() {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -36,7 +37,6 @@ constexpr float kRepairTop = kCountTop + kLadderHeight + 18.0f;
 constexpr float kBuyTop = kRepairTop + kLadderHeight + 20.0f;
 constexpr float kBuyHeight = 56.0f;
 constexpr float kPanelHeight = kBuyTop + kBuyHeight + kPad;
-constexpr float kPanelAlpha = 0.97f;
 
 // One step of a ladder: what it gives ("Text"), and its two marks: "Locked" (a dim bar
 // across the foot) and "Bought" (the check of the upgrade menus).
@@ -65,16 +65,7 @@ engine::CanvasGroup& StepButton(engine::GameObject& parent, int index, const std
         Line(o, "Locked", "LOCKED", 10.0f, TextAnchor::MiddleCenter, theme.textDim);
     UiFactory::Stretch(locked.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.32f}, Vec2{4.0f, 6.0f},
                        Vec2{-4.0f, 0.0f});
-    engine::Image& bought =
-        UiFactory::CreateImage(o, "Bought", engine::ImageShape::Circle, theme.success);
-    bought.raycastTarget = false;
-    UiFactory::Place(bought.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.5f, 0.0f}, Vec2{0.0f, 8.0f},
-                     Vec2{22.0f});
-    engine::Image& tick = UiFactory::CreateIcon(bought.gameObject(), "Icon", engine::icons::kCheck,
-                                                theme.textOnAccent);
-    tick.raycastTarget = false;
-    UiFactory::Stretch(tick.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{4.0f}, Vec2{-4.0f});
-    bought.gameObject().SetActive(false);
+    CheckMark(o, "Bought", Vec2{0.5f, 0.0f}, Vec2{0.0f, 8.0f}, 22.0f);
     return group;
 }
 
@@ -112,21 +103,10 @@ std::vector<engine::Ref<engine::CanvasGroup>> Ladder(engine::GameObject& menu,
 
 engine::CanvasGroup& BuildShipyardMenu(engine::GameObject& area, UIMan& ui, float barShift) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::GameObject& menu = UiFactory::CreateElement(area, "ShipyardMenu");
-    UiFactory::Stretch(menu);
-    auto& group = menu.AddComponent<engine::CanvasGroup>();
-    const PanelFrame frame{barShift, false};
-
-    engine::Image& panel = menu_look::Plate(menu, "Panel", kPanelAlpha, 18.0f);
-    frame.PutTop(panel.gameObject(), 0.0f, 0.0f, 0.0f, kPanelHeight);
-    // The panel catches pointers so a tap on it never reaches the planet behind.
-    panel.raycastTarget = true;
-    menu_look::Rim(panel.gameObject(), theme.panelEdge, 18.0f);
-
-    engine::Ref<UIMan> uiRef = &ui;
-    menu_look::PanelHeader(menu, frame, "ORBITAL SHIPYARD", "Shipyard").onClick.Subscribe([uiRef] {
-        if (uiRef) uiRef->BtnCloseMenu();
-    });
+    const SideMenu side = BuildSideMenu(
+        area, ui, barShift, {"ShipyardMenu", "ORBITAL SHIPYARD", "Shipyard", kPanelHeight});
+    engine::GameObject& menu = side.menu;
+    const PanelFrame& frame = side.frame;
 
     auto& yard = menu.AddComponent<ShipyardUpgradeMan>();
     const engine::Ref<ShipyardUpgradeMan> owner = &yard;
@@ -158,7 +138,7 @@ engine::CanvasGroup& BuildShipyardMenu(engine::GameObject& area, UIMan& ui, floa
         if (owner) owner->AttemptBuy();
     });
     yard.Init();
-    return group;
+    return side.group;
 }
 
 }  // namespace game
