@@ -114,6 +114,11 @@ std::vector<engine::synth::SoundPreset> InterfaceEffects() {
                 Square(196).Pulse(0.4f).LowPass(1800).At(0.14f).Shape(0.002f, 0.05f, 0.7f, 0.18f,
                                                                       0.06f)},
                0.42f),
+        // A mineral lands in the hold: a small bright clink.
+        Effect("cargo_pickup",
+               {Triangle(1568).Steps({0, 5}, 0.03f).Shape(0.001f, 0.03f, 0.2f, 0.04f, 0.06f),
+                Sine(3136).Shape(0.0005f, 0.015f, 0.0f, 0.01f, 0.02f, 3).Gain(0.25f)},
+               0.3f),
         Effect("cargo_sell",
                {Sine(1046.5f)
                     .Fm(3, 1.5f)

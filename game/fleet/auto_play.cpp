@@ -8,12 +8,17 @@
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/fleet/control_man.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/collider_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/ship_cargo_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 #include "game/shops/spending_policy.hpp"
 
 namespace game {
@@ -137,6 +142,41 @@ void AutoPlay::SpendOnReactor() {
     }
 }
 
+fleet_policy::State AutoPlay::FleetState(MegaInt structureValue) const {
+    fleet_policy::State state;
+    if (const LevelMan* level = LevelMan::instance) {
+        state.money = level->Money();
+        state.maxHealth = level->MaxHealth();
+    }
+    const OtherData& data = DataMan::Data();
+    state.damagePerTick = data.damagePerTick;
+    state.arkDamage = ArkUpgradeMan::ArkUpgrades[0];
+    const std::vector<int>& levels = ShipUpgradeMan::Data();
+    std::copy(levels.begin(), levels.end(), state.shipLevels.begin());
+    state.countSteps = ShipyardUpgradeMan::CountUpgrades();
+    state.repairSteps = ShipyardUpgradeMan::RepairUpgrades();
+    if (const ShipyardUpgradeMan* yard = ShipyardUpgradeMan::instance) {
+        state.countLadder = yard->StepCount(true);
+        state.repairLadder = yard->StepCount(false);
+    }
+    state.structureValue = structureValue;
+    return state;
+}
+
+bool AutoPlay::BuyForFleet(const fleet_policy::Offer& offer) {
+    switch (offer.kind) {
+        case fleet_policy::Kind::ShipUpgrade:
+            return ShipUpgradeMan::instance &&
+                   ShipUpgradeMan::instance->BuyUpgrade(
+                       static_cast<ShipUpgradeMan::Upgrade>(offer.upgrade));
+        case fleet_policy::Kind::CountStep:
+            return ShipyardUpgradeMan::instance && ShipyardUpgradeMan::instance->BuyStep(true);
+        case fleet_policy::Kind::RepairStep:
+            return ShipyardUpgradeMan::instance && ShipyardUpgradeMan::instance->BuyStep(false);
+    }
+    return false;
+}
+
 void AutoPlay::Spend() {
     LevelMan* level = LevelMan::instance;
     PlanetMan* planet = PlanetMan::instance;
@@ -147,6 +187,8 @@ void AutoPlay::Spend() {
     // Lost too often in a row: back a level, to win it again with what was bought since.
     if (lossesInARow_ >= kLossesBeforeStepDown && ColliderMan::LevelDown()) lossesInARow_ = 0;
     SpendOnReactor();
+    if (ShipCargoMan* cargo = ShipCargoMan::instance; cargo && cargo->FullSlots() > 0)
+        cargo->SellAll();
     if (!shopping_) {
         shopping_ = true;
         reserve_ = level->Money() * MegaInt(spending_policy::kReserveShare);
@@ -159,9 +201,21 @@ void AutoPlay::Spend() {
         if (const Structure* s = planet->StructureOfKind(k))
             shop.levels[static_cast<std::size_t>(k)] = s->Level();
 
-    // Each purchase goes through the structure's level change, which records the levels
-    // and the income as a purchase in the shop does.
-    while (auto purchase = spending_policy::Choose(shop, level->Money(), reserve_)) {
+    // Each structure purchase goes through the structure's level change, which records the
+    // levels and the income as a purchase in the shop does. The fleet's offers come first
+    // while they add more damage for the money than the best structure offer.
+    for (;;) {
+        const auto purchase = spending_policy::Choose(shop, level->Money(), reserve_);
+        const MegaInt structureValue =
+            purchase ? fleet_policy::StructureValue(FleetState(MegaInt(0)), purchase->damageGain,
+                                                    purchase->price)
+                     : MegaInt(0);
+        const fleet_policy::State fleet = FleetState(structureValue);
+        if (const auto offer = fleet_policy::Choose(fleet)) {
+            // The shop refused what the policy chose: the structures have their turn.
+            if (BuyForFleet(*offer)) continue;
+        }
+        if (!purchase || fleet_policy::SaveFor(fleet)) break;
         if (purchase->build) planet->InitSingleStructure(purchase->kind, 1);
         Structure* s = planet->StructureOfKind(purchase->kind);
         // A kind the planet would not take: nothing more to buy this round.

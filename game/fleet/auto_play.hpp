@@ -4,12 +4,15 @@
 // hold at their end, the next-level button is pressed whenever the game offers it (the
 // first level, after a failure, after a story) and the dialogue box is read through at a
 // reader's pace. Between levels it first keeps the planet able to survive the next level
-// (the reactor policy: health, repair, regeneration), then spends the rest on structures,
-// as the spending policy says. A level lost sends it one level back through the collider,
+// (the reactor policy: health, repair, regeneration), sells whatever is in the cargo hold,
+// then spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
+// and on structures (the spending policy), whichever adds more damage for the money. A
+// level lost sends it one level back through the collider,
 // as a player builds up on a level they can win before trying the hard one again.
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shops/fleet_policy.hpp"
 #include "game/shops/reactor_policy.hpp"
 
 namespace game {
@@ -38,6 +41,9 @@ private:
     void Spend();
     void SpendOnReactor();
     reactor_policy::State ReactorState() const;
+    fleet_policy::State FleetState(MegaInt structureValue) const;
+    // Buys what the fleet policy picks; whether it bought.
+    static bool BuyForFleet(const fleet_policy::Offer& offer);
 
     float readTimer_ = 0.0f;
     // A round of shopping runs while no level does; its reserve is set when it starts.

@@ -12,11 +12,13 @@
 #include "engine/scene/transform.hpp"
 #include "game/core/layers.hpp"
 #include "game/fleet/control_man.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_man.hpp"
+#include "game/fleet/ship_parts.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/sound_player.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -30,7 +32,7 @@ void ShipIndevidual::Awake() {
     auto& body = gameObject().AddComponent<engine::Rigidbody>();
     body.isKinematic = true;
     body.useGravity = false;
-    currentHealth = FleetUpgrades::TotalHealth();
+    currentHealth = ShipUpgradeMan::TotalHealth();
     UpdateShipModel();
     startScale = transform().LocalScale();
     tweenTo = startScale.x * 1.25f;
@@ -38,7 +40,7 @@ void ShipIndevidual::Awake() {
 
 float ShipIndevidual::TimeToRepair() const {
     const int fleetSize = shipMan_ ? shipMan_->FleetSize() : 1;
-    return FleetUpgrades::repairTime * (static_cast<float>(fleetSize) * 0.7f);
+    return ShipyardUpgradeMan::repairTime * (static_cast<float>(fleetSize) * 0.7f);
 }
 
 void ShipIndevidual::TakeHit() {
@@ -62,7 +64,7 @@ void ShipIndevidual::Update() {
     if (!alive) SetAlive(true);
     // At or above full: a smaller hits-taken level (a new planet) must not keep it
     // repairing forever.
-    if (currentHealth >= FleetUpgrades::TotalHealth())
+    if (currentHealth >= ShipUpgradeMan::TotalHealth())
         repairing = false;
     else
         repairTimer = TimeToRepair();
@@ -84,11 +86,11 @@ void ShipIndevidual::SetAlive(bool a) {
 }
 
 void ShipIndevidual::UpdateShipModel() {
-    if (engine::GameObject* old = currentShip.Get()) scene().Destroy(*old);
+    if (engine::GameObject* old = currentShip.Get()) DestroyShipPart(*old);
     currentShip.Reset();
     if (!shipMan_ || shipMan_->shipPrefabs.empty()) return;
     const int last = static_cast<int>(shipMan_->shipPrefabs.size()) - 1;
-    const int level = engine::Clamp(FleetUpgrades::Level(FleetUpgrades::cargoSpace), 0, last);
+    const int level = engine::Clamp(ShipUpgradeMan::Level(ShipUpgradeMan::cargoSpace), 0, last);
     engine::GameObject& model =
         scene().Instantiate(shipMan_->shipPrefabs[static_cast<std::size_t>(level)],
                             transform().Position(), transform().Rotation(), &transform());
@@ -110,7 +112,7 @@ void ShipIndevidual::UpdateTexture() {
     auto* r = model->GetComponent<engine::Renderer>();
     if (!r) return;
     const int last = static_cast<int>(level->upgradeMats.size()) - 1;
-    const int i = engine::Clamp(FleetUpgrades::Level(FleetUpgrades::hitsTaken), 0, last);
+    const int i = engine::Clamp(ShipUpgradeMan::Level(ShipUpgradeMan::hitsTaken), 0, last);
     r->GetMaterial().SetMainTexture(level->upgradeMats[static_cast<std::size_t>(i)]);
 }
 

@@ -6,11 +6,12 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_indevidual.hpp"
+#include "game/fleet/ship_parts.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void ShipMan::SetFleetSize(int size) {
 }
 
 float ShipMan::MoveSpeed() const {
-    return FleetUpgrades::MoveSpeed() * engine::Time::deltaTime;
+    return ShipUpgradeMan::MoveSpeed() * engine::Time::deltaTime;
 }
 
 int ShipMan::Spacing() const {
@@ -45,7 +46,6 @@ int ShipMan::Spacing() const {
 }
 
 void ShipMan::Load() {
-    FleetUpgrades::repairTime = FleetUpgrades::RepairTimeOfRecord();
     InitShips();
 }
 
@@ -87,7 +87,7 @@ void ShipMan::ChangeShipMarker(bool _activate) {
         shipMarker =
             &scene().Instantiate(shipMarkerPrefab, ship0.Position(), ship0.Rotation(), &ship0);
     } else if (engine::GameObject* marker = shipMarker.Get()) {
-        scene().Destroy(*marker);
+        DestroyShipPart(*marker);
         shipMarker.Reset();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/transform.hpp"
 #include "game/enemies/thruster.hpp"
+#include "game/fleet/ship_parts.hpp"
 
 namespace game {
 
@@ -28,9 +29,9 @@ void ThrusterManPlayer::SetThrusters(float m) {
 
 void ThrusterManPlayer::ClearThrusters() {
     for (const auto& t : activeThrusters)
-        if (t) t->DestroyThruster();
+        if (t) DestroyShipPart(t->gameObject());
     for (const auto& t : activeThrustersLeft)
-        if (t) t->DestroyThruster();
+        if (t) DestroyShipPart(t->gameObject());
     activeThrusters.clear();
     activeThrustersLeft.clear();
 }

@@ -12,12 +12,12 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/fleet/bullet_player.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 
 namespace game {
 
@@ -47,7 +47,7 @@ const WeaponMan::Weapon* WeaponMan::CurrentWeapon() const {
     if (weapons.empty()) return nullptr;
     const int last = static_cast<int>(weapons.size()) - 1;
     return &weapons[static_cast<std::size_t>(
-        engine::Clamp(FleetUpgrades::Level(FleetUpgrades::damage), 0, last))];
+        engine::Clamp(ShipUpgradeMan::Level(ShipUpgradeMan::damage), 0, last))];
 }
 
 float WeaponMan::FireRate() const {

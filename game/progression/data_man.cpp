@@ -20,6 +20,9 @@
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/ship_cargo_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -181,6 +184,7 @@ void DataMan::ApplyLoaded(const SaveData& data) {
         ships->ChangeShipMarker(data.enableShipMarker);
     }
     GoogleManager::highscore = data.highscore;
+    if (ShipyardUpgradeMan::instance) ShipyardUpgradeMan::instance->Load();
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
 }
 
@@ -196,7 +200,10 @@ void DataMan::StartFresh(const SaveData& fresh) {
 }
 
 void DataMan::RebuildManagers() {
+    if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->Load();
     if (PlanetMan::instance) PlanetMan::instance->Load();
+    // The fleet builds itself on its first frame, which follows this one.
+    if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (MusicPlayer* music = MusicPlayer::instance) {
         music->SetTrackStates(stored_.trackStates);
@@ -215,6 +222,12 @@ void DataMan::Init(MegaInt m) {
         static_cast<std::size_t>(std::max(0, freshSettings.structureKinds)), 0);
     if (PlanetMan::instance) PlanetMan::instance->Init();
     otherData.shipUpgradeLevels.assign(4, 0);
+    if (ShipyardUpgradeMan::instance) {
+        ShipyardUpgradeMan::instance->InitAsNew();
+    } else {
+        otherData.fleetUpgrades = 0;
+        otherData.repairUpgrades = 0;
+    }
     otherData.reactorLevels.assign(3, 0);
     otherData.lastHealth = MegaInt(10000000000.0f);
     otherData.precentDamMult = BalanceVars::enmBoss_DamMultMax;
@@ -224,8 +237,13 @@ void DataMan::Init(MegaInt m) {
 void DataMan::NextPlanet() {
     Init(MegaInt(planetData.planetLevel * 600));
     if (PlanetMan::instance) PlanetMan::instance->Load();
+    if (ShipCargoMan* cargo = ShipCargoMan::instance) {
+        cargo->RemoveAll();
+        cargo->SetActiveSlots();
+    }
     std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
+    if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->Load();
     if (LevelMan::BulletHolder) {
         for (engine::Transform* child : LevelMan::BulletHolder->Children())
             scene().Destroy(child->gameObject());

@@ -28,6 +28,7 @@
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 
 namespace game {
 
@@ -132,10 +133,7 @@ MegaInt EnemiesMan::EnemyHealthAtLevel(int level) {
 
 void EnemiesMan::SetDamagePerPlayerBullet() {
     const OtherData& data = DataMan::Data();
-    const auto& percents = BalanceVars::upgradeShip_DmgPercent;
-    const int step = data.shipUpgradeLevels.size() > 3 ? data.shipUpgradeLevels[3] : 0;
-    const float dmgPercent = percents[static_cast<std::size_t>(
-        std::clamp(step, 0, static_cast<int>(percents.size()) - 1))];
+    const float dmgPercent = ShipUpgradeMan::DmgPercent();
     const MegaInt maxHealth = LevelMan::instance ? LevelMan::instance->MaxHealth() : MegaInt(0);
     // A faster weapon spreads the same damage over more bullets.
     const WeaponMan* weapon = wMan ? wMan.Get() : WeaponMan::instance;

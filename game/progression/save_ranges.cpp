@@ -6,7 +6,8 @@
 #include <sstream>
 
 #include "game/core/balance_vars.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -68,7 +69,8 @@ public:
     // as now.
     void Time(const std::string& name, OtherData::TimePoint& t, OtherData::TimePoint now) {
         if (t >= kEarliestSave && t <= now + std::chrono::hours(24)) return;
-        Changed(name, "(" + FormatUtc(kEarliestSave) + " to a day from now)", FormatUtc(t), FormatUtc(now));
+        Changed(name, "(" + FormatUtc(kEarliestSave) + " to a day from now)", FormatUtc(t),
+                FormatUtc(now));
         t = now;
     }
 
@@ -117,11 +119,11 @@ void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimit
     r.Amount("otherData.citizensAwait", o.citizensAwait, f.citizensAwait);
     r.Amount("otherData.damagePerTick", o.damagePerTick, f.damagePerTick);
     r.Clamp("otherData.fleetUpgrades", o.fleetUpgrades, 0, limits.fleetCountSteps);
-    r.Clamp("otherData.repairUpgrades", o.repairUpgrades, 0, FleetUpgrades::kRepairSteps);
-    for (std::size_t u = 0; u < o.shipUpgradeLevels.size() && u < FleetUpgrades::kTopLevels.size();
+    r.Clamp("otherData.repairUpgrades", o.repairUpgrades, 0, ShipyardUpgradeMan::kRepairSteps);
+    for (std::size_t u = 0; u < o.shipUpgradeLevels.size() && u < ShipUpgradeMan::kTopLevels.size();
          ++u)
         r.Clamp(Entry("otherData.shipUpgradeLevels", u), o.shipUpgradeLevels[u], 0,
-                FleetUpgrades::kTopLevels[u]);
+                ShipUpgradeMan::kTopLevels[u]);
     for (std::size_t i = 0; i < o.soundVolumes.size(); ++i)
         r.Clamp(Entry("otherData.soundVolumes", i), o.soundVolumes[i], 0.0f, 1.0f,
                 i < f.soundVolumes.size() ? f.soundVolumes[i] : 1.0f);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "game/core/mega_int.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -98,10 +98,10 @@ SaveData FreshSaveData(const FreshGameSettings& settings, OtherData::TimePoint n
 // record already shows (structure kinds, music tracks, quality levels). A loaded save is
 // held to them (save_ranges.hpp); the defaults are the game's own content.
 struct SaveLimits {
-    int planets = 7;                                   // planet models
-    int fleetCountSteps = FleetUpgrades::kCountSteps;  // the shipyard's fleet-size ladder
-    int storyBosses = 7;                               // the bosses the story calls, 1 to 7
-    int powerups = 4;                                  // the powerup kinds, one charge count each
+    int planets = 7;                                        // planet models
+    int fleetCountSteps = ShipyardUpgradeMan::kCountSteps;  // the shipyard's fleet-size ladder
+    int storyBosses = 7;                                    // the bosses the story calls, 1 to 7
+    int powerups = 4;         // the powerup kinds, one charge count each
     int powerupCharges = 5;   // the pips of a powerup's button: the most charges it holds
     int progressBlocks = 10;  // the menu sections the story unlocks, 0 to 9
 };

@@ -52,6 +52,7 @@
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -263,6 +264,9 @@ void BuildMainScene(engine::Scene& scene) {
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
+    // A saved fleet is held to the shipyard's ladder as built.
+    if (const ShipyardUpgradeMan* yard = ShipyardUpgradeMan::instance)
+        data.limits.fleetCountSteps = static_cast<int>(yard->upgradesCount.size());
     ui.satCollider = &BuildColliderStation(scene);
     level.mainButtonsCG = ui.MainButtons;
     ui.planetMan = &planet;

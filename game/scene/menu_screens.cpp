@@ -14,6 +14,8 @@
 #include "game/scene/collider_screen.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
+#include "game/scene/ship_screen.hpp"
+#include "game/scene/shipyard_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/scene/structure_shop_screen.hpp"
 #include "game/shell/canvas_man.hpp"
@@ -59,9 +61,10 @@ constexpr std::array<Station, 5> kLeftStations{{
     {"BtnHighScores", "High scores", "The colony's best runs", engine::icons::kStar, nullptr},
 }};
 constexpr std::array<Station, 4> kRightStations{{
-    {"BtnShip", "Ship", "Upgrades and cargo", engine::icons::kRight, nullptr},
+    {"BtnShip", "Ship", "Upgrades and cargo", engine::icons::kRight, &UIMan::ViewShip},
     {"BtnReactor", "Reactor", "Planet health and repair", engine::icons::kSun, &UIMan::ViewReactor},
-    {"BtnShipyard", "Shipyard", "Fleet size and repair", engine::icons::kPlus, nullptr},
+    {"BtnShipyard", "Shipyard", "Fleet size and repair", engine::icons::kPlus,
+     &UIMan::ViewShipyard},
     {"BtnCollider", "Collider", "Skip levels, repair the planet", engine::icons::kBolt,
      &UIMan::ViewCollider},
 }};
@@ -177,6 +180,8 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     const StructureShopScreen shop = BuildStructureShop(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& reactorMenu = BuildReactorMenu(area, ui, reactor, UIMan::shiftUMenu);
     engine::CanvasGroup& colliderMenu = BuildColliderMenu(area, ui, UIMan::shiftUMenu);
+    engine::CanvasGroup& shipMenu = BuildShipMenu(area, ui, UIMan::shiftUMenu);
+    engine::CanvasGroup& shipyardMenu = BuildShipyardMenu(area, ui, UIMan::shiftUMenu);
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
@@ -189,6 +194,8 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus[UIMan::structureMenu] = &shop.menu;
     ui.menus[UIMan::reactorMenu] = &reactorMenu;
     ui.menus[UIMan::colliderMenu] = &colliderMenu;
+    ui.menus[UIMan::shipMenu] = &shipMenu;
+    ui.menus[UIMan::shipyardMenu] = &shipyardMenu;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

@@ -4,6 +4,8 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void RegisterScenes(engine::App& app) {
                                                    : ReactorUpgradeMan::GetTotalHealth(0))
                                    .ToString();
         summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
+        summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
+        summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
     });
 }
 

@@ -5,6 +5,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/defences/planet_man.hpp"
+#include "game/fleet/ship_indevidual.hpp"
+#include "game/fleet/ship_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
@@ -13,6 +15,7 @@
 #include "game/shell/canvas_man.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
 namespace game {
@@ -222,6 +225,28 @@ void UIMan::ViewReactor() {
 void UIMan::ViewCollider() {
     if (!CanOpenMenu()) return;
     ViewRightMenu(colliderMenu, satCollider ? &satCollider->transform() : nullptr);
+}
+
+void UIMan::ViewShipPage(bool upgrades) {
+    if (!CanOpenMenu()) return;
+    if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->SetCurrentTitle(upgrades);
+    engine::Transform* lead = nullptr;
+    if (const ShipMan* ships = ShipMan::instance; ships && !ships->fleet.empty())
+        if (ShipIndevidual* ship = ships->fleet.front().Get()) lead = &ship->transform();
+    ViewRightMenu(shipMenu, lead);
+}
+
+void UIMan::ViewShip() {
+    ViewShipPage(true);
+}
+
+void UIMan::ViewShipCargo() {
+    ViewShipPage(false);
+}
+
+void UIMan::ViewShipyard() {
+    if (!CanOpenMenu()) return;
+    ViewRightMenu(shipyardMenu, SatelliteMan::GetSatTrans(SatelliteMan::shipyard));
 }
 
 void UIMan::ViewLastStructure() {

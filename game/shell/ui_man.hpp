@@ -29,12 +29,14 @@ class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entries of the side menus still to come (former, Ark, ship,
-    // shipyard, speech log, high scores) are empty; the in-level screen follows them all.
+    // The menus by index. The entries of the side menus still to come (former, Ark, speech
+    // log, high scores) are empty; the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
+        shipMenu = 4,
         reactorMenu = 5,
+        shipyardMenu = 6,
         colliderMenu = 7,
         sideMenuCount = 10
     };
@@ -126,6 +128,13 @@ public:
     void ViewReactor();
     // The collider's menu on the right, the camera on the collider station.
     void ViewCollider();
+    // The ship menu on the right, on its upgrades or on its cargo hold, the camera on the
+    // fleet's lead ship.
+    void ViewShip();
+    void ViewShipCargo();
+    // The shipyard's menu on the right, the camera on the shipyard satellite (when there is
+    // one to fly to).
+    void ViewShipyard();
     // The close buttons of the menus and the back key: between levels the view reset;
     // during a level the camera and the level's own screen come back without the save and
     // the income display.
@@ -151,6 +160,8 @@ private:
     void OpenSideMenu(int menuIndex, float leftRect, float rightRect);
     // A menu on the right of the screen opens; the camera closes in on `target` if any.
     void ViewRightMenu(int menuIndex, engine::Transform* target);
+    // The ship menu on one of its two pages.
+    void ViewShipPage(bool upgrades);
     static void PlaySound(const std::string& name);
 
     bool viewIsReset_ = false;

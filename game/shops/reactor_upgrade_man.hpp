@@ -12,6 +12,7 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
 class CanvasGroup;
@@ -46,9 +47,9 @@ public:
     engine::Ref<engine::Text> sliderTxtAtk, sliderTxtDef;
     // Sounds, by their name in the game's sound library. The select, success and failure
     // sounds are the upgrade menus' own, which the ship menu shares.
-    std::string audSelect = "upgrade_select";
-    std::string audBuySuccess = "upgrade_success";
-    std::string audBuyFail = "upgrade_fail";
+    std::string audSelect = upgrade_sounds::kSelect;
+    std::string audBuySuccess = upgrade_sounds::kBuySuccess;
+    std::string audBuyFail = upgrade_sounds::kBuyFail;
     std::string audSliderClick = "ui_slider_click";
 
     // The selected type (-1: none) and its price as shown.

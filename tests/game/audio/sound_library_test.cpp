@@ -120,6 +120,7 @@ TEST(SoundLibrary, HasASoundForEverythingTheGamePlays) {
                               "dialogue_open",
                               "dialogue_next",
                               "cargo_full",
+                              "cargo_pickup",
                               "cargo_sell",
                               "cargo_no_sell",
                               "slot_select"};

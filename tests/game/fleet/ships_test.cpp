@@ -11,9 +11,10 @@
 #include "fleet_fixture.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/enemies/thruster.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_record.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game::testing {
 namespace {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Turn,
 
 TEST_F(FleetTest, AKnockedOutShipReturnsWithOnePointAfterOneRepairPeriod) {
     Start([](OtherData& o) { o.fleetUpgrades = 2; });
-    FleetUpgrades::repairTime = 5.0f;
+    ShipyardUpgradeMan::repairTime = 5.0f;
     ShipIndevidual& s = ship(1);
     ASSERT_EQ(s.currentHealth, 1);
     EXPECT_FLOAT_EQ(s.TimeToRepair(), 10.5f);
@@ -123,7 +124,7 @@ TEST_F(FleetTest, AKnockedOutShipReturnsWithOnePointAfterOneRepairPeriod) {
 }
 
 TEST_F(FleetTest, EveryHitRestartsTheRepairCountdown) {
-    Start([](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::hitsTaken] = 2; });
+    Start([](OtherData& o) { o.shipUpgradeLevels[ShipUpgradeMan::hitsTaken] = 2; });
     ShipIndevidual& s = ship(0);
     ASSERT_EQ(s.currentHealth, 3);
     s.TakeHit();
@@ -187,7 +188,7 @@ TEST_P(Models, TheCargoLevelPicksTheModelAndEveryThrustPointGetsAPairOfFlames) {
     const int cargo = GetParam();
     Start([cargo](OtherData& o) {
         o.fleetUpgrades = 1;
-        o.shipUpgradeLevels[FleetUpgrades::cargoSpace] = cargo;
+        o.shipUpgradeLevels[ShipUpgradeMan::cargoSpace] = cargo;
     });
     engine::GameObject* model = ship(0).currentShip.Get();
     ASSERT_NE(model, nullptr);
@@ -206,13 +207,38 @@ TEST_P(Models, TheCargoLevelPicksTheModelAndEveryThrustPointGetsAPairOfFlames) {
 INSTANTIATE_TEST_SUITE_P(CargoLevels, Models, ::testing::Values(0, 1, 2, 3, 4));
 
 TEST_F(FleetTest, EachModelIsDifferentAndTheTextureFollowsTheHitsLevel) {
-    Start([](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::hitsTaken] = 3; });
+    Start([](OtherData& o) { o.shipUpgradeLevels[ShipUpgradeMan::hitsTaken] = 3; });
     ASSERT_EQ(ships().shipPrefabs.size(), 5u);
     for (std::size_t i = 1; i < ships().shipPrefabs.size(); ++i)
         EXPECT_NE(ships().shipPrefabs[i].name, ships().shipPrefabs[i - 1].name);
     ASSERT_EQ(LevelMan::instance->upgradeMats.size(), 4u);
     auto* r = ship(0).currentShip->GetComponent<engine::Renderer>();
     EXPECT_EQ(r->SharedMaterial()->mainTexture(), LevelMan::instance->upgradeMats[3]);
+}
+
+// Several purchases in one frame (the autoplay buys a round at once) refit the ships and then
+// rebuild the whole fleet: every part goes once, and the new fleet is whole.
+TEST_F(FleetTest, RefitsAndARebuildInOneFrameLeaveOneWholeFleet) {
+    Start([](OtherData& o) { o.fleetUpgrades = 1; });
+    ships().InitThrusters();
+    ships().UpdateShipModels();
+    ships().ChangeShipMarker(false);
+    DataMan::Data().fleetUpgrades = 2;
+    ships().InitShips();
+    Frame();
+    Frame();
+    ASSERT_EQ(ships().fleet.size(), 3u);
+    int models = 0;
+    for (engine::Transform* root : scene().Roots()) models += root->gameObject().name == "Model";
+    EXPECT_EQ(models, 0) << "no old model is left over";
+    std::size_t flames = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(ship(i).currentShip.Get(), nullptr);
+        for (engine::Transform* c : ship(i).currentShip->transform().Children())
+            flames += c->gameObject().GetComponent<Thruster>() != nullptr;
+    }
+    EXPECT_EQ(thrusters().activeThrusters.size() + thrusters().activeThrustersLeft.size(), flames);
+    EXPECT_NE(ships().shipMarker.Get(), nullptr);
 }
 
 struct ThrustCase {
@@ -224,7 +250,7 @@ struct ThrustCase {
 class Thrust : public FleetTest, public ::testing::WithParamInterface<ThrustCase> {};
 
 TEST_P(Thrust, OnlyTheFlamesOfTheTurnsSideBurn) {
-    Start([](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::moveSpeed] = 1; });
+    Start([](OtherData& o) { o.shipUpgradeLevels[ShipUpgradeMan::moveSpeed] = 1; });
     thrusters().SetThrusters(GetParam().m);
     ASSERT_FALSE(thrusters().activeThrusters.empty());
     for (const auto& t : thrusters().activeThrusters)

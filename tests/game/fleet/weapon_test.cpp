@@ -12,8 +12,8 @@
 #include "game/enemies/enemy_base.hpp"
 #include "game/fleet/bull_play.hpp"
 #include "game/fleet/bullet_player.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/shell/temporary_message.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 
 namespace game::testing {
 namespace {
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(Weapon, ThePoolHoldsOneHundredAndTenSwitchedOffBulletsOfTheCurrentWeapon) {
-    Start([](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::damage] = 2; });
+    Start([](OtherData& o) { o.shipUpgradeLevels[ShipUpgradeMan::damage] = 2; });
     ASSERT_EQ(weapon().allBullets.size(), static_cast<std::size_t>(WeaponMan::kPoolSize));
     for (const auto& b : weapon().allBullets) {
         ASSERT_TRUE(b);
@@ -65,7 +65,7 @@ TEST_F(Weapon, EachDamageLevelHasItsOwnBulletVariant) {
                                             "Bullet Lance"};
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(weapon().weapons[i].bullet.name, names[i]);
-    DataMan::Data().shipUpgradeLevels[FleetUpgrades::damage] = 3;
+    DataMan::Data().shipUpgradeLevels[ShipUpgradeMan::damage] = 3;
     weapon().InitBullets();
     EXPECT_EQ(weapon().currentActiveBullet, 0);
     auto* lance = dynamic_cast<BullPlay4*>(weapon().allBullets.front().Get());
@@ -255,7 +255,7 @@ TEST_F(Weapon, ASpentBulletPlaysItsImpactThenSwitchesOff) {
 TEST_F(Weapon, EachWeaponSpreadsTheFleetsDamageOverItsFireRate) {
     for (int level = 0; level < 4; ++level) {
         SCOPED_TRACE(level);
-        Start([level](OtherData& o) { o.shipUpgradeLevels[FleetUpgrades::damage] = level; });
+        Start([level](OtherData& o) { o.shipUpgradeLevels[ShipUpgradeMan::damage] = level; });
         const MegaInt perBullet = EnemiesMan::instance->damagePerPlayerBullet;
         const float rate = weapon().FireRate();
         ASSERT_NE(rate, 1.0f) << "a weapon of its own fire rate";

@@ -13,7 +13,6 @@
 #include "engine/core/log.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
@@ -22,6 +21,7 @@
 #include "game/progression/save_ranges.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game::testing {
 namespace {
@@ -61,7 +61,7 @@ TEST_P(SaveRangesAtStart, TheValueIsHeldToItsRangeAndNothingElseChanges) {
     // whose prices and health are powers of bounded length.
     ASSERT_NE(ShipMan::instance, nullptr);
     EXPECT_LE(ShipMan::instance->fleet.size(),
-              static_cast<std::size_t>(FleetUpgrades::kCountSteps + 1));
+              static_cast<std::size_t>(ShipyardUpgradeMan::kCountSteps + 1));
     EXPECT_EQ(ShipMan::instance->fleet.size(),
               static_cast<std::size_t>(ShipMan::instance->FleetSize()));
     EXPECT_LE(LevelMan::instance->Level(), kMaxLevel);
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     OutOfRange, SaveRangesAtStart,
     ::testing::Values(
         StartCase{"TheLargestFleet", [](SaveData& s) { s.otherData.fleetUpgrades = INT_MAX; },
-                  [](SaveData& s) { s.otherData.fleetUpgrades = FleetUpgrades::kCountSteps; },
+                  [](SaveData& s) { s.otherData.fleetUpgrades = ShipyardUpgradeMan::kCountSteps; },
                   "otherData.fleetUpgrades"},
         StartCase{"AHundredThousandShips", [](SaveData& s) { s.otherData.fleetUpgrades = 100000; },
-                  [](SaveData& s) { s.otherData.fleetUpgrades = FleetUpgrades::kCountSteps; },
+                  [](SaveData& s) { s.otherData.fleetUpgrades = ShipyardUpgradeMan::kCountSteps; },
                   "otherData.fleetUpgrades"},
         StartCase{
             "ALevelNearTwoToThe31", [](SaveData& s) { s.otherData.currentLevel = INT_MAX - 1; },

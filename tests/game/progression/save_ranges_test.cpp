@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "game/fleet/fleet_upgrades.hpp"
+#include "game/shops/shipyard_upgrade_man.hpp"
 #include "saved_games.hpp"
 
 namespace game::testing {
@@ -31,11 +31,11 @@ struct OutOfRange {
 
 const OutOfRange kCases[] = {
     {"the largest fleet size", [](SaveData& d) { d.otherData.fleetUpgrades = INT_MAX; },
-     [](SaveData& d) { d.otherData.fleetUpgrades = FleetUpgrades::kCountSteps; },
-     "otherData.fleetUpgrades is out of range [0, 6]: found 2147483647, using 6"},
+     [](SaveData& d) { d.otherData.fleetUpgrades = ShipyardUpgradeMan::kCountSteps; },
+     "otherData.fleetUpgrades is out of range [0, 7]: found 2147483647, using 7"},
     {"a fleet of a hundred thousand", [](SaveData& d) { d.otherData.fleetUpgrades = 100000; },
-     [](SaveData& d) { d.otherData.fleetUpgrades = FleetUpgrades::kCountSteps; },
-     "found 100000, using 6"},
+     [](SaveData& d) { d.otherData.fleetUpgrades = ShipyardUpgradeMan::kCountSteps; },
+     "found 100000, using 7"},
     {"a negative fleet", [](SaveData& d) { d.otherData.fleetUpgrades = -1; },
      [](SaveData& d) { d.otherData.fleetUpgrades = 0; }, "fleetUpgrades is out of range"},
     {"repair steps past the ladder", [](SaveData& d) { d.otherData.repairUpgrades = 9; },
@@ -140,9 +140,11 @@ const OutOfRange kCases[] = {
     {"a save from before the game existed",
      [](SaveData& d) { d.otherData.lastPlayed = std::chrono::system_clock::from_time_t(0); },
      [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "otherData.lastPlayed"},
-    {"a save from the year 2150", [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(24 * 365 * 124); },
+    {"a save from the year 2150",
+     [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(24 * 365 * 124); },
      [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "otherData.lastPlayed"},
-    {"a save two days ahead of the clock", [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(48); },
+    {"a save two days ahead of the clock",
+     [](SaveData& d) { d.otherData.lastPlayed = kNow + std::chrono::hours(48); },
      [](SaveData& d) { d.otherData.lastPlayed = kNow; }, "using 2025-12-22T21:06:08Z"},
 };
 
@@ -169,7 +171,7 @@ TEST(SaveRanges, ValuesAtTheEndsOfTheirRangesPassUntouched) {
         d.planetData.structureLevels.assign(8, level);
         d.planetData.planetLevel = top ? 6 : 0;
         o.currentLevel = level;
-        o.fleetUpgrades = top ? FleetUpgrades::kCountSteps : 0;
+        o.fleetUpgrades = top ? ShipyardUpgradeMan::kCountSteps : 0;
         o.repairUpgrades = top ? 3 : 0;
         o.shipUpgradeLevels = top ? std::vector<int>{3, 4, 3, 3} : std::vector<int>{0, 0, 0, 0};
         o.soundVolumes.assign(5, top ? 1.0f : 0.0f);
@@ -224,7 +226,7 @@ TEST(SaveRanges, ASavedFileIsReadBackWithinItsRanges) {
     const auto parsed = SaveFromJson(SaveToJson(saved).dump(), Fresh(), SaveLimits{}, error);
     ASSERT_TRUE(parsed) << error;
     SaveData expected = Played();
-    expected.otherData.fleetUpgrades = FleetUpgrades::kCountSteps;
+    expected.otherData.fleetUpgrades = ShipyardUpgradeMan::kCountSteps;
     expected.planetData.structureLevels[0] = kMaxLevel;
     EXPECT_EQ(parsed->data, expected);
     EXPECT_EQ(parsed->problems.size(), 2u);

@@ -1,6 +1,7 @@
 // The menus drawn in a real window (Xvfb under scripts/test): the main menu round the
-// planet and the structure shop, on a new game and on a planet with structures built, and
-// the reactor and collider menus on the right with the collider station in close-up.
+// planet and the structure shop, on a new game and on a planet with structures built, the
+// reactor and collider menus on the right with the collider station in close-up, and the
+// ship menu's two pages and the shipyard on a fleet that has grown.
 // Pictures go to /tmp for a look; the pixels are checked for the panels and the rows.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
+#include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/struct_button.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
@@ -141,6 +143,42 @@ TEST_F(MenuScreensWindow, TheReactorAndTheColliderOnTheRight) {
     for (float fx = 0.05f; fx < 0.33f; fx += 0.01f)
         for (float fy = 0.2f; fy < 0.8f; fy += 0.02f) lit += At(fx, fy).Sum() > 200 ? 1 : 0;
     EXPECT_GT(lit, 20) << "the collider station in close-up";
+}
+
+TEST_F(MenuScreensWindow, TheShipMenuAndTheShipyardOnAGrownFleet) {
+    WriteSave([](SaveData& s) {
+        s.otherData.fleetUpgrades = 4;
+        s.otherData.repairUpgrades = 1;
+        s.otherData.shipUpgradeLevels = {1, 2, 3, 1};
+        s.otherData.money = MegaInt(3.0e9f);
+    });
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    ui().BtnPlanet();
+    Seconds(1.0f);
+    Shot("/tmp/halcyra_fleet_main_menu.png");
+    ui().ViewShip();
+    Seconds(2.5f);
+    Shot("/tmp/halcyra_ship_upgrades.png");
+    ASSERT_GT(w_, 0);
+    // The panel on the right, in the interface's dark blue.
+    const Pixel panel = At(0.75f, 0.75f);
+    EXPECT_GT(panel.b, panel.r);
+    EXPECT_LT(panel.Sum(), 200);
+
+    ShipCargoMan& cargo = *ShipCargoMan::instance;
+    for (int k : {3, 3, 3, 7, 7, 12, 20, 20, 20, 20, 31}) cargo.AddMineral(k);
+    ui().ViewShipCargo();
+    Seconds(1.5f);
+    cargo.SetSelection(20);
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_ship_cargo.png");
+    // The minerals sit in the slots on the panel's upper left, brighter than the plate.
+    EXPECT_GT(Brightest(0.5f, 0.6f, 0.3f, 0.4f), panel.Sum() + 100);
+
+    ui().ViewShipyard();
+    Seconds(2.5f);
+    Shot("/tmp/halcyra_shipyard.png");
+    EXPECT_GT(Brightest(0.45f, 0.95f, 0.25f, 0.45f), 500) << "the steps' labels";
 }
 
 }  // namespace

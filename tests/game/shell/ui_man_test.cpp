@@ -253,6 +253,14 @@ TEST_F(UIManTest, AMenuOpensOnlyBetweenLevelsWhileThePlanetLivesWhateverAsks) {
         {"tapping the planet", [this] { ui().BtnPlanet(); }},
         {"the main menu's handler", [this] { ui().ViewMenu(); }},
         {"the shop's handler", [this] { ui().ViewStructure(0, true, true); }},
+        {"the ship menu's handler", [this] { ui().ViewShip(); }},
+        {"the cargo hold's handler", [this] { ui().ViewShipCargo(); }},
+        {"the shipyard's handler", [this] { ui().ViewShipyard(); }},
+        {"a click on the shipyard button",
+         [this] {
+             engine::ScriptedInput::Click(
+                 CentreOf("MenuCanvas/UI/MainButtons/BtnRight/BtnShipyard"));
+         }},
         {"a click on the structures button",
          [this, bar] { engine::ScriptedInput::Click(CentreOf(bar)); }},
         {"a touch on the structures button",

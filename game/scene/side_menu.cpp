@@ -1,0 +1,56 @@
+#include "game/scene/side_menu.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/theme.hpp"
+#include "engine/ui/ui_factory.hpp"
+#include "game/shell/ui_man.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kPanelAlpha = 0.97f;
+constexpr float kPanelRadius = 18.0f;
+
+}  // namespace
+
+SideMenu BuildSideMenu(engine::GameObject& area, UIMan& ui, float barShift,
+                       const SideMenuLook& look) {
+    engine::GameObject& menu = engine::UiFactory::CreateElement(area, look.name);
+    engine::UiFactory::Stretch(menu);
+    auto& group = menu.AddComponent<engine::CanvasGroup>();
+    const menu_look::PanelFrame frame{barShift, false};
+
+    engine::Image& panel = menu_look::Plate(menu, "Panel", kPanelAlpha, kPanelRadius);
+    frame.PutTop(panel.gameObject(), 0.0f, 0.0f, 0.0f, look.height);
+    panel.raycastTarget = true;
+    menu_look::Rim(panel.gameObject(), engine::UiTheme::Default().panelEdge, kPanelRadius);
+
+    engine::Ref<UIMan> uiRef = &ui;
+    menu_look::PanelHeader(menu, frame, look.caption, look.title).onClick.Subscribe([uiRef] {
+        if (uiRef) uiRef->BtnCloseMenu();
+    });
+    return {menu, group, frame};
+}
+
+engine::Image& CheckMark(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                         engine::Vec2 position, float size) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::Image& disc =
+        engine::UiFactory::CreateImage(parent, name, engine::ImageShape::Circle, theme.success);
+    disc.raycastTarget = false;
+    engine::UiFactory::Place(disc.gameObject(), anchor, anchor, position, engine::Vec2{size});
+    engine::Image& tick = engine::UiFactory::CreateIcon(disc.gameObject(), "Icon",
+                                                        engine::icons::kCheck, theme.textOnAccent);
+    tick.raycastTarget = false;
+    const float inset = size * 0.2f;
+    engine::UiFactory::Stretch(tick.gameObject(), engine::Vec2{0.0f}, engine::Vec2{1.0f},
+                               engine::Vec2{inset}, engine::Vec2{-inset});
+    disc.gameObject().SetActive(false);
+    return disc;
+}
+
+}  // namespace game
