@@ -9,27 +9,26 @@ namespace {
 // Keeps the cross-product axes of two nearly parallel edges from cancelling to nothing.
 constexpr btScalar kParallel = 1e-6f;
 
-class BoxOverlapAlgorithm final : public btCollisionAlgorithm {
+// A pair that only needs to know whether its shapes touch: while `Touching` says so, one
+// contact point is kept (where and how deep does not matter to a trigger).
+template <bool (*Touching)(const btCollisionObjectWrapper&, const btCollisionObjectWrapper&)>
+class OverlapAlgorithm final : public btCollisionAlgorithm {
 public:
-    explicit BoxOverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info)
+    explicit OverlapAlgorithm(const btCollisionAlgorithmConstructionInfo& info)
         : btCollisionAlgorithm(info) {}
-    ~BoxOverlapAlgorithm() override {
+    ~OverlapAlgorithm() override {
         if (manifold_) m_dispatcher->releaseManifold(manifold_);
     }
 
     void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                           const btDispatcherInfo&, btManifoldResult*) override {
-        const auto& boxA = static_cast<const btBoxShape&>(*a->getCollisionShape());
-        const auto& boxB = static_cast<const btBoxShape&>(*b->getCollisionShape());
-        if (!BoxesOverlap(a->getWorldTransform(), boxA.getHalfExtentsWithMargin(),
-                          b->getWorldTransform(), boxB.getHalfExtentsWithMargin())) {
+        if (!Touching(*a, *b)) {
             if (manifold_) manifold_->clearManifold();
             return;
         }
         if (!manifold_)
             manifold_ =
                 m_dispatcher->getNewManifold(a->getCollisionObject(), b->getCollisionObject());
-        // Where and how deep does not matter to a trigger; touching does.
         if (manifold_->getNumContacts() == 0) {
             const btVector3 zero(0.0f, 0.0f, 0.0f);
             manifold_->addManifoldPoint(
@@ -49,6 +48,37 @@ public:
 private:
     btPersistentManifold* manifold_ = nullptr;
 };
+
+bool BoxesTouch(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
+    const auto& boxA = static_cast<const btBoxShape&>(*a.getCollisionShape());
+    const auto& boxB = static_cast<const btBoxShape&>(*b.getCollisionShape());
+    return BoxesOverlap(a.getWorldTransform(), boxA.getHalfExtentsWithMargin(),
+                        b.getWorldTransform(), boxB.getHalfExtentsWithMargin());
+}
+
+// Either order: Bullet hands the pair over as its shapes' types were registered.
+bool SphereAndBoxTouch(const btCollisionObjectWrapper& a, const btCollisionObjectWrapper& b) {
+    const bool sphereFirst = a.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btCollisionObjectWrapper& sphere = sphereFirst ? a : b;
+    const btCollisionObjectWrapper& box = sphereFirst ? b : a;
+    return SphereBoxOverlap(
+        box.getWorldTransform(),
+        static_cast<const btBoxShape&>(*box.getCollisionShape()).getHalfExtentsWithMargin(),
+        sphere.getWorldTransform().getOrigin(),
+        static_cast<const btSphereShape&>(*sphere.getCollisionShape()).getRadius());
+}
+
+template <bool (*Touching)(const btCollisionObjectWrapper&, const btCollisionObjectWrapper&)>
+btCollisionAlgorithm* CreateOverlap(btCollisionAlgorithmConstructionInfo& info) {
+    void* memory =
+        info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(OverlapAlgorithm<Touching>));
+    return new (memory) OverlapAlgorithm<Touching>(info);
+}
+
+bool Pushes(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b) {
+    return a->getCollisionObject()->hasContactResponse() &&
+           b->getCollisionObject()->hasContactResponse();
+}
 
 }  // namespace
 
@@ -87,14 +117,28 @@ bool BoxesOverlap(const btTransform& a, const btVector3& halfA, const btTransfor
     return true;
 }
 
+bool SphereBoxOverlap(const btTransform& box, const btVector3& half, const btVector3& centre,
+                      btScalar radius) {
+    // The sphere's centre in the box's frame, and the box's point nearest to it.
+    const btVector3 local = box.invXform(centre);
+    const btVector3 nearest(btClamped(local.x(), -half.x(), half.x()),
+                            btClamped(local.y(), -half.y(), half.y()),
+                            btClamped(local.z(), -half.z(), half.z()));
+    return (local - nearest).length2() <= radius * radius;
+}
+
 btCollisionAlgorithm* BoxPairCreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
     const btCollisionObjectWrapper* b) {
-    if (a->getCollisionObject()->hasContactResponse() &&
-        b->getCollisionObject()->hasContactResponse())
-        return contacts_.CreateCollisionAlgorithm(info, a, b);
-    void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(BoxOverlapAlgorithm));
-    return new (memory) BoxOverlapAlgorithm(info);
+    if (Pushes(a, b)) return contacts_.CreateCollisionAlgorithm(info, a, b);
+    return CreateOverlap<BoxesTouch>(info);
+}
+
+btCollisionAlgorithm* SphereBoxPairCreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+    const btCollisionObjectWrapper* b) {
+    if (Pushes(a, b)) return contacts_->CreateCollisionAlgorithm(info, a, b);
+    return CreateOverlap<SphereAndBoxTouch>(info);
 }
 
 }  // namespace engine

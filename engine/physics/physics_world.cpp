@@ -188,6 +188,10 @@ PhysicsWorld::PhysicsWorld()
     (void)kResetRegistered;
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &boxPairs_);
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                            &sphereBoxPairs_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                            &boxSpherePairs_);
     world_.setGravity(btVector3(0.0f, 0.0f, 0.0f));
     world_.setForceUpdateAllAabbs(false);
     // New pairs are searched for around each collider whose broadphase box changed, when it

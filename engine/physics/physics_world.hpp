@@ -148,6 +148,10 @@ private:
 
     btDefaultCollisionConfiguration config_;
     BoxPairCreateFunc boxPairs_;
+    SphereBoxPairCreateFunc sphereBoxPairs_{
+        config_.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE)};
+    SphereBoxPairCreateFunc boxSpherePairs_{
+        config_.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE)};
     PairDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
