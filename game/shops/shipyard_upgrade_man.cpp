@@ -73,9 +73,15 @@ void ShipyardUpgradeMan::PlaySound(const std::string& name) {
     if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(name, SoundPlayer::general);
 }
 
+int ShipyardUpgradeMan::SatelliteModelAt(int countLevel) {
+    constexpr int kLastPart = 3;
+    const int steps = std::clamp(countLevel, 0, kCountSteps);
+    return (steps * kLastPart + kCountSteps - 1) / kCountSteps;
+}
+
 void ShipyardUpgradeMan::ShowOnSatellite(bool isCount, int level) {
     if (isCount)
-        SatelliteMan::SetModelLevel(SatelliteMan::shipyard, level);
+        SatelliteMan::SetModelLevel(SatelliteMan::shipyard, SatelliteModelAt(level));
     else
         SatelliteMan::SetMatLevel(SatelliteMan::shipyard, level);
 }

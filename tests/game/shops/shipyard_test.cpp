@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -56,6 +57,18 @@ protected:
     }
     std::size_t Ships() const { return ShipMan::instance->fleet.size(); }
 };
+
+// The satellite has four parts for the seven fleet steps: every step shows at least the
+// core, the parts never shrink, and the whole ladder shows them all (a part index past the
+// last would hide the satellite).
+TEST(ShipyardSatellite, ItsPartsFollowTheWholeFleetLadder) {
+    const int expected[] = {0, 1, 1, 2, 2, 3, 3, 3};
+    static_assert(std::size(expected) == ShipyardUpgradeMan::kCountSteps + 1);
+    for (int level = 0; level <= ShipyardUpgradeMan::kCountSteps; ++level)
+        EXPECT_EQ(ShipyardUpgradeMan::SatelliteModelAt(level), expected[level]) << level;
+    EXPECT_EQ(ShipyardUpgradeMan::SatelliteModelAt(100), 3) << "past the ladder";
+    EXPECT_EQ(ShipyardUpgradeMan::SatelliteModelAt(-1), 0);
+}
 
 TEST_F(Shipyard, AFreshGameHasOneShipAndOnlyTheFirstStepsOnSale) {
     ASSERT_TRUE(Start());
