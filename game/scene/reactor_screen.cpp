@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/save_ranges.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 
@@ -45,60 +46,16 @@ const engine::UiTheme& Theme() {
     return engine::UiTheme::Default();
 }
 
-struct Upgrade {
-    const char* name;
-    const char* caption;
-    const char* line;
-    Color color;
-};
-
-// One card per upgrade type, in the order of ReactorUpgradeTypes: what it is, its value
-// ("Text"), what the value means, the selection's ring and the mark of a finished upgrade.
-engine::CanvasGroup& UpgradeCard(engine::GameObject& parent, const Upgrade& u) {
-    const engine::UiTheme& theme = Theme();
-    engine::Button& card =
-        UiFactory::CreateButton(parent, u.name, "", engine::ButtonStyle::Secondary);
-    if (auto* plate = card.GetComponent<engine::Image>()) {
-        plate->cornerRadius = 16.0f;
-        plate->color = theme.surface;
-    }
-    auto& group = card.gameObject().AddComponent<engine::CanvasGroup>();
-    engine::GameObject& o = card.gameObject();
-
-    engine::Text& caption = Line(o, "Caption", u.caption, 12.0f, TextAnchor::MiddleLeft, u.color);
-    UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
-                       Vec2{16.0f, -40.0f}, Vec2{-44.0f, -14.0f});
-    if (engine::GameObject* value = o.FindChild("Text"))
-        if (auto* t = value->GetComponent<engine::Text>()) {
-            t->alignment = TextAnchor::MiddleLeft;
-            t->fontSize = 30.0f;
-            t->bold = true;
-            t->color = theme.text;
-            Fitted(*t, 16.0f);
-            UiFactory::Stretch(*value, Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{16.0f, -90.0f},
-                               Vec2{-16.0f, -44.0f});
-        }
-    engine::Text& line = UiFactory::CreateText(o, "Line", u.line, 14.0f, TextAnchor::UpperLeft);
-    line.color = theme.textDim;
-    UiFactory::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{16.0f, 12.0f},
-                       Vec2{-16.0f, -98.0f});
-
-    engine::Image& ring = Rim(o, theme.accent, 16.0f);
+// A reactor upgrade's card: the shared upgrade card with the ring that marks the selection
+// ("Selected"), hidden until the card is chosen.
+engine::CanvasGroup& UpgradeCardWithSelection(engine::GameObject& parent,
+                                              const UpgradeCardLook& look) {
+    engine::Button& card = UpgradeCard(parent, look);
+    engine::Image& ring = Rim(card.gameObject(), Theme().accent, 16.0f);
     ring.gameObject().name = "Selected";
     ring.outlineWidth = 2.5f;
     ring.gameObject().SetActive(false);
-
-    engine::Image& bought =
-        UiFactory::CreateImage(o, "BoughtIcon", engine::ImageShape::Circle, theme.success);
-    bought.raycastTarget = false;
-    UiFactory::Place(bought.gameObject(), Vec2{1.0f, 1.0f}, Vec2{1.0f, 1.0f}, Vec2{-12.0f, -12.0f},
-                     Vec2{28.0f});
-    engine::Image& check = UiFactory::CreateIcon(bought.gameObject(), "Icon", engine::icons::kCheck,
-                                                 theme.textOnAccent);
-    check.raycastTarget = false;
-    UiFactory::Stretch(check.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{6.0f}, Vec2{-6.0f});
-    bought.gameObject().SetActive(false);
-    return group;
+    return *card.GetComponent<engine::CanvasGroup>();
 }
 
 // The damage/resistance trade: the slider between its two labels, under a heading that
@@ -175,7 +132,7 @@ engine::CanvasGroup& BuildReactorMenu(engine::GameObject& area, UIMan& ui,
         if (uiRef) uiRef->BtnCloseMenu();
     });
 
-    const std::array<Upgrade, ReactorUpgradeMan::kTypeCount> upgrades{{
+    const std::array<UpgradeCardLook, ReactorUpgradeMan::kTypeCount> upgrades{{
         {"HealthTotal", "TOTAL HEALTH", "The planet's maximum health, raised by every upgrade",
          theme.success},
         {"HealthRegen", "REGENERATION", "Health the reactor restores over time", theme.accent},
@@ -188,7 +145,7 @@ engine::CanvasGroup& BuildReactorMenu(engine::GameObject& area, UIMan& ui,
     constexpr float kShare = 1.0f / static_cast<float>(ReactorUpgradeMan::kTypeCount);
     for (int i = 0; i < ReactorUpgradeMan::kTypeCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        engine::CanvasGroup& card = UpgradeCard(row, upgrades[at]);
+        engine::CanvasGroup& card = UpgradeCardWithSelection(row, upgrades[at]);
         // Equal thirds with a gap between neighbours only.
         const float from = kShare * static_cast<float>(i);
         UiFactory::Stretch(

@@ -54,49 +54,6 @@ const engine::UiTheme& Theme() {
     return engine::UiTheme::Default();
 }
 
-struct Card {
-    const char* name;
-    const char* caption;
-    const char* line;
-    Color color;
-};
-
-// An upgrade's card: what it is, its value now ("Text"), what it does, and the mark of an
-// upgrade bought to its top.
-engine::Button& UpgradeCard(engine::GameObject& parent, const Card& c) {
-    const engine::UiTheme& theme = Theme();
-    engine::Button& card =
-        UiFactory::CreateButton(parent, c.name, "", engine::ButtonStyle::Secondary);
-    engine::GameObject& o = card.gameObject();
-    if (auto* plate = o.GetComponent<engine::Image>()) {
-        plate->color = theme.surface;
-        plate->cornerRadius = 16.0f;
-    }
-    o.AddComponent<engine::CanvasGroup>();
-    menu_look::Rim(o, menu_look::WithAlpha(c.color, 0.35f), 16.0f);
-
-    engine::Text& caption = Line(o, "Caption", c.caption, 12.0f, TextAnchor::MiddleLeft, c.color);
-    UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{14.0f, -38.0f},
-                       Vec2{-40.0f, -12.0f});
-    if (engine::GameObject* value = o.FindChild("Text"))
-        if (auto* t = value->GetComponent<engine::Text>()) {
-            t->fontSize = 28.0f;
-            t->bold = true;
-            t->color = theme.text;
-            t->alignment = TextAnchor::MiddleLeft;
-            Fitted(*t, 15.0f);
-            UiFactory::Stretch(*value, Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{14.0f, -84.0f},
-                               Vec2{-14.0f, -42.0f});
-        }
-    engine::Text& line = UiFactory::CreateText(o, "Line", c.line, 13.0f, TextAnchor::UpperLeft);
-    line.color = theme.textDim;
-    UiFactory::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{14.0f, 10.0f},
-                       Vec2{-14.0f, -92.0f});
-
-    CheckMark(o, "BoughtIcon", Vec2{1.0f}, Vec2{-10.0f}, 26.0f);
-    return card;
-}
-
 // A page of the menu, switched on and off with the title; its tab is underlined while
 // it shows.
 engine::GameObject& Page(engine::GameObject& menu, const PanelFrame& frame, const char* name,
@@ -135,7 +92,7 @@ void Tabs(engine::GameObject& menu, const PanelFrame& frame, engine::Ref<ShipUpg
 void BuildUpgradesPage(engine::GameObject& menu, const PanelFrame& frame, ShipUpgradeMan& ship) {
     const engine::UiTheme& theme = Theme();
     engine::GameObject& page = Page(menu, frame, "MenuUpgrades", 0);
-    const std::array<Card, ShipUpgradeMan::kUpgradeCount> cards{{
+    const std::array<UpgradeCardLook, ShipUpgradeMan::kUpgradeCount> cards{{
         {"MoveSpeed", "MOVE SPEED", "How fast the ring of ships turns", theme.accent},
         {"CargoSpace", "CARGO SPACE", "Slots in the fleet's hold; a larger hull", theme.accentWarm},
         {"TotalHealth", "HULL", "Hits a ship takes before it is knocked out", theme.success},

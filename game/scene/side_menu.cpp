@@ -4,6 +4,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/shell/ui_man.hpp"
@@ -51,6 +52,45 @@ engine::Image& CheckMark(engine::GameObject& parent, const std::string& name, en
                                engine::Vec2{inset}, engine::Vec2{-inset});
     disc.gameObject().SetActive(false);
     return disc;
+}
+
+engine::Button& UpgradeCard(engine::GameObject& parent, const UpgradeCardLook& c) {
+    using engine::TextAnchor;
+    using engine::UiFactory;
+    using engine::Vec2;
+    using menu_look::Fitted;
+    using menu_look::Line;
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::Button& card =
+        UiFactory::CreateButton(parent, c.name, "", engine::ButtonStyle::Secondary);
+    engine::GameObject& o = card.gameObject();
+    if (auto* plate = o.GetComponent<engine::Image>()) {
+        plate->color = theme.surface;
+        plate->cornerRadius = 16.0f;
+    }
+    o.AddComponent<engine::CanvasGroup>();
+    menu_look::Rim(o, menu_look::WithAlpha(c.color, 0.35f), 16.0f);
+
+    engine::Text& caption = Line(o, "Caption", c.caption, 12.0f, TextAnchor::MiddleLeft, c.color);
+    UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{14.0f, -38.0f},
+                       Vec2{-40.0f, -12.0f});
+    if (engine::GameObject* value = o.FindChild("Text"))
+        if (auto* t = value->GetComponent<engine::Text>()) {
+            t->fontSize = 28.0f;
+            t->bold = true;
+            t->color = theme.text;
+            t->alignment = TextAnchor::MiddleLeft;
+            Fitted(*t, 15.0f);
+            UiFactory::Stretch(*value, Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{14.0f, -84.0f},
+                               Vec2{-14.0f, -42.0f});
+        }
+    engine::Text& line = UiFactory::CreateText(o, "Line", c.line, 13.0f, TextAnchor::UpperLeft);
+    line.color = theme.textDim;
+    UiFactory::Stretch(line.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{14.0f, 10.0f},
+                       Vec2{-14.0f, -92.0f});
+
+    CheckMark(o, "BoughtIcon", Vec2{1.0f}, Vec2{-10.0f}, 26.0f);
+    return card;
 }
 
 }  // namespace game
