@@ -25,6 +25,7 @@
 #include "game/fleet/fleet_builder.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
@@ -224,6 +225,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
+    game.AddComponent<AchiMan>();
     auto& satellites = game.AddComponent<SatelliteMan>();
     satellites.templates = satellite_models::All();
     satellites.postPos = scene.FindObjectOfType<PostPosMan>(true);
