@@ -18,6 +18,10 @@ public:
         if (_index >= 0 && _index < kAchievementCount) achievementUnlocked.Invoke(_index);
     }
 
+    // The income achievements 16–24: one for each threshold the money is above (strictly),
+    // from 10^6 up by factors of 10^6; the first threshold not exceeded ends the check.
+    void CheckAchis();
+
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
