@@ -1,6 +1,7 @@
 #include "engine/scene/scene.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
@@ -262,9 +263,20 @@ void Scene::FlushDestroyed() {
 
 void Scene::DestroyObjects(const std::vector<GameObject*>& targets) {
     // Whole batches at a time: each list is compacted once, however many objects go.
+    // A target below another target goes with that one's subtree, so each object is
+    // listed once and every subtree stays parents before children.
+    for (GameObject* target : targets)
+        if (target->IsAlive()) target->doomed_ = true;
+    const auto belowAnotherTarget = [](const GameObject& o) {
+        for (const Transform* p = o.transform_.parent_; p; p = p->parent_)
+            if (p->gameObject().doomed_) return true;
+        return false;
+    };
+    std::unordered_set<const GameObject*> roots;
     std::vector<GameObject*> doomed;
     for (GameObject* target : targets) {
-        if (!target->IsAlive() || target->doomed_) continue;
+        if (!target->IsAlive() || belowAnotherTarget(*target) || !roots.insert(target).second)
+            continue;
         const std::size_t first = doomed.size();
         CollectSubtree(*target, doomed);
         for (std::size_t i = first; i < doomed.size(); ++i) doomed[i]->doomed_ = true;

@@ -49,10 +49,10 @@ struct LifecycleCase {
 
 // A two-level template: root "P" with recorder p, child "C" with recorder c.
 const engine::Prefab kTwoLevel{"P", [](GameObject& root) {
-                                    root.AddComponent<Recorder>("p");
-                                    root.CreateChild("C").AddComponent<Recorder>("c");
-                                    gCalls.push_back("built");
-                                }};
+                                   root.AddComponent<Recorder>("p");
+                                   root.CreateChild("C").AddComponent<Recorder>("c");
+                                   gCalls.push_back("built");
+                               }};
 
 class LifecycleTable : public testing::TestWithParam<LifecycleCase> {};
 
@@ -81,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       {"built", "p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable", "p.Start",
                        "c.Start", "p.Update", "c.Update"}},
-        LifecycleCase{"DeactivateAndActivateParent",
-                      [](Scene& s) {
-                          GameObject& p = s.Instantiate(kTwoLevel);
-                          Frame(s);
-                          gCalls.clear();
-                          p.SetActive(false);
-                          Frame(s);  // no Update while inactive
-                          p.SetActive(true);
-                          Frame(s);
-                      },
-                      {"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable", "p.Update",
-                       "c.Update"}},
+        LifecycleCase{
+            "DeactivateAndActivateParent",
+            [](Scene& s) {
+                GameObject& p = s.Instantiate(kTwoLevel);
+                Frame(s);
+                gCalls.clear();
+                p.SetActive(false);
+                Frame(s);  // no Update while inactive
+                p.SetActive(true);
+                Frame(s);
+            },
+            {"p.OnDisable", "c.OnDisable", "p.OnEnable", "c.OnEnable", "p.Update", "c.Update"}},
         LifecycleCase{"InactiveObjectAwakesWhenFirstActivated",
                       [](Scene& s) {
                           GameObject& o = s.CreateObject("O");
@@ -114,17 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
                           Frame(s);
                       },
                       {"|", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}},
-        LifecycleCase{"DisabledComponentStartsWhenEnabled",
+        // The child queued before its parent goes once, with the parent's subtree.
+        LifecycleCase{"ChildQueuedBeforeItsParentGoesOnce",
                       [](Scene& s) {
-                          auto& r = s.CreateObject("A").AddComponent<Recorder>("a");
-                          r.SetEnabled(false);
+                          GameObject& p = s.Instantiate(kTwoLevel);
                           Frame(s);
+                          gCalls.clear();
+                          s.Destroy(*p.Find("C"));
+                          s.Destroy(p);
                           gCalls.push_back("|");
-                          r.SetEnabled(true);
+                          Frame(s);
                           Frame(s);
                       },
-                      {"a.Awake", "a.OnEnable", "a.OnDisable", "|", "a.OnEnable", "a.Start",
-                       "a.Update"}}),
+                      {"|", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}},
+        LifecycleCase{
+            "DisabledComponentStartsWhenEnabled",
+            [](Scene& s) {
+                auto& r = s.CreateObject("A").AddComponent<Recorder>("a");
+                r.SetEnabled(false);
+                Frame(s);
+                gCalls.push_back("|");
+                r.SetEnabled(true);
+                Frame(s);
+            },
+            {"a.Awake", "a.OnEnable", "a.OnDisable", "|", "a.OnEnable", "a.Start", "a.Update"}}),
     [](const testing::TestParamInfo<LifecycleCase>& info) { return info.param.name; });
 
 // Creates a new object from inside Update; its Start must come before its first Update,
