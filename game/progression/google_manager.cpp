@@ -16,16 +16,16 @@ void GoogleManager::Awake() {
 void GoogleManager::Start() {
     // After the save's load (the level controller's first frame), so a best score the board
     // has not seen is known when the sign-in posts it.
-    if (!service) {
-        auto local = std::make_unique<LocalProfileService>(
+    if (!service)
+        service = std::make_unique<LocalProfileService>(
             DataMan::instance ? DataMan::instance->SaveFolder() : std::filesystem::path{});
+    if (LocalProfileService* local = LocalProfile()) {
         local->showAchievements = [this] {
             if (openAchievements) openAchievements();
         };
         local->showLeaderboard = [this] {
             if (openLeaderboard) openLeaderboard();
         };
-        service = std::move(local);
     }
     SignIn(false);
 }

@@ -4,6 +4,15 @@
 
 namespace game {
 
+namespace {
+
+// The file keeps whole seconds; so does the profile, so it reads back as it was.
+LocalProfile::TimePoint Now() {
+    return std::chrono::floor<std::chrono::seconds>(engine::Time::Now());
+}
+
+}  // namespace
+
 LocalProfileService::LocalProfileService(std::filesystem::path folder)
     : folder_(folder), file_(std::move(folder)) {}
 
@@ -22,13 +31,13 @@ bool LocalProfileService::Authenticate(bool force) {
 
 void LocalProfileService::ReportProgress(std::string_view achievementId, double percent) {
     if (!signedIn_ || percent < 100.0) return;
-    if (profile_.Unlock(achievementId, engine::Time::Now())) Store();
+    if (profile_.Unlock(achievementId, Now())) Store();
 }
 
 void LocalProfileService::PostScore(std::string_view leaderboardId, int score,
                                     const std::function<void(bool)>& answer) {
     bool taken = signedIn_;
-    if (taken && profile_.AddScore(leaderboardId, score, engine::Time::Now())) taken = Store();
+    if (taken && profile_.AddScore(leaderboardId, score, Now())) taken = Store();
     if (answer) answer(taken);
 }
 
