@@ -13,21 +13,33 @@ void GoogleManager::Awake() {
     if (leaderboardID.empty()) leaderboardID = HalcyraGPGSIds::leaderboard_high_score;
 }
 
-void GoogleManager::Start() {
-    // After the save's load (the level controller's first frame), so a best score the board
-    // has not seen is known when the sign-in posts it.
+GameService* GoogleManager::Ready() {
     if (!service)
         service = std::make_unique<LocalProfileService>(
             DataMan::instance ? DataMan::instance->SaveFolder() : std::filesystem::path{});
-    if (LocalProfileService* local = LocalProfile()) {
-        local->showAchievements = [this] {
-            if (openAchievements) openAchievements();
-        };
-        local->showLeaderboard = [this] {
-            if (openLeaderboard) openLeaderboard();
-        };
+    if (!configured_) {
+        configured_ = true;
+        if (LocalProfileService* local = LocalProfile()) {
+            local->showAchievements = [this] {
+                if (openAchievements) openAchievements();
+            };
+            local->showLeaderboard = [this] {
+                if (openLeaderboard) openLeaderboard();
+            };
+        }
+        SignIn(false);
     }
-    SignIn(false);
+    return service.get();
+}
+
+void GoogleManager::Start() {
+    Ready();
+    // The save is read by now. Its best score may never have reached the board (beaten while
+    // signed out in an earlier session), so it goes up once; the board keeps only the best.
+    if (highscore > 0) {
+        unposted_ = true;
+        if (SignedIn()) PostHighscore();
+    }
 }
 
 void GoogleManager::OnDestroy() {
@@ -35,21 +47,19 @@ void GoogleManager::OnDestroy() {
 }
 
 bool GoogleManager::SignIn(bool _force) {
-    if (!service) return false;
-    const bool before = service->IsSignedIn();
-    const bool ok = service->Authenticate(_force);
+    GameService* s = Ready();
+    if (!s) return false;
+    const bool ok = s->Authenticate(_force);
     if (_force)
         if (TemporaryMessage* m = tMess.Get())
-            m->DisplayMessage(
-                std::string(ok ? service->SignInSucceededText() : service->SignInFailedText()),
-                kSignInMessageSeconds);
-    if (ok && !before && highscore > 0) unposted_ = true;
+            m->DisplayMessage(std::string(ok ? s->SignInSucceededText() : s->SignInFailedText()),
+                              kSignInMessageSeconds);
     if (ok && unposted_) PostHighscore();
     return ok;
 }
 
 std::string GoogleManager::ShowAchis() {
-    if (!service) return {};
+    if (!Ready()) return {};
     if (service->IsSignedIn()) {
         service->ShowAchievementsUI();
         return "Showing Achievements";
@@ -60,14 +70,14 @@ std::string GoogleManager::ShowAchis() {
 }
 
 void GoogleManager::BtnShowLeaderboard() {
-    if (SignedIn() || SignIn(true)) service->ShowLeaderboardUI(leaderboardID);
+    if (Ready() && (SignedIn() || SignIn(true))) service->ShowLeaderboardUI(leaderboardID);
 }
 
 void GoogleManager::UpdateScore(int score) {
     if (highscore >= score) return;
     highscore = score;
     unposted_ = true;
-    if (instance && instance->SignedIn()) PostHighscore();
+    if (instance && instance->Ready() && instance->SignedIn()) PostHighscore();
 }
 
 void GoogleManager::PostHighscore() {
@@ -79,7 +89,7 @@ void GoogleManager::PostHighscore() {
 }
 
 void GoogleManager::ReportAchievement(std::string_view id) {
-    if (instance && instance->service) instance->service->ReportProgress(id, 100.0);
+    if (GameService* s = instance ? instance->Ready() : nullptr) s->ReportProgress(id, 100.0);
 }
 
 LocalProfileService* GoogleManager::LocalProfile() const {

@@ -3,7 +3,9 @@
 // screens and posts the high score. The best score only rises and is kept in the save; one
 // beaten while signed out (or whose post failed) reaches the leaderboard at the next
 // successful sign-in, so the board never misses the player's best. Unless a service was
-// given before the first frame, the service is the local profile in the data folder.
+// given before it is first needed, the service is the local profile in the data folder; it
+// is set up and signed into (unforced) at its first use or on the first frame, whichever
+// comes first, so achievements granted while the save loads are not lost.
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,7 +56,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The service, set up and signed into on the first call.
+    GameService* Ready();
     static void PostHighscore();
+
+    bool configured_ = false;
 
     // A best score the leaderboard has not taken yet.
     static inline bool unposted_ = false;

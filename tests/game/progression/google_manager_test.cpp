@@ -46,7 +46,8 @@ class GameServiceFront : public halcyra_test::ShellFixture {
 protected:
     // The manager with `service` (or, when null, the local profile in a scratch folder, or
     // in no folder at all when `noFolder`), after its first frame's sign-in.
-    void Begin(std::unique_ptr<GameService> service, bool noFolder = false) {
+    void Begin(std::unique_ptr<GameService> service, bool noFolder = false,
+               const std::function<void()>& whileLoading = {}) {
         Build([&](engine::GameObject& canvas) {
             message_ = &BuildTemporaryMessage(canvas, "OtherTempText");
             auto& g = canvas.AddComponent<GoogleManager>();
@@ -55,6 +56,7 @@ protected:
                                 : std::make_unique<LocalProfileService>(
                                       noFolder ? std::filesystem::path{} : folder_.path());
             g.openAchievements = [this] { ++opened_; };
+            if (whileLoading) whileLoading();
         });
     }
     GoogleManager& g() { return *GoogleManager::instance; }
@@ -94,6 +96,22 @@ TEST_F(GameServiceFront, AScoreBeatenWhileSignedOutIsPostedAtTheNextSignIn) {
     EXPECT_EQ(Shown(), "In");
     g().SignIn(true);
     EXPECT_EQ(s.posts, std::vector<int>{40}) << "posted once";
+}
+
+TEST_F(GameServiceFront, TheSavedBestGoesUpOnceAtTheFirstFrame) {
+    auto service = std::make_unique<ScriptedService>();
+    ScriptedService& s = *service;
+    // As the save's load does, before the first frame.
+    Begin(std::move(service), false, [] { GoogleManager::highscore = 50; });
+    EXPECT_EQ(s.posts, std::vector<int>{50}) << "one beaten while signed out last session";
+    Frames(3);
+    GoogleManager::UpdateScore(50);
+    EXPECT_EQ(s.posts, std::vector<int>{50});
+}
+
+TEST_F(GameServiceFront, AnAchievementGrantedWhileTheSaveLoadsIsKept) {
+    Begin(nullptr, false, [] { GoogleManager::ReportAchievement("achievement_hive"); });
+    EXPECT_TRUE(g().LocalProfile()->Profile().Unlocked("achievement_hive"));
 }
 
 TEST_F(GameServiceFront, AFailedPostIsLoggedAndTriedAgainAtTheNextSignIn) {
