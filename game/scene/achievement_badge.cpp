@@ -28,21 +28,21 @@ Color Scaled(Color c, float k, float a = 1.0f) {
     return Color{c.r * k, c.g * k, c.b * k, a};
 }
 
-// A child filling the share [from, to] of the badge on both axes.
-engine::Image& Shape(engine::GameObject& parent, const char* name, ImageShape shape, Color color,
-                     Vec2 from, Vec2 to) {
-    engine::Image& i = UiFactory::CreateImage(parent, name, shape, color);
+// `i`, not catching pointers, fills the share [from, to] of its parent on both axes.
+engine::Image& Fit(engine::Image& i, Vec2 from, Vec2 to) {
     i.raycastTarget = false;
     UiFactory::Stretch(i.gameObject(), from, to);
     return i;
 }
 
+engine::Image& Shape(engine::GameObject& parent, const char* name, ImageShape shape, Color color,
+                     Vec2 from, Vec2 to) {
+    return Fit(UiFactory::CreateImage(parent, name, shape, color), from, to);
+}
+
 engine::Image& Glyph(engine::GameObject& parent, const char* name, char32_t glyph, Color color,
                      Vec2 from, Vec2 to) {
-    engine::Image& i = UiFactory::CreateIcon(parent, name, glyph, color);
-    i.raycastTarget = false;
-    UiFactory::Stretch(i.gameObject(), from, to);
-    return i;
+    return Fit(UiFactory::CreateIcon(parent, name, glyph, color), from, to);
 }
 
 engine::TexturePtr StructurePicture(int kind) {

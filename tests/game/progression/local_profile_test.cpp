@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,18 @@ protected:
     void TearDown() override { engine::Time::SetClockOffset(0s); }
 
     LocalProfileService Service() { return LocalProfileService(folder_.path()); }
+    // A session that signs in and unlocks `ids`, one write each.
+    void Session(std::initializer_list<const char*> ids) {
+        LocalProfileService s = Service();
+        ASSERT_TRUE(s.Authenticate(false));
+        for (const char* id : ids) s.ReportProgress(id, 100.0);
+    }
+    // The profile as the next start reads it.
+    LocalProfile Reloaded() {
+        LocalProfileService s = Service();
+        EXPECT_TRUE(s.Authenticate(false));
+        return s.Profile();
+    }
     fs::path Path() const { return folder_.path() / ProfileFile::kFileName; }
 
     ScratchFolder folder_{"profile"};
@@ -138,11 +151,10 @@ TEST_F(LocalProfileFile, WhatWasUnlockedAndScoredSurvivesARestart) {
         s.PostScore("leaderboard_high_score", 31000000, [&](bool ok) { answered = ok; });
         EXPECT_TRUE(answered);
     }
-    LocalProfileService again = Service();
-    ASSERT_TRUE(again.Authenticate(false));
-    EXPECT_TRUE(again.Profile().Unlocked("achievement_draco"));
-    EXPECT_FALSE(again.Profile().Unlocked("achievement_lux"));
-    EXPECT_EQ(ScoresOf(again.Profile(), "leaderboard_high_score"), std::vector<int>{31000000});
+    const LocalProfile again = Reloaded();
+    EXPECT_TRUE(again.Unlocked("achievement_draco"));
+    EXPECT_FALSE(again.Unlocked("achievement_lux"));
+    EXPECT_EQ(ScoresOf(again, "leaderboard_high_score"), std::vector<int>{31000000});
 }
 
 TEST_F(LocalProfileFile, ARepeatedUnlockKeepsTheTimeOfTheFirst) {
@@ -152,9 +164,7 @@ TEST_F(LocalProfileFile, ARepeatedUnlockKeepsTheTimeOfTheFirst) {
     const TimePoint first = s.Profile().achievements.at("achievement_hive");
     engine::Time::SetClockOffset(std::chrono::hours(30));
     s.ReportProgress("achievement_hive", 100.0);
-    LocalProfileService again = Service();
-    ASSERT_TRUE(again.Authenticate(false));
-    EXPECT_EQ(again.Profile().achievements.at("achievement_hive"), first);
+    EXPECT_EQ(Reloaded().achievements.at("achievement_hive"), first);
 }
 
 TEST_F(LocalProfileFile, ACorruptProfileIsSetAsideAndAnEmptyOneBegins) {
@@ -167,31 +177,19 @@ TEST_F(LocalProfileFile, ACorruptProfileIsSetAsideAndAnEmptyOneBegins) {
     EXPECT_EQ(CountWithPrefix(folder_.path(), "profile.json.unreadable-"), 1)
         << "kept for a look, never overwritten";
     s.ReportProgress("achievement_zirud", 100.0);
-    LocalProfileService again = Service();
-    ASSERT_TRUE(again.Authenticate(false));
-    EXPECT_TRUE(again.Profile().Unlocked("achievement_zirud"));
+    EXPECT_TRUE(Reloaded().Unlocked("achievement_zirud"));
 }
 
 TEST_F(LocalProfileFile, ACorruptProfileFallsBackOnItsBackup) {
-    {
-        LocalProfileService s = Service();
-        ASSERT_TRUE(s.Authenticate(false));
-        s.ReportProgress("achievement_machina", 100.0);
-        s.ReportProgress("achievement_draco", 100.0);  // the first file is now the backup
-    }
+    // The second write keeps the first file as the backup.
+    Session({"achievement_machina", "achievement_draco"});
     ASSERT_TRUE(fs::exists(engine::files::BackupPath(Path())));
     WriteText(Path(), "garbage that is no profile");
-    LocalProfileService s = Service();
-    ASSERT_TRUE(s.Authenticate(false));
-    EXPECT_TRUE(s.Profile().Unlocked("achievement_machina"));
+    EXPECT_TRUE(Reloaded().Unlocked("achievement_machina"));
 }
 
 TEST_F(LocalProfileFile, AWriteCutOffHalfWayLeavesTheProfileBeforeIt) {
-    {
-        LocalProfileService s = Service();
-        ASSERT_TRUE(s.Authenticate(false));
-        s.ReportProgress("achievement_machine_gun", 100.0);
-    }
+    Session({"achievement_machine_gun"});
     // A crash half-way through the next write leaves its temporary file behind.
     LocalProfile next;
     next.Unlock("achievement_tri_beam", TimePoint{} + 1h);
@@ -211,9 +209,7 @@ TEST_F(LocalProfileFile, AWriteCutOffHalfWayLeavesTheProfileBeforeIt) {
     EXPECT_FALSE(s.Profile().Unlocked("achievement_tri_beam"));
     s.ReportProgress("achievement_hive", 100.0);
     EXPECT_FALSE(fs::exists(temp)) << "the next write clears the leftover";
-    LocalProfileService again = Service();
-    ASSERT_TRUE(again.Authenticate(false));
-    EXPECT_TRUE(again.Profile().Unlocked("achievement_hive"));
+    EXPECT_TRUE(Reloaded().Unlocked("achievement_hive"));
 }
 
 TEST(LocalProfileService, WithoutADataFolderNobodyIsSignedInAndNothingIsKept) {
