@@ -13,6 +13,7 @@
 #include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_base.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
 #include "game/progression/speech_manager.hpp"
@@ -93,6 +94,8 @@ void Structure::OnLevelUp() {
     if (SpeechManager* speech = SpeechManager::instance;
         speech && !levelUpSpeeches.empty() && levelUpSpeeches[0])
         speech->PlaySpeech(*levelUpSpeeches[0]);
+    if (AchiMan* achi = AchiMan::instance; achi && !levelUpAchis.empty())
+        achi->UnlockAchi(levelUpAchis[0]);
 }
 
 // --- Placing ---------------------------------------------------------------------------

@@ -59,6 +59,7 @@ struct KindText {
     const char* desc;
     float reloadTime;  // ticks
     float payoutTime;  // seconds
+    int achievement;   // granted at a level change, as the gun kinds do
 };
 
 void Describe(Structure& s, const KindText& text, engine::TexturePtr thumbnail) {
@@ -66,6 +67,7 @@ void Describe(Structure& s, const KindText& text, engine::TexturePtr thumbnail) 
     s.structureDesc = text.desc;
     s.reloadTime = text.reloadTime;
     s.payoutTime = text.payoutTime;
+    s.levelUpAchis = {text.achievement};
     s.thumbnail = std::move(thumbnail);
 }
 
@@ -407,7 +409,7 @@ engine::Prefab TeslaArray() {
                      {"Tesla Array",
                       "Copper coils sing until the air splits. Balls of lightning wander off to "
                       "any foe in reach.",
-                      3.0f, 40.0f},
+                      3.0f, 40.0f, 4},
                      beam_icons::TeslaArray());
             root.name = s.structureName;
             s.bulletType = TeslaBall();
@@ -441,7 +443,7 @@ engine::Prefab Hive() {
                                        {"Hive",
                                         "Nine drones nest inside. Each latches onto its quarry, "
                                         "circles it and stings until nothing is left.",
-                                        4.0f, 45.0f},
+                                        4.0f, 45.0f, 5},
                                        beam_icons::Hive());
                               root.name = s.structureName;
                               s.bulletType = HiveDrone();
@@ -467,7 +469,7 @@ engine::Prefab LaserRelay() {
                 s,
                 {"Laser Relay",
                  "Holds one unbroken beam on its target. Slow to warm, merciless once it burns.",
-                 3.0f, 50.0f},
+                 3.0f, 50.0f, 6},
                 beam_icons::LaserRelay());
             root.name = s.structureName;
             Mast(root, s, "Str Relay Mast", Str_LaserRelay::kRaise, kTrim);
@@ -503,7 +505,7 @@ engine::Prefab TriBeam() {
                 s,
                 {"Tri-Beam",
                  "Three prongs, one verdict. Strikes the instant it fires, each prong in turn.",
-                 2.0f, 60.0f},
+                 2.0f, 60.0f, 7},
                 beam_icons::TriBeam());
             root.name = s.structureName;
             Mast(root, s, "Str Tri Mast", Str_TriBeam::kRaise, look::kTriViolet);

@@ -23,9 +23,10 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
-#include "game/progression/achi_man.hpp"
+#include "game/progression/google_manager.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
@@ -48,6 +49,7 @@
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/post_pos_man.hpp"
+#include "game/shell/records_view.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
@@ -266,6 +268,15 @@ void BuildMainScene(engine::Scene& scene) {
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
+    // After the level controller too: it signs in on its first frame, once the save is read.
+    auto& service = game.AddComponent<GoogleManager>();
+    service.tMess = &message;
+    service.openAchievements = [] {
+        if (RecordsView::instance) RecordsView::instance->Open(RecordsView::achievementsPage);
+    };
+    service.openLeaderboard = [] {
+        if (RecordsView::instance) RecordsView::instance->Open(RecordsView::scoresPage);
+    };
     // A saved fleet is held to the shipyard's ladder as built.
     if (const ShipyardUpgradeMan* yard = ShipyardUpgradeMan::instance)
         data.limits.fleetCountSteps = static_cast<int>(yard->upgradesCount.size());

@@ -14,6 +14,7 @@
 #include "game/scene/collider_screen.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
+#include "game/scene/records_screen.hpp"
 #include "game/scene/ship_screen.hpp"
 #include "game/scene/shipyard_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
@@ -58,7 +59,8 @@ constexpr std::array<Station, 5> kLeftStations{{
     {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, nullptr},
     {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, nullptr},
     {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu, nullptr},
-    {"BtnHighScores", "High scores", "The colony's best runs", engine::icons::kStar, nullptr},
+    {"BtnHighScores", "Records", "High scores and achievements", engine::icons::kStar,
+     &UIMan::ViewHighscores},
 }};
 constexpr std::array<Station, 4> kRightStations{{
     {"BtnShip", "Ship", "Upgrades and cargo", engine::icons::kRight, &UIMan::ViewShip},
@@ -182,6 +184,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     engine::CanvasGroup& colliderMenu = BuildColliderMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipMenu = BuildShipMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipyardMenu = BuildShipyardMenu(area, ui, UIMan::shiftUMenu);
+    engine::CanvasGroup& recordsMenu = BuildRecordsMenu(area, ui, UIMan::shiftUMenu);
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
@@ -196,6 +199,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus[UIMan::colliderMenu] = &colliderMenu;
     ui.menus[UIMan::shipMenu] = &shipMenu;
     ui.menus[UIMan::shipyardMenu] = &shipyardMenu;
+    ui.menus[UIMan::highscoresMenu] = &recordsMenu;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

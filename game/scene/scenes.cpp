@@ -2,6 +2,7 @@
 
 #include "engine/platform/app.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
@@ -27,6 +28,7 @@ void RegisterScenes(engine::App& app) {
         summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
         summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
+        summary["achievements"] = GoogleManager::UnlockedAchievements();
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/fleet/ship_man.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
@@ -127,9 +128,12 @@ void ShipyardUpgradeMan::Load() {
 void ShipyardUpgradeMan::Unlock(bool isCount, int lv, bool loading) {
     const int level = lv + 1;
     ShowOnSatellite(isCount, level);
-    if (!isCount)
-        repairTime = kRepairTimes[static_cast<std::size_t>(
-            std::clamp(level, 0, static_cast<int>(kRepairTimes.size()) - 1))];
+    if (!isCount) {
+        const int last = static_cast<int>(kRepairTimes.size()) - 1;
+        repairTime = kRepairTimes[static_cast<std::size_t>(std::clamp(level, 0, last))];
+        // The fastest repair crews earn "A Veritable Armada" (a load reports it again).
+        if (level == last && AchiMan::instance) AchiMan::instance->UnlockAchi(kArmadaAchievement);
+    }
     if (!loading) (isCount ? SetCountUpgrades : SetRepairUpgrades)(level);
     UpgradeState(Step(isCount, lv), false, true);
     if (lv < StepCount(isCount) - 1) UpgradeState(Step(isCount, lv + 1), false, false);

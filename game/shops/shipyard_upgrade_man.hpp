@@ -34,6 +34,8 @@ public:
     static constexpr int kRepairSteps =
         static_cast<int>(BalanceVars::upgradeShipyard_RepairTimes.size()) - 1;
     static constexpr const char* kSelectText = "Select Upgrade";
+    // Granted by the last repair step.
+    static constexpr int kArmadaAchievement = 27;
     // The shipyard satellite's parts for `countLevel` fleet steps: its core and three
     // extensions spread over the ladder (the next part at steps 1, 3 and 5), never past the
     // last part, which would hide them all.

@@ -10,6 +10,7 @@
 #include "game/core/balance_vars.hpp"
 #include "game/defences/bullet_structure.hpp"
 #include "game/defences/structure_projectile.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
@@ -213,6 +214,25 @@ TEST_F(StructureTest, ALevelChangePlaysTheKindsSpeechOnlyTheFirstTime) {
     s->SetLevel(2);
     EXPECT_EQ(DataMan::Data().readSpeechNames.size(), 1u);
     EXPECT_TRUE(box.currentSpeechFull.name.empty()) << "played once per game";
+}
+
+TEST_F(StructureTest, EveryLevelChangeGrantsTheKindsAchievement) {
+    Start({});
+    scene().CreateObject("Achievements").AddComponent<AchiMan>();
+    std::vector<int> granted;
+    AchiMan::achievementUnlocked.Subscribe([&granted](int a) { granted.push_back(a); });
+    engine::Prefab kind = SentryKind();
+    const auto build = kind.build;
+    kind.build = [build](engine::GameObject& o) {
+        build(o);
+        o.GetComponent<Sentry>()->levelUpAchis = {5};
+    };
+    planet().structureTypes = {kind};
+    Structure* s = Place(0, 1);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(granted, std::vector<int>{5}) << "building it is its first level";
+    s->SetLevel(2);
+    EXPECT_EQ(granted, (std::vector<int>{5, 5})) << "reported again; the profile keeps the first";
 }
 
 TEST_F(StructureTest, InitNamesTheStructureAndPutsTheBasePlateOnItsSlot) {

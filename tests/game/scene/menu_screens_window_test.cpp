@@ -1,21 +1,28 @@
 // The menus drawn in a real window (Xvfb under scripts/test): the main menu round the
 // planet and the structure shop, on a new game and on a planet with structures built, the
 // reactor and collider menus on the right with the collider station in close-up, and the
-// ship menu's two pages and the shipyard on a fleet that has grown.
+// ship menu's two pages and the shipyard on a fleet that has grown, and the records menu's
+// best scores and achievement grid on a profile with a few of each.
 // Pictures go to /tmp for a look; the pixels are checked for the panels and the rows.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "engine/platform/window.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/defences/planet_man.hpp"
+#include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/local_profile.hpp"
+#include "game/progression/profile_file.hpp"
 #include "game/shell/menu_fixture.hpp"
+#include "game/shell/records_view.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/struct_button.hpp"
@@ -179,6 +186,40 @@ TEST_F(MenuScreensWindow, TheShipMenuAndTheShipyardOnAGrownFleet) {
     Seconds(2.5f);
     Shot("/tmp/halcyra_shipyard.png");
     EXPECT_GT(Brightest(0.45f, 0.95f, 0.25f, 0.45f), 500) << "the steps' labels";
+}
+
+TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
+    WriteSave([](SaveData& s) { s.highscore = 61234567; });
+    LocalProfile p;
+    const auto day = std::chrono::system_clock::now() - std::chrono::hours(72);
+    for (const char* id :
+         {"achievement_machine_gun", "achievement_photon_blaster", "achievement_machina",
+          "achievement_a_little_loot", "achievement_a_little_more_loot", "achievement_vendetta"})
+        p.Unlock(id, day);
+    int hours = 0;
+    for (int score : {61234567, 52500000, 44100000, 31200000, 12345})
+        p.AddScore("leaderboard_high_score", score, day + std::chrono::hours(hours += 5));
+    ASSERT_TRUE(ProfileFile(folder_).Write(p));
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+
+    ui().ViewHighscores();
+    Seconds(1.5f);
+    Shot("/tmp/halcyra_high_scores.png");
+    ASSERT_GT(w_, 0);
+    ASSERT_NE(RecordsView::instance, nullptr);
+    EXPECT_EQ(RecordsView::instance->CurrentPage(), RecordsView::scoresPage);
+    EXPECT_GT(Brightest(0.1f, 0.5f, 0.3f, 0.36f), 500) << "the best score's row";
+    EXPECT_LT(Brightest(0.1f, 0.5f, 0.88f, 0.93f), 400) << "no tenth score yet";
+
+    EXPECT_EQ(GoogleManager::instance->ShowAchis(), "Showing Achievements");
+    RecordsView::instance->Select(0);
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_achievements.png");
+    EXPECT_EQ(RecordsView::instance->CurrentPage(), RecordsView::achievementsPage);
+    const auto& tiles = RecordsView::instance->tiles;
+    ASSERT_EQ(tiles.size(), 28u);
+    EXPECT_EQ(tiles[0].group->Alpha(), 1.0f) << "unlocked: lit";
+    EXPECT_LT(tiles[2].group->Alpha(), 0.5f) << "locked: dim";
 }
 
 }  // namespace

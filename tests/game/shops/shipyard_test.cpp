@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/fleet/ship_man.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
@@ -118,10 +120,13 @@ TEST_F(Shipyard, TheLastRepairStepGivesThreeAndAHalfSecondsAndEndsTheLadder) {
     WriteSave([](SaveData& s) { s.otherData.repairUpgrades = 2; });
     ASSERT_TRUE(Start());
     EXPECT_FLOAT_EQ(ShipyardUpgradeMan::repairTime, 3.9f);
+    std::vector<int> granted;
+    AchiMan::achievementUnlocked.Subscribe([&granted](int a) { granted.push_back(a); });
     LevelMan::instance->SetMoney(MegaInt(1.0f, 30));
     yard().NewSelectionRepair(2);
     yard().AttemptBuy();
     EXPECT_FLOAT_EQ(ShipyardUpgradeMan::repairTime, 3.5f);
+    EXPECT_EQ(granted, std::vector<int>{27}) << "A Veritable Armada";
     EXPECT_EQ(ShipyardUpgradeMan::RepairUpgrades(), 3);
     EXPECT_EQ(Looks(false), "BBB");
     EXPECT_EQ(yard().NextStep(false), -1);
