@@ -19,10 +19,10 @@ struct HalcyraGPGSIds {
     static inline std::string achievement_draco = "achievement_draco";
     static inline std::string achievement_radient = "achievement_radient";
     static inline std::string achievement_lux = "achievement_lux";
-    static inline std::string achievement_vendetta = "achievement_vendetta";
+    // Vivoz's defeat, the first story boss, which the service's list had no name for.
+    static inline std::string achievement_vivoz = "achievement_vivoz";
     static inline std::string achievement_zirud = "achievement_zirud";
-    // Vendetta's own defeat, which the service's list had no name for.
-    static inline std::string achievement_swarms_end = "achievement_swarms_end";
+    static inline std::string achievement_vendetta = "achievement_vendetta";
     static inline std::string achievement_goodbye = "achievement_goodbye";
     static inline std::string achievement_a_little_loot = "achievement_a_little_loot";
     static inline std::string achievement_a_little_more_loot = "achievement_a_little_more_loot";
