@@ -235,14 +235,15 @@ Pair GammaBomb(engine::Scene& scene, Color colour) {
     gather.velocityStretch = 0.05f;
     gather.maxParticles = 400;
     engine::GameObject& swellObject = gatherObject.CreateChild("Swell");
-    PS& swell = Waiting(swellObject, colour, "GammaSwell", 1.4f);
+    PS& swell = Waiting(swellObject, colour, "GammaSwell", 0.8f);
+    swell.startColorB = colour;
     swell.duration = kCharge;
-    swell.rateOverTime = 14.0f;
+    swell.rateOverTime = 10.0f;
     swell.shape = PS::ShapeType::Point;
     swell.startSpeed = engine::FloatRange{0.0f};
     swell.startLifetime = engine::FloatRange{0.8f};
-    swell.startSize = engine::FloatRange{4.5f, 6.0f};
-    swell.endSizeMultiplier = 1.6f;
+    swell.startSize = engine::FloatRange{1.8f, 2.4f};
+    swell.endSizeMultiplier = 1.5f;
     swell.maxParticles = 16;
 
     // As it fires: a blinding green flash and a ring sweeping past the edge of the field.
@@ -260,15 +261,16 @@ Pair GammaBomb(engine::Scene& scene, Color colour) {
     ring.velocityStretch = 0.05f;
     ring.maxParticles = 540;
     engine::GameObject& flashObject = ringObject.CreateChild("Flash");
-    PS& flash = Waiting(flashObject, Color{0.85f, 1.0f, 0.8f, 1.0f}, "GammaFlash", 2.0f);
+    PS& flash = Waiting(flashObject, Color{0.75f, 1.0f, 0.65f, 1.0f}, "GammaFlash", 1.2f);
+    flash.startColorB = colour;
     flash.startDelay = kCharge;
     flash.duration = 1.5f;
     flash.bursts = {engine::ParticleBurst{0.0f, 3, 3, 1, 1.0f}};
     flash.shape = PS::ShapeType::Point;
     flash.startSpeed = engine::FloatRange{0.0f};
     flash.startLifetime = engine::FloatRange{0.6f, 0.9f};
-    flash.startSize = engine::FloatRange{10.0f, 14.0f};
-    flash.endSizeMultiplier = 2.2f;
+    flash.startSize = engine::FloatRange{6.0f, 8.0f};
+    flash.endSizeMultiplier = 2.0f;
     flash.maxParticles = 4;
     return {gather, ring};
 }
