@@ -27,8 +27,8 @@ constexpr float kBeamLength = 30.0f;
 // The beam's root glow sits just outside the planet's surface, under ship 0.
 constexpr float kRootGlow = 0.9f;
 
-Color Scaled(Color c, float k, float a = 1.0f) {
-    return Color{c.r * k, c.g * k, c.b * k, a};
+Color WithAlpha(Color c, float a) {
+    return Color{c.r, c.g, c.b, a};
 }
 
 engine::MaterialPtr SoftGlow(const std::string& name, float brightness) {
@@ -63,6 +63,34 @@ PS& Waiting(engine::GameObject& o, Color colour, const std::string& material, fl
                                 {{0.0f, 0.0f}, {1.0f, 0.1f}, {0.0f, 1.0f}});
     p.SetSharedMaterial(SoftGlow(material, brightness));
     p.sortingOrder = 20;
+    return p;
+}
+
+// One outburst of particles: how long the system runs, how many, from what shape, how fast,
+// how long they live and how big they are.
+struct Burst {
+    float duration;
+    int minCount, maxCount;
+    PS::ShapeType shape;
+    float radius;
+    engine::FloatRange speed, lifetime, size;
+    float stretch = 0.0f;
+    float damping = 0.0f;
+};
+
+PS& Bursting(engine::GameObject& o, Color colour, const std::string& material, float brightness,
+             const Burst& b) {
+    PS& p = Waiting(o, colour, material, brightness);
+    p.duration = b.duration;
+    p.bursts = {engine::ParticleBurst{0.0f, b.minCount, b.maxCount, 1, 1.0f}};
+    p.shape = b.shape;
+    p.shapeRadius = b.radius;
+    p.startSpeed = b.speed;
+    p.startLifetime = b.lifetime;
+    p.startSize = b.size;
+    p.velocityStretch = b.stretch;
+    p.damping = b.damping;
+    p.maxParticles = b.maxCount + b.maxCount / 4 + 2;
     return p;
 }
 
@@ -111,22 +139,19 @@ PS& Swirl(engine::GameObject& root, const char* name, Color colour, float offset
     return group;
 }
 
+// Sparks flung off where the beam meets an enemy, over a flash.
+void DressBoltHit(engine::GameObject& o, Color colour) {
+    o.tag = "Effect";
+    PS& sparks = Bursting(
+        o, colour, "BoltHitSparks", 2.0f,
+        {0.4f, 18, 26, PS::ShapeType::Sphere, 0.1f, {3.0f, 9.0f}, {0.12f, 0.32f}, {0.04f, 0.09f}});
+    sparks.velocityStretch = 0.07f;
+    sparks.damping = 0.5f;
+    beam_models::AddFlash(o, "Flash", colour, 1.2f);
+}
+
 engine::Prefab BoltHit(Color colour) {
-    return engine::Prefab{"BoltHit", [colour](engine::GameObject& o) {
-                              o.tag = "Effect";
-                              PS& sparks = Waiting(o, colour, "BoltHitSparks", 2.0f);
-                              sparks.duration = 0.4f;
-                              sparks.bursts = {engine::ParticleBurst{0.0f, 18, 26, 1, 1.0f}};
-                              sparks.shape = PS::ShapeType::Sphere;
-                              sparks.shapeRadius = 0.1f;
-                              sparks.startSpeed = engine::FloatRange{3.0f, 9.0f};
-                              sparks.startLifetime = engine::FloatRange{0.12f, 0.32f};
-                              sparks.startSize = engine::FloatRange{0.04f, 0.09f};
-                              sparks.velocityStretch = 0.07f;
-                              sparks.damping = 0.5f;
-                              sparks.maxParticles = 40;
-                              beam_models::AddFlash(o, "Flash", Scaled(colour, 1.0f), 1.2f);
-                          }};
+    return engine::Prefab{"BoltHit", [colour](engine::GameObject& o) { DressBoltHit(o, colour); }};
 }
 
 }  // namespace
@@ -141,17 +166,16 @@ BoltEffect& Bolt(engine::Scene& scene, engine::Transform& fleet, Color colour) {
     engine::GameObject& beam = fleet_look::EffectChild(root, "Beam", Vec3{0.0f});
     bolt.gobHolder = &beam;
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    bolt.lineGlow = &BeamLine(beam, "Glow", 0.5f, Scaled(colour, 1.0f, 0.55f),
-                              Scaled(colour, 1.0f, 0.0f), 1.3f, 2);
-    bolt.lineMain = &BeamLine(beam, "Main", 0.22f, Scaled(colour, 1.0f, 1.0f),
-                              Scaled(colour, 1.0f, 0.15f), 2.2f, 24);
-    bolt.lineCore = &BeamLine(beam, "Core", 0.07f, white, Scaled(colour, 1.0f, 0.3f), 3.0f, 2);
+    bolt.lineGlow =
+        &BeamLine(beam, "Glow", 0.5f, WithAlpha(colour, 0.55f), WithAlpha(colour, 0.0f), 1.3f, 2);
+    bolt.lineMain = &BeamLine(beam, "Main", 0.22f, colour, WithAlpha(colour, 0.15f), 2.2f, 24);
+    bolt.lineCore = &BeamLine(beam, "Core", 0.07f, white, WithAlpha(colour, 0.3f), 3.0f, 2);
 
     bolt.prtSwirl1 = &Swirl(root, "Swirl1", colour, 0.22f);
     bolt.prtSwirl2 = &Swirl(root, "Swirl2", Color{0.85f, 0.95f, 1.0f, 1.0f}, 0.34f);
     engine::GameObject& core =
         fleet_look::EffectChild(root, "CoreGlow", Vec3{0.0f, kRootGlow, 0.0f});
-    PS& coreGlow = beam_models::AddGlowCore(core, "Glow", Scaled(colour, 1.0f), 1.4f);
+    PS& coreGlow = beam_models::AddGlowCore(core, "Glow", colour, 1.4f);
     coreGlow.Stop(false, true);
     coreGlow.playOnAwake = false;
     bolt.prtCore = &coreGlow;
@@ -182,40 +206,22 @@ Pair DamageBuff(engine::Scene& scene, Color colour) {
     engine::GameObject& holder = Group(scene, "Effects/Powerups", "Effects", "Powerups");
     // Flames burst off the whole surface, with a ring of heat rolling outwards.
     engine::GameObject& flareObject = holder.CreateChild("BuffFlare");
-    PS& flare = Waiting(flareObject, colour, "BuffFlare", 1.8f);
-    flare.duration = 1.5f;
-    flare.bursts = {engine::ParticleBurst{0.0f, 160, 200, 1, 1.0f}};
-    flare.shape = PS::ShapeType::Sphere;
-    flare.shapeRadius = 2.0f;
-    flare.startSpeed = engine::FloatRange{3.0f, 9.0f};
-    flare.startLifetime = engine::FloatRange{0.5f, 1.3f};
-    flare.startSize = engine::FloatRange{0.15f, 0.4f};
+    PS& flare = Bursting(
+        flareObject, colour, "BuffFlare", 1.8f,
+        {1.5f, 160, 200, PS::ShapeType::Sphere, 2.0f, {3.0f, 9.0f}, {0.5f, 1.3f}, {0.15f, 0.4f}});
     flare.velocityStretch = 0.05f;
     flare.damping = 0.6f;
-    flare.maxParticles = 220;
     engine::GameObject& ringObject = flareObject.CreateChild("Ring");
-    PS& ring = Waiting(ringObject, Color{1.0f, 0.8f, 0.4f, 1.0f}, "BuffRing", 1.6f);
-    ring.duration = 1.5f;
-    ring.bursts = {engine::ParticleBurst{0.0f, 140, 140, 1, 1.0f}};
-    ring.shape = PS::ShapeType::Circle;
-    ring.shapeRadius = 2.1f;
-    ring.startSpeed = engine::FloatRange{7.0f, 8.0f};
-    ring.startLifetime = engine::FloatRange{0.6f, 0.8f};
-    ring.startSize = engine::FloatRange{0.3f, 0.5f};
-    ring.maxParticles = 150;
+    Bursting(
+        ringObject, Color{1.0f, 0.8f, 0.4f, 1.0f}, "BuffRing", 1.6f,
+        {1.5f, 140, 140, PS::ShapeType::Circle, 2.1f, {7.0f, 8.0f}, {0.6f, 0.8f}, {0.3f, 0.5f}});
 
     // Embers drifting off the planet as it cools.
     engine::GameObject& embersObject = holder.CreateChild("BuffEmbers");
-    PS& embers = Waiting(embersObject, Color{0.6f, 0.25f, 0.1f, 1.0f}, "BuffEmbers", 1.2f);
+    PS& embers = Bursting(
+        embersObject, Color{0.6f, 0.25f, 0.1f, 1.0f}, "BuffEmbers", 1.2f,
+        {2.0f, 70, 90, PS::ShapeType::Sphere, 2.0f, {0.4f, 1.8f}, {1.0f, 2.0f}, {0.08f, 0.22f}});
     embers.startColorB = colour;
-    embers.duration = 2.0f;
-    embers.bursts = {engine::ParticleBurst{0.0f, 70, 90, 1, 1.0f}};
-    embers.shape = PS::ShapeType::Sphere;
-    embers.shapeRadius = 2.0f;
-    embers.startSpeed = engine::FloatRange{0.4f, 1.8f};
-    embers.startLifetime = engine::FloatRange{1.0f, 2.0f};
-    embers.startSize = engine::FloatRange{0.08f, 0.22f};
-    embers.maxParticles = 100;
     return {flare, embers};
 }
 
@@ -248,30 +254,20 @@ Pair GammaBomb(engine::Scene& scene, Color colour) {
 
     // As it fires: a blinding green flash and a ring sweeping past the edge of the field.
     engine::GameObject& ringObject = holder.CreateChild("GammaRing");
-    PS& ring = Waiting(ringObject, colour, "GammaRing", 2.2f);
-    ring.startDelay = kCharge;
-    ring.duration = 2.0f;
-    ring.bursts = {engine::ParticleBurst{0.0f, 320, 320, 1, 1.0f},
-                   engine::ParticleBurst{0.1f, 200, 200, 1, 1.0f}};
-    ring.shape = PS::ShapeType::Circle;
-    ring.shapeRadius = 2.2f;
-    ring.startSpeed = engine::FloatRange{17.0f, 23.0f};
-    ring.startLifetime = engine::FloatRange{1.1f, 1.5f};
-    ring.startSize = engine::FloatRange{0.4f, 0.8f};
+    PS& ring = Bursting(
+        ringObject, colour, "GammaRing", 2.2f,
+        {2.0f, 320, 320, PS::ShapeType::Circle, 2.2f, {17.0f, 23.0f}, {1.1f, 1.5f}, {0.4f, 0.8f}});
     ring.velocityStretch = 0.05f;
+    ring.startDelay = kCharge;
+    ring.bursts.push_back(engine::ParticleBurst{0.1f, 200, 200, 1, 1.0f});
     ring.maxParticles = 540;
     engine::GameObject& flashObject = ringObject.CreateChild("Flash");
-    PS& flash = Waiting(flashObject, Color{0.75f, 1.0f, 0.65f, 1.0f}, "GammaFlash", 1.2f);
+    PS& flash =
+        Bursting(flashObject, Color{0.75f, 1.0f, 0.65f, 1.0f}, "GammaFlash", 1.2f,
+                 {1.5f, 3, 3, PS::ShapeType::Point, 0.0f, {0.0f}, {0.6f, 0.9f}, {6.0f, 8.0f}});
     flash.startColorB = colour;
     flash.startDelay = kCharge;
-    flash.duration = 1.5f;
-    flash.bursts = {engine::ParticleBurst{0.0f, 3, 3, 1, 1.0f}};
-    flash.shape = PS::ShapeType::Point;
-    flash.startSpeed = engine::FloatRange{0.0f};
-    flash.startLifetime = engine::FloatRange{0.6f, 0.9f};
-    flash.startSize = engine::FloatRange{6.0f, 8.0f};
     flash.endSizeMultiplier = 2.0f;
-    flash.maxParticles = 4;
     return {gather, ring};
 }
 
