@@ -8,6 +8,7 @@
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/fleet/control_man.hpp"
+#include "game/loot/powerup_policy.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -60,6 +61,7 @@ void AutoPlay::Update() {
     }
 
     WatchDamage();
+    powerup_policy::Play();
     Spend();
 
     EnemiesMan* enemies = EnemiesMan::instance;

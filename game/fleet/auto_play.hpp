@@ -6,7 +6,8 @@
 // reader's pace. Between levels it first keeps the planet able to survive the next level
 // (the reactor policy: health, repair, regeneration), sells whatever is in the cargo hold,
 // then spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
-// and on structures (the spending policy), whichever adds more damage for the money. A
+// and on structures (the spending policy), whichever adds more damage for the money. In a
+// level it uses the powerups by the powerup policy. A
 // level lost sends it one level back through the collider,
 // as a player builds up on a level they can win before trying the hard one again.
 #include "engine/core/event.hpp"

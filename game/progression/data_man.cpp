@@ -11,6 +11,7 @@
 #include "game/core/balance_vars.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/fleet/ship_man.hpp"
+#include "game/loot/powerup_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
@@ -205,6 +206,7 @@ void DataMan::RebuildManagers() {
     // The fleet builds itself on its first frame, which follows this one.
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
+    if (PowerupMan::instance) PowerupMan::instance->LoadQuants();
     if (MusicPlayer* music = MusicPlayer::instance) {
         music->SetTrackStates(stored_.trackStates);
         music->SetMusicVol();
@@ -241,7 +243,10 @@ void DataMan::NextPlanet() {
         cargo->RemoveAll();
         cargo->SetActiveSlots();
     }
-    std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
+    if (PowerupMan::instance)
+        PowerupMan::instance->EmptyQuants();
+    else
+        std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
     if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->Load();
     if (LevelMan::BulletHolder) {

@@ -19,6 +19,7 @@
 #include "game/enemies/enemy_assembly.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/fleet/weapon_man.hpp"
+#include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -338,6 +339,7 @@ engine::Routine EnemiesMan::BetweenLevelsCroute(bool showEndText, std::string en
     spawnTimer = 1;
     spawning = false;
     if (engine::CanvasGroup* next = nextBtnCGrp.Get()) next->SetInteractable(false);
+    if (PowerupMan* powers = powerupMan.Get()) powers->FadeCanvas(false);
 
     auto fadeStep = [](const engine::Ref<engine::CanvasGroup>& g, float sign) {
         if (engine::CanvasGroup* c = g.Get())
@@ -372,6 +374,7 @@ engine::Routine EnemiesMan::BetweenLevelsCroute(bool showEndText, std::string en
         if (UIMan* ui = uiMan.Get()) ui->ViewReset();
     } else {
         NewLevel();
+        if (PowerupMan* powers = powerupMan.Get()) powers->FadeCanvas(true);
     }
 
     const engine::Ref<engine::CanvasGroup> shown = hold ? nextBtnCGrp : enemyTextCGrp;

@@ -34,6 +34,7 @@ class Text;
 namespace game {
 
 class Enemy;
+class PowerupMan;
 class TemporaryMessage;
 class UIBar;
 class UIMan;
@@ -84,6 +85,7 @@ public:
     // --- The between-levels interface (scene references).
     engine::Ref<UIMan> uiMan;
     engine::Ref<TemporaryMessage> tmpMess;
+    engine::Ref<PowerupMan> powerupMan;   // its bar shows only during a level
     engine::Ref<engine::Text> enemyText;  // "slain / total"
     engine::Ref<engine::CanvasGroup> enemyTextCGrp;
     engine::Ref<engine::CanvasGroup> nextBtnCGrp;

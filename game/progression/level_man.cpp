@@ -19,6 +19,7 @@
 #include "game/core/balance_vars.hpp"
 #include "game/core/tovik_library.hpp"
 #include "game/fleet/weapon_man.hpp"
+#include "game/loot/pow_invulnerable.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/google_manager.hpp"
@@ -228,7 +229,10 @@ void LevelMan::TakeDmg(MegaInt d, bool trueDam) {
         }
         AddTrauma((dealt / MaxHealth()).ToFloat() * 8.0f);
     } else if (shieldActive) {
-        PlayEffect(shieldDeflectSound, 1.0f);
+        if (pow_Invulnerable* shield = invPow.Get())
+            shield->PlayClang();
+        else
+            PlayEffect(shieldDeflectSound, 1.0f);
     }
 }
 

@@ -32,6 +32,7 @@ namespace game {
 
 class PayoutUIMan;
 class UIBar;
+class pow_Invulnerable;
 
 class LevelMan : public engine::Component {
 public:
@@ -69,7 +70,9 @@ public:
     std::string planetExplodeSound = "planet_explosion";
     std::string winSound = "level_won";
     std::string respawnSound = "respawn";
-    // The invulnerability powerup's deflection, played when its shield takes a hit.
+    // The invulnerability powerup, which rings when its shield takes a hit; without one
+    // the shield's own clang plays.
+    engine::Ref<pow_Invulnerable> invPow;
     std::string shieldDeflectSound = "shield_clang";
 
     // --- State.

@@ -23,6 +23,9 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/loot/pow_invulnerable.hpp"
+#include "game/loot/powerup_bar.hpp"
+#include "game/loot/powerup_man.hpp"
 #include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
@@ -305,6 +308,10 @@ void BuildMainScene(engine::Scene& scene) {
     level.deathParticle = &planetDeath;
     level.planetDeathGradient =
         engine::Gradient(engine::Color{0.0f, 0.0f, 0.0f, 1.0f}, engine::Color{1.0f});
+
+    const PowerupSet powerups = BuildPowerups(scene, hud.root, fleet.transform());
+    enemies.powerupMan = &powerups.man;
+    level.invPow = &powerups.shield;
 
     CamMan& cam = AddCameraManager(scene, camera);
     BuildFleet(scene);

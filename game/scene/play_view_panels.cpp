@@ -23,6 +23,7 @@ constexpr std::array kFixedPanels{
     "HudCanvas/HUD/BossBar",
     "HudCanvas/HUD/InLevelScreen/HoldPlate",
     "HudCanvas/HUD/FleetControls/BtnAutopilot",
+    "HudCanvas/HUD/PowerupBar",
 };
 constexpr std::array kPads{
     "HudCanvas/HUD/FleetControls/Pads/PadLeft",

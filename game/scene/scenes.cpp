@@ -1,6 +1,7 @@
 #include "game/scene/scenes.hpp"
 
 #include "engine/platform/app.hpp"
+#include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
@@ -29,6 +30,7 @@ void RegisterScenes(engine::App& app) {
         summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
         summary["achievements"] = GoogleManager::UnlockedAchievements();
+        summary["powerupsUsed"] = PowerupMan::instance ? PowerupMan::instance->powerupsUsed : 0;
     });
 }
 
