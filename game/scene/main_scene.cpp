@@ -23,9 +23,9 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
-#include "game/progression/achi_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
@@ -52,6 +52,7 @@
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -226,6 +227,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<AchiMan>();
+    game.AddComponent<ArkUpgradeMan>();
     auto& satellites = game.AddComponent<SatelliteMan>();
     satellites.templates = satellite_models::All();
     satellites.postPos = scene.FindObjectOfType<PostPosMan>(true);

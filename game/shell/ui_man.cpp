@@ -15,6 +15,7 @@
 #include "game/shell/canvas_man.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
@@ -215,6 +216,18 @@ void UIMan::ViewRightMenu(int menuIndex, engine::Transform* target) {
     OpenSideMenu(menuIndex, 0.0f, shiftUMenu);
     if (target && CamMan::instance)
         CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, shiftCamSat);
+}
+
+void UIMan::ViewLeftMenu(int menuIndex, engine::Transform* target) {
+    OpenSideMenu(menuIndex, shiftUMenu, 0.0f);
+    if (target && CamMan::instance)
+        CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, -shiftCamSat);
+}
+
+void UIMan::ViewArk() {
+    if (!CanOpenMenu()) return;
+    if (ArkUpgradeMan::instance) ArkUpgradeMan::instance->BtnResetMenus();
+    ViewLeftMenu(arkMenu, SatelliteMan::GetSatTrans(SatelliteMan::ark));
 }
 
 void UIMan::ViewReactor() {
