@@ -37,23 +37,23 @@ void UnlockProgressBlock(int block) {
     if (std::find(blocks.begin(), blocks.end(), block) == blocks.end()) blocks.push_back(block);
 }
 
-MegaInt Settlers() {
-    return LevelMan::instance ? LevelMan::instance->Citizens() : DataMan::Data().citizens;
-}
-
-void SetSettlers(MegaInt v) {
-    if (LevelMan::instance)
-        LevelMan::instance->SetCitizens(v);
-    else
-        DataMan::Data().citizens = v;
-}
-
 void SetText(engine::GameObject& button, const char* name, const std::string& text) {
     if (engine::GameObject* o = button.FindChild(name))
         if (auto* t = o->GetComponent<engine::Text>()) t->text = text;
 }
 
 }  // namespace
+
+MegaInt ArkUpgradeMan::Settlers() {
+    return LevelMan::instance ? LevelMan::instance->Citizens() : DataMan::Data().citizens;
+}
+
+void ArkUpgradeMan::SetSettlers(MegaInt v) {
+    if (LevelMan::instance)
+        LevelMan::instance->SetCitizens(v);
+    else
+        DataMan::Data().citizens = v;
+}
 
 void ArkUpgradeMan::Awake() {
     instance = this;

@@ -89,6 +89,9 @@ public:
     // True from the launch's start until the colony is on the next planet.
     bool Launching() const { return launching_; }
 
+    // The banked settlers, through the level controller's counter when there is one.
+    static MegaInt Settlers();
+    static void SetSettlers(MegaInt v);
     // 1200 × 82^i settlers, and its label.
     static MegaInt GetCostAtIndex(int index);
     static std::string GetCostAtIndexAsString(int index);
