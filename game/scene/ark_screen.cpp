@@ -183,7 +183,7 @@ void BuildLaunchFace(engine::GameObject& menu, const PanelFrame& frame, ArkUpgra
     frame.PutTop(warn.gameObject(), kPad, -kPad, kWarnTop, kWarnHeight);
     menu_look::Rim(warn.gameObject(), menu_look::WithAlpha(theme.danger, 0.6f), 14.0f);
     engine::Text& warnText =
-        UiFactory::CreateText(warn.gameObject(), "Text", kWarning, 15.0f, TextAnchor::UpperLeft);
+        UiFactory::CreateText(warn.gameObject(), "Text", kWarning, 17.0f, TextAnchor::UpperLeft);
     warnText.color = theme.text;
     Fitted(warnText, 10.0f);
     UiFactory::Stretch(warnText.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{16.0f, 12.0f},
