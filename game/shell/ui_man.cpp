@@ -15,7 +15,6 @@
 #include "game/shell/canvas_man.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
-#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
@@ -226,7 +225,6 @@ void UIMan::ViewLeftMenu(int menuIndex, engine::Transform* target) {
 
 void UIMan::ViewArk() {
     if (!CanOpenMenu()) return;
-    if (ArkUpgradeMan::instance) ArkUpgradeMan::instance->BtnResetMenus();
     ViewLeftMenu(arkMenu, SatelliteMan::GetSatTrans(SatelliteMan::ark));
 }
 

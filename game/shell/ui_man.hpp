@@ -125,7 +125,7 @@ public:
     // The shop again after that explanation, the camera where it was.
     void ViewLastStructureFromNoSpace();
     // The Ark's menu on the left, the camera on the Ark satellite (when there is one to fly
-    // to), on its upgrade list.
+    // to), on the face it was left on.
     void ViewArk();
     // The reactor's menu on the right, the camera on the reactor satellite (when there is
     // one to fly to).

@@ -24,9 +24,9 @@ namespace game {
 
 namespace {
 
-// Unlocking slot 8 (money per income) earns this achievement.
-constexpr int kIncomeAchievement = 8;
-constexpr int kIncomeAchievementIndex = 26;
+// Unlocking the money-per-income slot earns an achievement.
+constexpr int kIncomeSlot = 8;
+constexpr int kIncomeAchievement = 26;
 // The menu section the first launch opens.
 constexpr int kLaunchProgressBlock = 9;
 
@@ -164,8 +164,8 @@ void ArkUpgradeMan::UnlockUpgrade(int select) {
     arkUpgrades[at].unlocked = true;
     if (at < BalanceVars::upgradeArk_UpgradeVals.size())
         ArkUpgrades[at] = BalanceVars::upgradeArk_UpgradeVals[at];
-    if (select == kIncomeAchievement && AchiMan::instance)
-        AchiMan::instance->UnlockAchi(kIncomeAchievementIndex);
+    if (select == kIncomeSlot && AchiMan::instance)
+        AchiMan::instance->UnlockAchi(kIncomeAchievement);
     // The fleet's bullets hit harder from the next shot on.
     if (select == 0 && EnemiesMan::instance) EnemiesMan::instance->SetDamagePerPlayerBullet();
     ++totoalUnlockedUpgrades;

@@ -74,7 +74,7 @@ TEST_F(ArkWindow, TheUpgradesTheLaunchPanelAndTheNextPlanet) {
     ark.BtnLaunch();
     Seconds(4.0f);
     Shot("/tmp/halcyra_ark_launch_glow.png");
-    Seconds(3.0f);
+    Seconds(1.5f);
     EXPECT_EQ(DataMan::instance->planetData.planetLevel, 1);
     ui().BtnCloseMenu();
     Seconds(2.0f);
