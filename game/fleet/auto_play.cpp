@@ -66,7 +66,8 @@ void AutoPlay::Update() {
 
     EnemiesMan* enemies = EnemiesMan::instance;
     const engine::CanvasGroup* next = enemies ? enemies->nextBtnCGrp.Get() : nullptr;
-    if (!next || !next->Interactable() || !next->gameObject().ActiveInHierarchy()) return;
+    const bool offered = next && next->Interactable() && next->gameObject().ActiveInHierarchy();
+    if (ark_.Step(offered) || !offered) return;
     if (LevelMan::Alive && LevelMan::instance && !LevelMan::instance->InLevel() &&
         !enemies->spawning)
         enemies->BtnNextLeve();
@@ -101,6 +102,7 @@ void AutoPlay::LevelEnded(bool lost) {
     }
     damage_.AddLevel(levelDamage_, levelPlayed_, lost, lost ? shareDone_ : 1.0f);
     lossesInARow_ = lost ? lossesInARow_ + 1 : 0;
+    if (const LevelMan* level = LevelMan::instance) ark_.LevelEnded(lost, level->Level());
 }
 
 reactor_policy::State AutoPlay::ReactorState() const {
@@ -182,7 +184,9 @@ bool AutoPlay::BuyForFleet(const fleet_policy::Offer& offer) {
 void AutoPlay::Spend() {
     LevelMan* level = LevelMan::instance;
     PlanetMan* planet = PlanetMan::instance;
-    if (!level || !planet || !LevelMan::Alive || level->InLevel()) {
+    // Nothing is bought for a planet the Ark is leaving.
+    const bool leaving = ArkUpgradeMan::instance && ArkUpgradeMan::instance->Launching();
+    if (!level || !planet || !LevelMan::Alive || level->InLevel() || leaving) {
         shopping_ = false;
         return;
     }

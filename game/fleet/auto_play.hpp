@@ -6,13 +6,16 @@
 // reader's pace. Between levels it first keeps the planet able to survive the next level
 // (the reactor policy: health, repair, regeneration), sells whatever is in the cargo hold,
 // then spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
-// and on structures (the spending policy), whichever adds more damage for the money. In a
-// level it uses the powerups by the powerup policy. A
+// and on structures (the spending policy), whichever adds more damage for the money. It
+// buys the Ark's upgrades with the settlers and launches to the next planet by the Ark
+// policy, holding the game between levels for the launch. In a level it uses the powerups
+// by the powerup policy. A
 // level lost sends it one level back through the collider,
 // as a player builds up on a level they can win before trying the hard one again.
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shops/ark_policy.hpp"
 #include "game/shops/fleet_policy.hpp"
 #include "game/shops/reactor_policy.hpp"
 
@@ -58,6 +61,7 @@ private:
     MegaInt lastHealth_;
     float shareDone_ = 0.0f;  // of the level's enemies, destroyed so far
     int lossesInARow_ = 0;
+    ark_policy::Pilot ark_;
     engine::EventToken winToken_ = 0, failToken_ = 0;
 };
 

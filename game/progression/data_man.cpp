@@ -20,6 +20,7 @@
 #include "game/shell/music_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
@@ -204,6 +205,7 @@ void DataMan::RebuildManagers() {
     if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->Load();
     if (PlanetMan::instance) PlanetMan::instance->Load();
     // The fleet builds itself on its first frame, which follows this one.
+    if (ArkUpgradeMan::instance) ArkUpgradeMan::instance->Load(otherData.arkUpgradeStatuses);
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (PowerupMan::instance) PowerupMan::instance->LoadQuants();

@@ -57,6 +57,7 @@
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -231,6 +232,7 @@ void BuildMainScene(engine::Scene& scene) {
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
     game.AddComponent<LevelEndMan>();
     game.AddComponent<AchiMan>();
+    game.AddComponent<ArkUpgradeMan>();
     auto& satellites = game.AddComponent<SatelliteMan>();
     satellites.templates = satellite_models::All();
     satellites.postPos = scene.FindObjectOfType<PostPosMan>(true);

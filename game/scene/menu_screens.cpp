@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/scene/ark_screen.hpp"
 #include "game/scene/collider_screen.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
@@ -22,6 +23,7 @@
 #include "game/shell/canvas_man.hpp"
 #include "game/shell/planet_tap.hpp"
 #include "game/shell/ui_man.hpp"
+#include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
 namespace game {
@@ -57,7 +59,7 @@ constexpr std::array<Station, 5> kLeftStations{{
     {"BtnStructures", "Structures", "Build and level defences", engine::icons::kHome,
      &UIMan::ViewLastStructure},
     {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, nullptr},
-    {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, nullptr},
+    {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, &UIMan::ViewArk},
     {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu, nullptr},
     {"BtnHighScores", "Records", "High scores and achievements", engine::icons::kStar,
      &UIMan::ViewHighscores},
@@ -185,12 +187,17 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     engine::CanvasGroup& shipMenu = BuildShipMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipyardMenu = BuildShipyardMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& recordsMenu = BuildRecordsMenu(area, ui, UIMan::shiftUMenu);
+    ArkUpgradeMan* ark = scene.FindObjectOfType<ArkUpgradeMan>(true);
+    engine::CanvasGroup* arkMenu = ark ? &BuildArkMenu(area, ui, *ark, UIMan::shiftUMenu) : nullptr;
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
     Bar(buttons, "BtnLeft", true, kLeftStations, ui);
     Bar(buttons, "BtnRight", false, kRightStations, ui);
     area.AddComponent<CanvasMan>();
+    // The Ark's launch hides every menu while it glows.
+    auto& areaGroup = area.AddComponent<engine::CanvasGroup>();
+    if (ark) ark->menuGroup = &areaGroup;
 
     ui.menus.assign(UIMan::sideMenuCount + 1, nullptr);
     ui.menus[UIMan::mainMenu] = &mainMenu;
@@ -200,6 +207,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus[UIMan::shipMenu] = &shipMenu;
     ui.menus[UIMan::shipyardMenu] = &shipyardMenu;
     ui.menus[UIMan::highscoresMenu] = &recordsMenu;
+    ui.menus[UIMan::arkMenu] = arkMenu;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

@@ -1,5 +1,7 @@
 #include "game/scene/scenes.hpp"
 
+#include <algorithm>
+
 #include "engine/platform/app.hpp"
 #include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -31,6 +33,9 @@ void RegisterScenes(engine::App& app) {
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
         summary["achievements"] = GoogleManager::UnlockedAchievements();
         summary["powerupsUsed"] = PowerupMan::instance ? PowerupMan::instance->powerupsUsed : 0;
+        summary["settlers"] = o.citizens.ToString();
+        summary["arkUpgrades"] =
+            std::count(o.arkUpgradeStatuses.begin(), o.arkUpgradeStatuses.end(), true);
     });
 }
 

@@ -31,7 +31,7 @@ struct SideMenuLook {
     std::string caption;
     std::string title;
     float height;
-    bool onLeft = false;
+    bool onLeft = false;  // beside the left bar instead of the right
 };
 
 SideMenu BuildSideMenu(engine::GameObject& area, UIMan& ui, float barShift,

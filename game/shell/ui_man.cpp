@@ -218,6 +218,17 @@ void UIMan::ViewRightMenu(int menuIndex, engine::Transform* target) {
         CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, shiftCamSat);
 }
 
+void UIMan::ViewLeftMenu(int menuIndex, engine::Transform* target) {
+    OpenSideMenu(menuIndex, shiftUMenu, 0.0f);
+    if (target && CamMan::instance)
+        CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, -shiftCamSat);
+}
+
+void UIMan::ViewArk() {
+    if (!CanOpenMenu()) return;
+    ViewLeftMenu(arkMenu, SatelliteMan::GetSatTrans(SatelliteMan::ark));
+}
+
 void UIMan::ViewReactor() {
     if (!CanOpenMenu()) return;
     ViewRightMenu(reactorMenu, SatelliteMan::GetSatTrans(SatelliteMan::reactor));

@@ -29,11 +29,12 @@ class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entries of the side menus still to come (former, Ark, speech
-    // log) are empty; the in-level screen follows them all.
+    // The menus by index. The entries of the side menus still to come (former, speech log)
+    // are empty; the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
+        arkMenu = 3,
         shipMenu = 4,
         reactorMenu = 5,
         shipyardMenu = 6,
@@ -124,6 +125,9 @@ public:
     void NoPlanetSpaceTween();
     // The shop again after that explanation, the camera where it was.
     void ViewLastStructureFromNoSpace();
+    // The Ark's menu on the left, the camera on the Ark satellite (when there is one to fly
+    // to), on the face it was left on.
+    void ViewArk();
     // The reactor's menu on the right, the camera on the reactor satellite (when there is
     // one to fly to).
     void ViewReactor();
@@ -163,6 +167,8 @@ private:
     void OpenSideMenu(int menuIndex, float leftRect, float rightRect);
     // A menu on the right of the screen opens; the camera closes in on `target` if any.
     void ViewRightMenu(int menuIndex, engine::Transform* target);
+    // The same on the left, what it shows to the right of the screen's centre.
+    void ViewLeftMenu(int menuIndex, engine::Transform* target);
     // The ship menu on one of its two pages.
     void ViewShipPage(bool upgrades);
     static void PlaySound(const std::string& name);

@@ -409,6 +409,33 @@ TEST_F(UIManTest, TheRightHandMenusOpenBesideWhatTheyShow) {
     }
 }
 
+// The Ark opens on the left, from its row and from the left bar, and its close-up puts
+// the Ark satellite right of the panel.
+TEST_F(UIManTest, TheArkOpensOnTheLeftBesideItsSatellite) {
+    ASSERT_TRUE(Start());
+    for (const char* from :
+         {"MenuCanvas/UI/MainMenu/BtnArk", "MenuCanvas/UI/MainButtons/BtnLeft/BtnArk"}) {
+        if (std::string(from).find("MainMenu") != std::string::npos) {
+            ui().BtnPlanet();
+            Seconds(1.0f);
+        }
+        engine::ScriptedInput::Click(CentreOf(from));
+        Seconds(3.0f);
+        EXPECT_TRUE(MenuOpen(UIMan::arkMenu)) << from;
+        EXPECT_NEAR(BarShifts().x, UIMan::shiftUMenu, 1e-5f) << from;
+        EXPECT_NEAR(BarShifts().y, 0.0f, 1e-5f) << from;
+        const engine::Transform* ark = SatelliteMan::GetSatTrans(SatelliteMan::ark);
+        ASSERT_NE(ark, nullptr);
+        const engine::Vec3 onScreen = engine::Camera::Main()->WorldToScreenPoint(ark->Position());
+        const float width = static_cast<float>(engine::Screen::Width());
+        EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+        EXPECT_GT(onScreen.x, width * 0.65f) << "right of the panel";
+        EXPECT_LT(onScreen.x, width) << from;
+        ui().ViewReset();
+        Seconds(1.0f);
+    }
+}
+
 TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
     WriteSave([](SaveData& s) { s.otherData.controlScheme = ControlSchemes::Pads; });
     ASSERT_TRUE(Start());
