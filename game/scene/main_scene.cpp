@@ -23,12 +23,13 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
-#include "game/progression/achi_man.hpp"
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/satellite_models.hpp"
 #include "game/progression/speech_manager.hpp"
@@ -224,7 +225,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
-    game.AddComponent<LevelEndMan>();
+    auto& levelEnd = game.AddComponent<LevelEndMan>();
     game.AddComponent<AchiMan>();
     auto& satellites = game.AddComponent<SatelliteMan>();
     satellites.templates = satellite_models::All();
@@ -266,6 +267,7 @@ void BuildMainScene(engine::Scene& scene) {
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
+    levelEnd.progressManager = ProgressManager::instance;
     // A saved fleet is held to the shipyard's ladder as built.
     if (const ShipyardUpgradeMan* yard = ShipyardUpgradeMan::instance)
         data.limits.fleetCountSteps = static_cast<int>(yard->upgradesCount.size());

@@ -11,14 +11,19 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/progression/progress_manager.hpp"
+#include "game/progression/speech_manager.hpp"
 #include "game/scene/collider_screen.hpp"
+#include "game/scene/menu_locks.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
 #include "game/scene/ship_screen.hpp"
 #include "game/scene/shipyard_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/scene/speech_log_screen.hpp"
 #include "game/scene/structure_shop_screen.hpp"
 #include "game/shell/canvas_man.hpp"
+#include "game/shell/glow_ui.hpp"
 #include "game/shell/planet_tap.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
@@ -57,7 +62,8 @@ constexpr std::array<Station, 5> kLeftStations{{
      &UIMan::ViewLastStructure},
     {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, nullptr},
     {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, nullptr},
-    {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu, nullptr},
+    {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu,
+     &UIMan::ViewBlackBox},
     {"BtnHighScores", "High scores", "The colony's best runs", engine::icons::kStar, nullptr},
 }};
 constexpr std::array<Station, 4> kRightStations{{
@@ -182,12 +188,18 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     engine::CanvasGroup& colliderMenu = BuildColliderMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipMenu = BuildShipMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipyardMenu = BuildShipyardMenu(area, ui, UIMan::shiftUMenu);
+    engine::CanvasGroup* speechLog =
+        SpeechManager::instance
+            ? &BuildSpeechLogMenu(area, ui, *SpeechManager::instance, UIMan::shiftUMenu)
+            : nullptr;
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
     Bar(buttons, "BtnLeft", true, kLeftStations, ui);
     Bar(buttons, "BtnRight", false, kRightStations, ui);
     area.AddComponent<CanvasMan>();
+    // The story's locks and glows over the stations just built.
+    BuildMenuLocks(area, area.AddComponent<ProgressManager>(), area.AddComponent<GlowUI>());
 
     ui.menus.assign(UIMan::sideMenuCount + 1, nullptr);
     ui.menus[UIMan::mainMenu] = &mainMenu;
@@ -196,6 +208,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus[UIMan::colliderMenu] = &colliderMenu;
     ui.menus[UIMan::shipMenu] = &shipMenu;
     ui.menus[UIMan::shipyardMenu] = &shipyardMenu;
+    ui.menus[UIMan::blackBoxMenu] = speechLog;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

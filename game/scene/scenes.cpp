@@ -27,6 +27,7 @@ void RegisterScenes(engine::App& app) {
         summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
         summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
+        summary["speechesRead"] = o.readSpeechNames.size();
     });
 }
 

@@ -23,7 +23,7 @@ SideMenu BuildSideMenu(engine::GameObject& area, UIMan& ui, float barShift,
     engine::GameObject& menu = engine::UiFactory::CreateElement(area, look.name);
     engine::UiFactory::Stretch(menu);
     auto& group = menu.AddComponent<engine::CanvasGroup>();
-    const menu_look::PanelFrame frame{barShift, false};
+    const menu_look::PanelFrame frame{barShift, look.onLeft};
 
     engine::Image& panel = menu_look::Plate(menu, "Panel", kPanelAlpha, kPanelRadius);
     frame.PutTop(panel.gameObject(), 0.0f, 0.0f, 0.0f, look.height);

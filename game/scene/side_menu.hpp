@@ -1,9 +1,9 @@
 #pragma once
-// The frame every side menu on the right starts from, in the shared menu look: the menu's
-// element over the bars' travel area with the group the menu controller fades, its panel
-// `height` high that catches pointers (a tap on it never reaches the planet behind), and
-// the heading whose close button goes back through the menu controller. And the pieces the
-// menus share: the check mark of something bought and an upgrade's card.
+// The frame every side menu starts from (on the right unless its look says left), in the shared
+// menu look: the menu's element over the bars' travel area with the group the menu controller
+// fades, its panel `height` high that catches pointers (a tap on it never reaches the planet
+// behind), and the heading whose close button goes back through the menu controller. And the pieces
+// the menus share: the check mark of something bought and an upgrade's card.
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -31,6 +31,7 @@ struct SideMenuLook {
     std::string caption;
     std::string title;
     float height;
+    bool onLeft = false;
 };
 
 SideMenu BuildSideMenu(engine::GameObject& area, UIMan& ui, float barShift,

@@ -10,6 +10,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/canvas_man.hpp"
@@ -247,6 +248,12 @@ void UIMan::ViewShipCargo() {
 void UIMan::ViewShipyard() {
     if (!CanOpenMenu()) return;
     ViewRightMenu(shipyardMenu, SatelliteMan::GetSatTrans(SatelliteMan::shipyard));
+}
+
+void UIMan::ViewBlackBox() {
+    if (!CanOpenMenu()) return;
+    OpenSideMenu(blackBoxMenu, shiftUMenu, 0.0f);
+    if (SpeechManager::instance) SpeechManager::instance->BuildUI();
 }
 
 void UIMan::ViewLastStructure() {

@@ -29,8 +29,8 @@ class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entries of the side menus still to come (former, Ark, speech
-    // log, high scores) are empty; the in-level screen follows them all.
+    // The menus by index. The entries of the side menus still to come (former, Ark, high
+    // scores) are empty; the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
@@ -38,6 +38,7 @@ public:
         reactorMenu = 5,
         shipyardMenu = 6,
         colliderMenu = 7,
+        blackBoxMenu = 8,
         sideMenuCount = 10
     };
 
@@ -135,6 +136,9 @@ public:
     // The shipyard's menu on the right, the camera on the shipyard satellite (when there is
     // one to fly to).
     void ViewShipyard();
+    // The speech log on the left: every speech read so far, each to be heard again. The
+    // camera stays where it is.
+    void ViewBlackBox();
     // The close buttons of the menus and the back key: between levels the view reset;
     // during a level the camera and the level's own screen come back without the save and
     // the income display.

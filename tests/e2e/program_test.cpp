@@ -69,6 +69,7 @@ TEST(Program, HeadlessRunPrintsItsSummary) {
     EXPECT_EQ(summary["level"], 0);
     EXPECT_EQ(summary["planet"], 0);
     EXPECT_TRUE(summary["money"].is_string()) << summary.dump();
+    EXPECT_EQ(summary["speechesRead"], 1) << "the landing's story, told at the first load";
     EXPECT_TRUE(summary["slowFrames"].is_number_integer()) << summary.dump();
     EXPECT_TRUE(summary["longestFrameMs"].is_number()) << summary.dump();
     // The slow frames' causes come on the line before: the summary stays the last line.
