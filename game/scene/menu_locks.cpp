@@ -83,8 +83,8 @@ MenuBlock& BarLock(engine::Button& button) {
     return block;
 }
 
-// The cover of a main-menu row while its section is locked: the row dimmed, a padlock
-// and a word on when it opens.
+// The cover of a main-menu row while its section is locked: the row dimmed and a word on
+// when it opens, in place of the row's own.
 engine::GameObject& RowCover(engine::Button& row, bool left) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
     engine::Image& plate =
@@ -93,13 +93,9 @@ engine::GameObject& RowCover(engine::Button& row, bool left) {
     plate.cornerRadius = kRowHeight / 2.0f;
     plate.raycastTarget = false;
     UiFactory::Stretch(plate.gameObject());
-    engine::GameObject& icon = UiFactory::CreateElement(plate.gameObject(), "Icon");
-    UiFactory::Place(icon, Vec2{left ? 0.0f : 1.0f, 0.5f}, Vec2{left ? 34.0f : -34.0f, 0.0f},
-                     Vec2{24.0f});
-    Padlock(icon, 20.0f, theme.textDim);
     const engine::TextAnchor align =
         left ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
-    const Vec2 inset = left ? Vec2{60.0f, -74.0f} : Vec2{74.0f, -60.0f};
+    const Vec2 inset = left ? Vec2{24.0f, -74.0f} : Vec2{74.0f, -24.0f};
     engine::Text& title =
         menu_look::Line(plate.gameObject(), "Title", "Locked", 17.0f, align, theme.textDim);
     UiFactory::Stretch(title.gameObject(), Vec2{0.0f, 0.45f}, Vec2{1.0f}, Vec2{inset.x, 0.0f},
@@ -157,6 +153,9 @@ void BuildMenuLocks(engine::GameObject& area, ProgressManager& progress, GlowUI&
         MenuBlock& block = BarLock(*button);
         if (row) {
             block.Guard(*row);
+            for (const char* words : {"Title", "Line"})
+                if (engine::GameObject* own = row->gameObject().FindChild(words))
+                    block.Conceal(*own);
             block.Cover(RowCover(*row, onLeft));
         }
         progress.blockingObjects[static_cast<std::size_t>(m.block)] = &block.gameObject();

@@ -22,6 +22,7 @@ using engine::Vec2;
 constexpr float kPanelHeight = 520.0f;
 constexpr float kListTop = menu_look::kHeaderHeight + 8.0f;
 constexpr float kPagesHeight = 48.0f;
+constexpr float kListHeight = kPanelHeight - kListTop - kPagesHeight - 16.0f;
 
 // Shown while the list is empty, so the view never opens on nothing.
 class EmptyLogLine : public engine::Component {
@@ -45,15 +46,13 @@ engine::CanvasGroup& BuildSpeechLogMenu(engine::GameObject& area, UIMan& ui,
                       SideMenuLook{"SpeechLogMenu", "BLACK BOX", "Speech log", kPanelHeight, true});
 
     engine::GameObject& view = UiFactory::CreateElement(side.menu, "Entries");
-    side.frame.Put(view, menu_look::kPanelPad, -menu_look::kPanelPad, kListTop,
-                   kPanelHeight - kListTop - 8.0f - kPagesHeight);
+    side.frame.PutTop(view, menu_look::kPanelPad, -menu_look::kPanelPad, kListTop, kListHeight);
     engine::GameObject& list = UiFactory::CreateElement(view, "List");
     UiFactory::Stretch(list);
     speeches.repeatButtonHolder = list.GetComponent<engine::RectTransform>();
 
     engine::GameObject& empty = UiFactory::CreateElement(side.menu, "Empty");
-    side.frame.Put(empty, menu_look::kPanelPad, -menu_look::kPanelPad, kListTop,
-                   kPanelHeight - kListTop - 80.0f);
+    side.frame.PutTop(empty, menu_look::kPanelPad, -menu_look::kPanelPad, kListTop, kListHeight);
     empty.AddComponent<EmptyLogLine>().speeches = &speeches;
     engine::Text& none = UiFactory::CreateText(empty, "Text", "Nothing recorded yet.", 16.0f,
                                                engine::TextAnchor::UpperLeft);

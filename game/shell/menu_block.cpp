@@ -15,6 +15,11 @@ void MenuBlock::Cover(engine::GameObject& cover) {
     cover.SetActive(holding_);
 }
 
+void MenuBlock::Conceal(engine::GameObject& hidden) {
+    hidden_.push_back(&hidden);
+    hidden.SetActive(!holding_);
+}
+
 void MenuBlock::Hold(bool on) {
     if (holding_ == on) return;
     holding_ = on;
@@ -26,6 +31,8 @@ void MenuBlock::Hold(bool on) {
         }
     for (const engine::Ref<engine::GameObject>& c : covers_)
         if (engine::GameObject* cover = c.Get()) cover->SetActive(on);
+    for (const engine::Ref<engine::GameObject>& h : hidden_)
+        if (engine::GameObject* hidden = h.Get()) hidden->SetActive(!on);
 }
 
 }  // namespace game
