@@ -25,6 +25,18 @@ std::string StoryName(int n, const std::vector<SpeechScptObj>& speeches) {
     return "(none)";
 }
 
+// Seeds the generator so that the next chance of a last story `succeeds` or fails.
+void SeedTheChance(bool succeeds) {
+    for (int seed = 1; seed < 1000; ++seed) {
+        engine::Random::InitState(seed);
+        if ((engine::Random::Value() < BalanceVars::story_LevelMod) == succeeds) {
+            engine::Random::InitState(seed);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no seed found";
+}
+
 TEST_F(StoryTest, AFreshGameOpensOnTheFirstStoryAndHolds) {
     EXPECT_EQ(read(), std::vector<std::string>{"Sto00 Landfall"});
     EXPECT_EQ(TextBoxMan::instance->currentSpeechFull.name, "Sto00 Landfall");
@@ -111,9 +123,7 @@ TEST_F(StoryTest, ALevelWithoutAStepTellsNothingAndDoesNotHold) {
 }
 
 TEST_F(StoryTest, TheLastStoriesTellTheirStoryAndDoTheirEffect) {
-    SetPlanet(2);
-    data().currentLevel = 3;  // no planet step here
-    data().lastStoryPlayed = true;
+    AtLastStory(2, 3, 0);
     data().money = MegaInt(1000);
     data().citizens = MegaInt(1000);
     const std::vector<SpeechScptObj>& catalogue = SpeechManager::instance->speeches;
@@ -170,10 +180,7 @@ TEST_F(StoryTest, TheLastStoriesTellTheirStoryAndDoTheirEffect) {
 }
 
 TEST_F(StoryTest, TheGoodbyePausesTheMusicAndRollsTheCreditsWhenRead) {
-    SetPlanet(3);
-    data().currentLevel = 40;
-    data().lastStoryPlayed = true;
-    data().lastStoryIndex = 32;
+    AtLastStory(3, 40, 32);
     int creditsRolled = 0;
     levelEnd().openCredits = [&creditsRolled] { ++creditsRolled; };
     ReadAll();
@@ -186,9 +193,7 @@ TEST_F(StoryTest, TheGoodbyePausesTheMusicAndRollsTheCreditsWhenRead) {
 }
 
 TEST_F(StoryTest, TheChanceIsDrawnFirstWhateverElseForcesTheStory) {
-    SetPlanet(2);
-    data().currentLevel = 3;
-    data().lastStoryPlayed = true;
+    AtLastStory(2, 3, 0);
     const auto oneDrawLater = [] {
         const engine::Random::State before = engine::Random::GetState();
         engine::Random::Value();
@@ -213,20 +218,13 @@ TEST_F(StoryTest, TheChanceIsDrawnFirstWhateverElseForcesTheStory) {
         ReadAll();
     }
 
-    // Unforced, the chance alone decides: find a seed of each kind.
+    // Unforced, the chance alone decides.
     data().lastStoryIndex = 3;
     levelEnd().forceNextSpeech = false;
-    int tells = -1, passes = -1;
-    for (int seed = 1; seed < 200 && (tells < 0 || passes < 0); ++seed) {
-        engine::Random::InitState(seed);
-        (engine::Random::Value() < BalanceVars::story_LevelMod ? tells : passes) = seed;
-    }
-    ASSERT_GE(tells, 0);
-    ASSERT_GE(passes, 0);
-    engine::Random::InitState(passes);
+    SeedTheChance(false);
     EXPECT_FALSE(levelEnd().LevelWinCheck(true));
     EXPECT_EQ(data().lastStoryIndex, 3);
-    engine::Random::InitState(tells);
+    SeedTheChance(true);
     EXPECT_TRUE(levelEnd().LevelWinCheck(true));
     EXPECT_EQ(data().lastStoryIndex, 4);
 
@@ -239,19 +237,9 @@ TEST_F(StoryTest, TheChanceIsDrawnFirstWhateverElseForcesTheStory) {
 }
 
 TEST_F(StoryTest, FromTheFinalStretchEveryWinTellsTheNextStory) {
-    SetPlanet(4);
-    data().currentLevel = 20;
-    data().lastStoryPlayed = true;
-    data().lastStoryIndex = 28;
+    AtLastStory(4, 20, 28);
     for (int index = 28; index < 33; ++index) {
-        // A seed whose chance fails, so only the stretch can tell the story.
-        for (int seed = 1;; ++seed) {
-            engine::Random::InitState(seed);
-            if (engine::Random::Value() >= BalanceVars::story_LevelMod) {
-                engine::Random::InitState(seed);
-                break;
-            }
-        }
+        SeedTheChance(false);  // so only the stretch can tell the story
         EXPECT_TRUE(levelEnd().LevelWinCheck(true)) << index;
         EXPECT_EQ(data().lastStoryIndex, index + 1);
         ReadAll();

@@ -84,6 +84,14 @@ protected:
     ProgressManager& progress() { return *ProgressManager::instance; }
     std::vector<std::string>& read() { return data().readSpeechNames; }
     void SetPlanet(int p) { DataMan::instance->planetData.planetLevel = p; }
+    // On `planet` at `level` (one without a planet step), the last stories begun and the
+    // next to tell `index`.
+    void AtLastStory(int planet, int level, int index) {
+        SetPlanet(planet);
+        data().currentLevel = level;
+        data().lastStoryPlayed = true;
+        data().lastStoryIndex = index;
+    }
 
     // The blocks and glows standing now, in index order.
     std::vector<int> Blocked() {
