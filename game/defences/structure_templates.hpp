@@ -6,6 +6,10 @@
 
 #include "engine/scene/prefab.hpp"
 
+namespace game {
+class Structure;
+}
+
 namespace game::structure_templates {
 
 engine::Prefab MachineGun();     // kind 0
@@ -16,6 +20,9 @@ engine::Prefab TeslaArray();     // kind 4
 engine::Prefab Hive();           // kind 5
 engine::Prefab LaserRelay();     // kind 6
 engine::Prefab TriBeam();        // kind 7
+
+// The kind's speech from the crew at its first level, when the catalogue has it.
+void GiveLevelUpSpeech(Structure& s, int kind);
 
 // All eight, in kind order.
 std::vector<engine::Prefab> All();

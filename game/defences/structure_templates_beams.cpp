@@ -412,6 +412,7 @@ engine::Prefab TeslaArray() {
                       3.0f, 40.0f, 4},
                      beam_icons::TeslaArray());
             root.name = s.structureName;
+            GiveLevelUpSpeech(s, 4);  // kind 4 in the planet's order
             s.bulletType = TeslaBall();
             ArmourPart(root, "Tower", "Str Tesla Tower", TeslaTower());
             GlowPart(root, "Crown", "Str Tesla Crown",
@@ -446,6 +447,7 @@ engine::Prefab Hive() {
                                         4.0f, 45.0f, 5},
                                        beam_icons::Hive());
                               root.name = s.structureName;
+                              GiveLevelUpSpeech(s, 5);  // kind 5 in the planet's order
                               s.bulletType = HiveDrone();
                               Mast(root, s, "Str Hive Mast", Str_Hive::kRaise, look::kHoney);
                               engine::GameObject& head =
@@ -472,6 +474,7 @@ engine::Prefab LaserRelay() {
                  3.0f, 50.0f, 6},
                 beam_icons::LaserRelay());
             root.name = s.structureName;
+            GiveLevelUpSpeech(s, 6);  // kind 6 in the planet's order
             Mast(root, s, "Str Relay Mast", Str_LaserRelay::kRaise, kTrim);
             engine::GameObject& head = ArmourPart(root, "0A", "Str Relay Head", RelayHead());
             GlowPart(head, "Lens", "Str Relay Lens",
@@ -508,6 +511,7 @@ engine::Prefab TriBeam() {
                  2.0f, 60.0f, 7},
                 beam_icons::TriBeam());
             root.name = s.structureName;
+            GiveLevelUpSpeech(s, 7);  // kind 7 in the planet's order
             Mast(root, s, "Str Tri Mast", Str_TriBeam::kRaise, look::kTriViolet);
             engine::GameObject& head = ArmourPart(root, "0A", "Str Tri Hub", TriHub());
             Parts emitters;

@@ -16,7 +16,6 @@
 #include "game/defences/str_missile_silo.hpp"
 #include "game/defences/str_photon_blaster.hpp"
 #include "game/defences/structure_templates.hpp"
-#include "game/progression/speech_manager.hpp"
 
 namespace game::structure_templates {
 
@@ -32,8 +31,6 @@ using gun_models::Pair;
 using gun_models::Place;
 using gun_models::Rod;
 namespace gen = engine::gen;
-
-constexpr const char* kFirstStructureSpeech = "Oth01 Structures";
 
 const Color kEnergyGlow{0.7f, 1.9f, 2.6f, 1.0f};
 const Color kLampGlow{1.0f, 0.55f, 0.2f, 0.9f};
@@ -52,6 +49,8 @@ S& Configure(engine::GameObject& root, const char* name, const char* desc, float
     s.reloadTime = reloadTime;
     s.payoutTime = payoutTime;
     s.levelUpAchis = {achievement};
+    // A kind's achievement is numbered as the kind.
+    GiveLevelUpSpeech(s, achievement);
     return s;
 }
 
@@ -329,10 +328,6 @@ engine::Prefab MachineGun() {
                 1.0f, 10.0f, 0);
             s.bulletType = gun_projectiles::MachineGunBullet();
             s.thumbnail = gun_icons::MachineGun();
-            // The first structure built brings the chief engineer's word on structures.
-            if (const SpeechManager* speeches = SpeechManager::instance)
-                if (const SpeechScptObj* speech = speeches->SpeechFromName(kFirstStructureSpeech))
-                    s.levelUpSpeeches = {speech};
             Mount(root, "MachineGunMount", 0.15f);
             engine::GameObject& head =
                 gun_models::ArmourPart(root, "0A", "MachineGunHead", MachineGunHead());
@@ -365,10 +360,10 @@ engine::Prefab PhotonBlaster() {
                  Place(gen::Box(Vec3{0.004f, 0.07f, 0.1f}), Vec3{-0.117f, 0.0f, -0.01f})},
                 Color{0.3f, 1.1f, 1.6f, 1.0f});
             gun_models::AddGlow(head, "EmitterGlow", Vec3{0.0f, 0.0f, 0.18f},
-                                   Color{0.4f, 0.85f, 1.0f, 0.8f}, 0.16f);
+                                Color{0.4f, 0.85f, 1.0f, 0.8f}, 0.16f);
             engine::GameObject& focus = gun_models::Stage(head, "1A", "PhotonFocus", PhotonFocus());
             gun_models::AddGlow(focus, "FocusGlow", Vec3{0.0f, 0.0f, 0.235f},
-                                   Color{0.4f, 0.85f, 1.0f, 0.6f}, 0.12f);
+                                Color{0.4f, 0.85f, 1.0f, 0.6f}, 0.12f);
             gun_models::Stage(head, "2A", "PhotonCrown", PhotonCrown());
         }};
 }

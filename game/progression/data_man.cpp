@@ -15,8 +15,11 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/save_file.hpp"
+#include "game/progression/speech_catalogue.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/glow_ui.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_man.hpp"
@@ -178,6 +181,7 @@ void DataMan::ApplyLoaded(const SaveData& data) {
     stored_ = data;
     planetData = data.planetData;
     otherData = data.otherData;
+    RenameRetiredSpeeches(otherData.readSpeechNames);
     if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
     if (UIMan::instance) UIMan::instance->SetAutoFire(data.AutoFire);
@@ -209,6 +213,8 @@ void DataMan::RebuildManagers() {
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (PowerupMan::instance) PowerupMan::instance->LoadQuants();
+    if (ProgressManager::instance) ProgressManager::instance->Load();
+    if (GlowUI::instance) GlowUI::instance->Load();
     if (MusicPlayer* music = MusicPlayer::instance) {
         music->SetTrackStates(stored_.trackStates);
         music->SetMusicVol();
@@ -241,6 +247,8 @@ void DataMan::Init(MegaInt m) {
 void DataMan::NextPlanet() {
     Init(MegaInt(planetData.planetLevel * 600));
     if (PlanetMan::instance) PlanetMan::instance->Load();
+    // The new world's arrival may have finished the story, which opens the whole menu.
+    if (ProgressManager::instance) ProgressManager::instance->Load();
     if (ShipCargoMan* cargo = ShipCargoMan::instance) {
         cargo->RemoveAll();
         cargo->SetActiveSlots();

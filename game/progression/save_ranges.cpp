@@ -142,6 +142,7 @@ void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimit
     r.Choice("otherData.currentPlayState", o.currentPlayState, 4, f.currentPlayState);
     r.Choice("otherData.controlScheme", o.controlScheme, 4, f.controlScheme);
     r.Clamp("otherData.lastStoryIndex", o.lastStoryIndex, 0, kLastStories);
+    r.KeepIndices("otherData.glowsShown", o.glowsShown, limits.glows);
     r.Clamp("otherData.precentDamMult", o.precentDamMult, BalanceVars::enmBoss_DamMultMin,
             BalanceVars::enmBoss_DamMultMax, f.precentDamMult);
 }

@@ -28,6 +28,7 @@
 // | currentPlayState, controlScheme                | one of their four values               |
 // | lastStoryIndex                                 | 0 … kLastStories (told them all)       |
 // | precentDamMult                                 | 0.4 … 1.35                             |
+// | glowsShown[i]                                  | a glow, 0 … glows − 1                  |
 // | screenLevel                                    | 0 … 3, the platform's screen modes     |
 // | resLevel                                       | 0 … 27, the settings' resolutions      |
 // | highscore                                      | 0 and up                               |
@@ -52,7 +53,8 @@ inline constexpr int kScreenModes = 4;
 inline constexpr int kResolutions = 28;
 inline constexpr int kReactorSliderMax = 100;
 // No save is older than the game (2025-01-01, UTC).
-inline const OtherData::TimePoint kEarliestSave = std::chrono::system_clock::from_time_t(1735689600);
+inline const OtherData::TimePoint kEarliestSave =
+    std::chrono::system_clock::from_time_t(1735689600);
 
 // Holds `data` to its ranges. `fresh` is the fresh game of the same content: it gives the
 // value of a field with no nearest end, and its own last quality level. One line per change.

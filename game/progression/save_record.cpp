@@ -117,6 +117,7 @@ Json OtherToJson(const OtherData& o) {
     j["version"] = o.version;
     j["lastStoryIndex"] = o.lastStoryIndex;
     j["precentDamMult"] = o.precentDamMult;
+    j["glowsShown"] = Array(o.glowsShown);
     return j;
 }
 
@@ -293,6 +294,7 @@ void ReadOther(const Json& j, OtherData& o, const OtherData& f,
     r.Text("version", o.version, f.version);
     r.Int("lastStoryIndex", o.lastStoryIndex, f.lastStoryIndex);
     r.Float("precentDamMult", o.precentDamMult, f.precentDamMult);
+    r.List("glowsShown", o.glowsShown, f.glowsShown, std::nullopt, Int32Entry);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct OtherData {
     std::string version;
     int lastStoryIndex = 0;
     float precentDamMult = 0.0f;
+    // The attention glows showing, by index, so a restart keeps pointing at what is new.
+    std::vector<int> glowsShown;
 
     friend bool operator==(const OtherData&, const OtherData&) = default;
 };
@@ -104,6 +106,7 @@ struct SaveLimits {
     int powerups = 4;         // the powerup kinds, one charge count each
     int powerupCharges = 5;   // the pips of a powerup's button: the most charges it holds
     int progressBlocks = 10;  // the menu sections the story unlocks, 0 to 9
+    int glows = 10;           // the attention glows on the menu's buttons, 0 to 9
 };
 
 inline constexpr const char* kSaveFormat = "halcyra-save";

@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
 
 #include "engine/core/files.hpp"
 #include "engine/core/log.hpp"
@@ -12,7 +13,7 @@ namespace game {
 
 namespace {
 constexpr std::array<std::string_view, 4> kTypeNames{"System", "Story", "Other", "Achievement"};
-constexpr std::array<std::string_view, 7> kSpeakerNames{"System", "Core", "Mac", "Vivoz",
+constexpr std::array<std::string_view, 7> kSpeakerNames{"System",   "Core",  "Mac",        "Vivoz",
                                                         "Vendetta", "Zirud", "VivozReborn"};
 
 template <typename E, std::size_t N>
@@ -48,16 +49,18 @@ std::optional<SpeechScptObj> ParseSpeech(const std::string& text, std::string& e
     }
     for (const auto& line : j["lines"]) {
         SpeechGroup group;
-        const auto speaker = line.is_object() && line.contains("speaker") && line["speaker"].is_string()
-                                 ? FromName<Speaker>(kSpeakerNames, line["speaker"].get<std::string>())
-                                 : std::nullopt;
+        const auto speaker =
+            line.is_object() && line.contains("speaker") && line["speaker"].is_string()
+                ? FromName<Speaker>(kSpeakerNames, line["speaker"].get<std::string>())
+                : std::nullopt;
         if (!speaker || !line.contains("text") || !line["text"].is_string()) {
             error = "has a line without a known speaker and a text";
             return std::nullopt;
         }
         group.currentSpeaker = *speaker;
         group.speechText = line["text"].get<std::string>();
-        if (line.contains("clip") && line["clip"].is_string()) group.speechClip = line["clip"].get<std::string>();
+        if (line.contains("clip") && line["clip"].is_string())
+            group.speechClip = line["clip"].get<std::string>();
         speech.speechGroups.push_back(std::move(group));
     }
     return speech;
@@ -75,12 +78,30 @@ std::string_view SpeakerName(Speaker speaker) {
     return i < kSpeakerNames.size() ? kSpeakerNames[i] : std::string_view("Unknown");
 }
 
+void RenameRetiredSpeeches(std::vector<std::string>& readNames) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kRenamed{{
+        {"Oth01 Structures", "Ach00 Machine Gun"},
+    }};
+    for (std::string& name : readNames)
+        for (const auto& [before, after] : kRenamed)
+            if (name == before) name = after;
+    // A save that heard a speech under both names keeps it once.
+    std::vector<std::string> kept;
+    for (std::string& name : readNames)
+        if (std::find(kept.begin(), kept.end(), name) == kept.end())
+            kept.push_back(std::move(name));
+    readNames = std::move(kept);
+}
+
 std::vector<SpeechScptObj> LoadSpeechCatalogue(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> paths;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") paths.push_back(entry.path());
-    if (ec) engine::Log::Error("speeches: cannot read the folder ", folder.string(), ": ", ec.message());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            paths.push_back(entry.path());
+    if (ec)
+        engine::Log::Error("speeches: cannot read the folder ", folder.string(), ": ",
+                           ec.message());
     std::sort(paths.begin(), paths.end());
 
     std::vector<SpeechScptObj> speeches;

@@ -98,6 +98,7 @@ void SpeechManager::BuildUI() {
     for (const std::string& name : read) {
         const SpeechScptObj* speech = SpeechFromName(name);
         if (!speech) continue;
+        // The log may be built while its view is still hidden.
         engine::GameObject& entry = scene().Instantiate(repeatButtonPrefab, &container.transform());
         engine::RectTransform* rt = entry.GetComponent<engine::RectTransform>();
         if (!rt) rt = &entry.AddComponent<engine::RectTransform>();
@@ -106,10 +107,10 @@ void SpeechManager::BuildUI() {
                        engine::Vec2{1.0f, static_cast<float>(n - buttonIndex) / fn});
         rt->SetOffsetMin(engine::Vec2{0.0f});
         rt->SetOffsetMax(engine::Vec2{0.0f});
-        if (engine::Text* caption = entry.GetComponentInChildren<engine::Text>())
+        if (engine::Text* caption = entry.GetComponentInChildren<engine::Text>(true))
             caption->text = std::string(SpeechTypeName(speech->type)) + " > " +
                             (speech->name.size() > 6 ? speech->name.substr(6) : std::string());
-        if (engine::Button* button = entry.GetComponentInChildren<engine::Button>()) {
+        if (engine::Button* button = entry.GetComponentInChildren<engine::Button>(true)) {
             const engine::Ref<SpeechManager> self = this;
             button->onClick.Subscribe([self, name] {
                 if (self) self->StartSpeech(name);

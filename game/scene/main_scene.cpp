@@ -33,6 +33,7 @@
 #include "game/progression/level_end_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/satellite_models.hpp"
 #include "game/progression/speech_manager.hpp"
@@ -230,7 +231,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());
     auto& reactor = game.AddComponent<ReactorUpgradeMan>();
-    game.AddComponent<LevelEndMan>();
+    auto& levelEnd = game.AddComponent<LevelEndMan>();
     game.AddComponent<AchiMan>();
     game.AddComponent<ArkUpgradeMan>();
     auto& satellites = game.AddComponent<SatelliteMan>();
@@ -282,6 +283,7 @@ void BuildMainScene(engine::Scene& scene) {
     service.openLeaderboard = [] {
         if (RecordsView::instance) RecordsView::instance->Open(RecordsView::scoresPage);
     };
+    levelEnd.progressManager = ProgressManager::instance;
     // A saved fleet is held to the shipyard's ladder as built.
     if (const ShipyardUpgradeMan* yard = ShipyardUpgradeMan::instance)
         data.limits.fleetCountSteps = static_cast<int>(yard->upgradesCount.size());

@@ -11,16 +11,21 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/progression/progress_manager.hpp"
+#include "game/progression/speech_manager.hpp"
 #include "game/scene/ark_screen.hpp"
 #include "game/scene/collider_screen.hpp"
+#include "game/scene/menu_locks.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
 #include "game/scene/records_screen.hpp"
 #include "game/scene/ship_screen.hpp"
 #include "game/scene/shipyard_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/scene/speech_log_screen.hpp"
 #include "game/scene/structure_shop_screen.hpp"
 #include "game/shell/canvas_man.hpp"
+#include "game/shell/glow_ui.hpp"
 #include "game/shell/planet_tap.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -60,7 +65,8 @@ constexpr std::array<Station, 5> kLeftStations{{
      &UIMan::ViewLastStructure},
     {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, nullptr},
     {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, &UIMan::ViewArk},
-    {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu, nullptr},
+    {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu,
+     &UIMan::ViewBlackBox},
     {"BtnHighScores", "Records", "High scores and achievements", engine::icons::kStar,
      &UIMan::ViewHighscores},
 }};
@@ -189,6 +195,10 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     engine::CanvasGroup& recordsMenu = BuildRecordsMenu(area, ui, UIMan::shiftUMenu);
     ArkUpgradeMan* ark = scene.FindObjectOfType<ArkUpgradeMan>(true);
     engine::CanvasGroup* arkMenu = ark ? &BuildArkMenu(area, ui, *ark, UIMan::shiftUMenu) : nullptr;
+    engine::CanvasGroup* speechLog =
+        SpeechManager::instance
+            ? &BuildSpeechLogMenu(area, ui, *SpeechManager::instance, UIMan::shiftUMenu)
+            : nullptr;
     engine::GameObject& buttons = UiFactory::CreateElement(area, "MainButtons");
     UiFactory::Stretch(buttons);
     auto& buttonsGroup = buttons.AddComponent<engine::CanvasGroup>();
@@ -198,6 +208,8 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     // The Ark's launch hides every menu while it glows.
     auto& areaGroup = area.AddComponent<engine::CanvasGroup>();
     if (ark) ark->menuGroup = &areaGroup;
+    // The story's locks and glows over the stations just built.
+    BuildMenuLocks(area, area.AddComponent<ProgressManager>(), area.AddComponent<GlowUI>());
 
     ui.menus.assign(UIMan::sideMenuCount + 1, nullptr);
     ui.menus[UIMan::mainMenu] = &mainMenu;
@@ -208,6 +220,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus[UIMan::shipyardMenu] = &shipyardMenu;
     ui.menus[UIMan::highscoresMenu] = &recordsMenu;
     ui.menus[UIMan::arkMenu] = arkMenu;
+    ui.menus[UIMan::blackBoxMenu] = speechLog;
     ui.menus.back() = &inLevelScreen;
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;

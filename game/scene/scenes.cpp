@@ -36,6 +36,7 @@ void RegisterScenes(engine::App& app) {
         summary["settlers"] = o.citizens.ToString();
         summary["arkUpgrades"] =
             std::count(o.arkUpgradeStatuses.begin(), o.arkUpgradeStatuses.end(), true);
+        summary["speechesRead"] = o.readSpeechNames.size();
     });
 }
 

@@ -267,6 +267,12 @@ void UIMan::ViewHighscores() {
     if (SpeechManager::instance) SpeechManager::instance->BuildUI();
 }
 
+void UIMan::ViewBlackBox() {
+    if (!CanOpenMenu()) return;
+    OpenSideMenu(blackBoxMenu, shiftUMenu, 0.0f);
+    if (SpeechManager::instance) SpeechManager::instance->BuildUI();
+}
+
 void UIMan::ViewLastStructure() {
     ViewStructure(structureSelection, true, true);
 }

@@ -29,8 +29,8 @@ class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entries of the side menus still to come (former, speech log)
-    // are empty; the in-level screen follows them all.
+    // The menus by index. The entry of the side menu still to come (the former) is empty;
+    // the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
@@ -39,6 +39,7 @@ public:
         reactorMenu = 5,
         shipyardMenu = 6,
         colliderMenu = 7,
+        blackBoxMenu = 8,
         highscoresMenu = 9,
         sideMenuCount = 10
     };
@@ -142,6 +143,9 @@ public:
     void ViewShipyard();
     // The high scores (and the achievements) of the local profile, on the left.
     void ViewHighscores();
+    // The speech log on the left: every speech read so far, each to be heard again. The
+    // camera stays where it is.
+    void ViewBlackBox();
     // The close buttons of the menus and the back key: between levels the view reset;
     // during a level the camera and the level's own screen come back without the save and
     // the income display.

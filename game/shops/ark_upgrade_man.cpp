@@ -16,6 +16,7 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/payout_ui_man.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/sound_player.hpp"
@@ -27,15 +28,6 @@ namespace {
 // Unlocking the money-per-income slot earns an achievement.
 constexpr int kIncomeSlot = 8;
 constexpr int kIncomeAchievement = 26;
-// The menu section the first launch opens.
-constexpr int kLaunchProgressBlock = 9;
-
-// Records the launch's menu section as unlocked in the progress record, once; the progress
-// manager opens the recorded sections when it loads.
-void UnlockProgressBlock(int block) {
-    std::vector<int>& blocks = DataMan::Data().progressInts;
-    if (std::find(blocks.begin(), blocks.end(), block) == blocks.end()) blocks.push_back(block);
-}
 
 void SetText(engine::GameObject& button, const char* name, const std::string& text) {
     if (engine::GameObject* o = button.FindChild(name))
@@ -262,7 +254,8 @@ void ArkUpgradeMan::BtnLaunch() {
 
 engine::Routine ArkUpgradeMan::FinalLaunch() {
     launching_ = true;
-    UnlockProgressBlock(kLaunchProgressBlock);
+    if (ProgressManager::instance)
+        ProgressManager::instance->UnlockBlock(ProgressManager::kArkUpgradesBlock);
     engine::Ref<engine::CanvasGroup> menus = menuGroup;
     if (LevelMan::instance)
         if (PayoutUIMan* payouts = LevelMan::instance->payoutUIMan.Get()) payouts->ResetPayouts();

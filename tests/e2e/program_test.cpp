@@ -71,6 +71,7 @@ TEST(Program, HeadlessRunPrintsItsSummary) {
     EXPECT_TRUE(summary["money"].is_string()) << summary.dump();
     EXPECT_EQ(summary["settlers"], "0") << "banked settlers, as a text like the other amounts";
     EXPECT_EQ(summary["arkUpgrades"], 0);
+    EXPECT_EQ(summary["speechesRead"], 1) << "the landing's story, told at the first load";
     EXPECT_TRUE(summary["slowFrames"].is_number_integer()) << summary.dump();
     EXPECT_TRUE(summary["longestFrameMs"].is_number()) << summary.dump();
     // The slow frames' causes come on the line before: the summary stays the last line.

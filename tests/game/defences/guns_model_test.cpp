@@ -121,9 +121,12 @@ TEST_F(GunsTest, TheFirstMachineGunBringsTheChiefEngineersWordOnStructures) {
     Structure& gun = PlaceGun<Structure>(kMachineGun);
     ASSERT_EQ(gun.levelUpSpeeches.size(), 1u);
     ASSERT_NE(gun.levelUpSpeeches[0], nullptr);
-    EXPECT_EQ(gun.levelUpSpeeches[0]->name, "Oth01 Structures");
-    EXPECT_EQ(DataMan::Data().readSpeechNames, std::vector<std::string>{"Oth01 Structures"});
-    EXPECT_TRUE(PlaceGun<Structure>(kPhotonBlaster).levelUpSpeeches.empty());
+    EXPECT_EQ(gun.levelUpSpeeches[0]->name, "Ach00 Machine Gun");
+    EXPECT_EQ(DataMan::Data().readSpeechNames, std::vector<std::string>{"Ach00 Machine Gun"});
+    // Each kind has a word of its own.
+    Structure& blaster = PlaceGun<Structure>(kPhotonBlaster);
+    ASSERT_EQ(blaster.levelUpSpeeches.size(), 1u);
+    EXPECT_EQ(blaster.levelUpSpeeches[0]->name, "Ach01 Photon Blaster");
 }
 
 }  // namespace

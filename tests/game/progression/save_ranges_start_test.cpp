@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,8 +18,11 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_ranges.hpp"
+#include "game/progression/speech_catalogue.hpp"
+#include "game/shell/glow_ui.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
@@ -36,12 +40,18 @@ struct StartCase {
 class SaveRangesAtStart : public MenuTest, public ::testing::WithParamInterface<StartCase> {
 protected:
     // The menus' game on level 1 of the first planet, saved an hour in the future so no
-    // offline payout adds to the money, with the case's value put in.
+    // offline payout adds to the money, with the case's value put in. It has heard every
+    // speech and seen level 1's story step, so its load tells nothing new.
     SaveData WriteDamagedSave(const StartCase& c) {
         SaveData written;
         WriteSave([&](SaveData& s) {
             s.otherData.lastPlayed = std::chrono::time_point_cast<std::chrono::seconds>(
                 s.otherData.lastPlayed + std::chrono::hours(1));
+            for (const SpeechScptObj& speech :
+                 LoadSpeechCatalogue(std::filesystem::path(HALCYRA_ASSETS_DIR) / "speeches"))
+                s.otherData.readSpeechNames.push_back(speech.name);
+            s.otherData.progressInts = {ProgressManager::kStructuresBlock};
+            s.otherData.glowsShown = {GlowUI::kStructures};
             c.damage(s);
             written = s;
         });

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/progression/save_record.hpp"
 #include "game/progression/speech_manager.hpp"
 #include "text_box_fixture.hpp"
@@ -41,7 +42,19 @@ protected:
 TEST_F(SpeechLog, LoadsTheShippedCatalogueWhenCreated) {
     ASSERT_GE(speeches->speeches.size(), 5u);
     EXPECT_EQ(SpeechManager::instance, speeches);
-    EXPECT_EQ(speeches->speeches.front().name, "Oth01 Structures") << "name order";
+    EXPECT_EQ(speeches->speeches.front().name, "Ach00 Machine Gun") << "name order";
+}
+
+TEST_F(SpeechLog, EveryShippedLineFitsTheDialogueBox) {
+    engine::Text& text = *box->mainText;
+    Frames(1);  // laid out once, so the text knows its rectangle
+    const float room = text.GetComponent<engine::RectTransform>()->Rect().height;
+    ASSERT_GT(room, 0.0f);
+    for (const game::SpeechScptObj& s : speeches->speeches)
+        for (const game::SpeechGroup& line : s.speechGroups) {
+            text.text = line.speechText;
+            EXPECT_LE(text.PreferredSize().y, room) << s.name << ": " << line.speechText;
+        }
 }
 
 TEST_F(SpeechLog, PlaysACatalogueSpeechOncePerGame) {
@@ -72,11 +85,12 @@ TEST_F(SpeechLog, PlaysByTypeAndIndexInCatalogueOrder) {
     };
     const Case cases[] = {
         {0, SpeechType::System, "Sys01 Welcome", nullptr},
-        {1, SpeechType::Other, "Oth02 Ark", nullptr},
+        {1, SpeechType::Other, "Oth01 Settlers", nullptr},
         {1, SpeechType::System, "Sys02 Controls", nullptr},
         {7, SpeechType::Other, nullptr, "No speech with tag (Other) found at index (7)"},
-        {0, SpeechType::Achievement, nullptr,
-         "No speech with tag (Achievement) found at index (0)"},
+        {0, SpeechType::Achievement, "Ach00 Machine Gun", nullptr},
+        {8, SpeechType::Achievement, nullptr,
+         "No speech with tag (Achievement) found at index (8)"},
         {-1, SpeechType::System, nullptr, "No speech with tag (System) found at index (-1)"},
     };
     for (const Case& c : cases) {
@@ -93,8 +107,8 @@ TEST_F(SpeechLog, PlaysByTypeAndIndexInCatalogueOrder) {
 }
 
 TEST_F(SpeechLog, StartSpeechReplaysWithoutTouchingTheReadList) {
-    speeches->StartSpeech("Oth03 Reactor");
-    EXPECT_EQ(box->currentSpeechFull.name, "Oth03 Reactor");
+    speeches->StartSpeech("Oth00 Reactor");
+    EXPECT_EQ(box->currentSpeechFull.name, "Oth00 Reactor");
     EXPECT_TRUE(record.readSpeechNames.empty());
     FinishSpeech();
     speeches->StartSpeech("Oth77 Missing");
@@ -102,7 +116,7 @@ TEST_F(SpeechLog, StartSpeechReplaysWithoutTouchingTheReadList) {
 }
 
 TEST_F(SpeechLog, TheLogStacksReadSpeechesUpwardsFromTheFirst) {
-    record.readSpeechNames = {"Sys01 Welcome", "Oth02 Ark", "Sys02 Controls"};
+    record.readSpeechNames = {"Sys01 Welcome", "Oth01 Settlers", "Sys02 Controls"};
     speeches->BuildUI();
     const engine::RectTransform& holder = *speeches->repeatButtonHolder;
     EXPECT_NEAR(holder.AnchorMin().y, 1.0f - 3.0f / 5.3f, 1e-6f);
@@ -114,7 +128,7 @@ TEST_F(SpeechLog, TheLogStacksReadSpeechesUpwardsFromTheFirst) {
         float bottom, top;
     };
     const Row rows[] = {{"System > Welcome", 0.0f, 1.0f / 3.0f},
-                        {"Other > Ark", 1.0f / 3.0f, 2.0f / 3.0f},
+                        {"Other > Settlers", 1.0f / 3.0f, 2.0f / 3.0f},
                         {"System > Controls", 2.0f / 3.0f, 1.0f}};
     for (std::size_t i = 0; i < 3; ++i) {
         engine::GameObject& entry = holder.transform().Children()[i]->gameObject();
@@ -130,10 +144,10 @@ TEST_F(SpeechLog, TheLogStacksReadSpeechesUpwardsFromTheFirst) {
         ->gameObject()
         .GetComponentInChildren<engine::Button>()
         ->onClick.Invoke();
-    EXPECT_EQ(box->currentSpeechFull.name, "Oth02 Ark");
+    EXPECT_EQ(box->currentSpeechFull.name, "Oth01 Settlers");
 
     // A rebuild replaces the old entries (they go at the end of the frame).
-    record.readSpeechNames.push_back("Oth01 Structures");
+    record.readSpeechNames.push_back("Ach00 Machine Gun");
     speeches->BuildUI();
     Frames(1);
     EXPECT_EQ(speeches->repeatButtonHolder->transform().Children().size(), 4u);
@@ -142,8 +156,8 @@ TEST_F(SpeechLog, TheLogStacksReadSpeechesUpwardsFromTheFirst) {
 TEST_F(SpeechLog, WithoutARecordTheReadListIsKeptAndTheGapIsLogged) {
     engine::Log::Clear();
     speeches->otherData = nullptr;
-    EXPECT_TRUE(speeches->PlaySpeech(Named("Oth01 Structures")));
-    EXPECT_FALSE(speeches->PlaySpeech(Named("Oth01 Structures")));
+    EXPECT_TRUE(speeches->PlaySpeech(Named("Ach00 Machine Gun")));
+    EXPECT_FALSE(speeches->PlaySpeech(Named("Ach00 Machine Gun")));
     EXPECT_EQ(engine::Log::Count("no progress record set"), 1u);
 }
 

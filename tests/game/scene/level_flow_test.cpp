@@ -63,7 +63,18 @@ protected:
         engine::AddInterface(*app_);
         RegisterScenes(*app_);
         app_->LoadScene(kMainScene);
-        Seconds(2.0f);  // the opening sequence settles between levels
+        Seconds(2.0f);   // the opening sequence settles between levels
+        ReadSpeeches();  // the landing's story
+    }
+    // Taps through the speeches the dialogue box is showing or holding.
+    void ReadSpeeches() {
+        TextBoxMan& box = *TextBoxMan::instance;
+        RunUntil(
+            [&] {
+                if (box.AcceptsTaps()) box.SetSpeechNext();
+                return !box.speechInProgress && box.WaitingCount() == 0;
+            },
+            60.0f);
     }
     void TearDown() override {
         app_.reset();
@@ -207,12 +218,14 @@ TEST_F(LevelFlowTest, WithTheHoldSwitchOffLevelsFollowOneAnother) {
     EXPECT_EQ(At<engine::Text>("HudCanvas/TemporaryMessage/Backdrop/Text").text,
               "Game will continue on level end");
 
+    // From level 1, whose win tells no story (a story holds the game whatever the switch).
+    DataMan::Data().currentLevel = 1;
     NextButton().OnSubmit();
     ASSERT_TRUE(RunUntil([&] { return spawner().spawning; }, 5.0f));
     ASSERT_TRUE(RunUntil(
         [&] {
             KillAll();
-            return level().Level() == 1;
+            return level().Level() == 2;
         },
         120.0f));
     EXPECT_FALSE(SavedGame().HoldNextLevel) << "the won level's save keeps the switch";

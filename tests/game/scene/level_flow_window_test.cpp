@@ -54,6 +54,13 @@ protected:
 
 TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {
     Seconds(2.0f);
+    // The landing's story read, and the box gone from over the next-level button.
+    TextBoxMan& box = *TextBoxMan::instance;
+    for (int i = 0; i < 30 * 60 && box.speechInProgress; ++i) {
+        if (box.AcceptsTaps()) box.SetSpeechNext();
+        app_->Frame(1.0f / 30.0f);
+    }
+    ASSERT_FALSE(box.speechInProgress);
     auto* next = app_->scene()
                      .Find("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel")
                      ->GetComponent<engine::Button>();
@@ -127,7 +134,6 @@ TEST_F(LevelFlowWindow, ALevelInProgressAndThePlanetsDeath) {
     EXPECT_GT(bannerLit, 10) << "\"Level Failed\" across the screen";
 
     // The death speech, then the planet back in its place.
-    TextBoxMan& box = *TextBoxMan::instance;
     for (int i = 0; i < 30 * 15 && !(box.speechInProgress && !box.running); ++i)
         app_->Frame(1.0f / 30.0f);
     ASSERT_TRUE(box.speechInProgress);

@@ -1,8 +1,9 @@
 // The menus drawn in a real window (Xvfb under scripts/test): the main menu round the
 // planet and the structure shop, on a new game and on a planet with structures built, the
 // reactor and collider menus on the right with the collider station in close-up, and the
-// ship menu's two pages and the shipyard on a fleet that has grown, and the records menu's
-// best scores and achievement grid on a profile with a few of each.
+// ship menu's two pages and the shipyard on a fleet that has grown, the records menu's best
+// scores and achievement grid on a profile with a few of each, and the story's locks with a
+// glow on the main menu and the speech log.
 // Pictures go to /tmp for a look; the pixels are checked for the panels and the rows.
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -17,10 +18,13 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/defences/planet_man.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/local_profile.hpp"
 #include "game/progression/profile_file.hpp"
+#include "game/progression/progress_manager.hpp"
+#include "game/shell/glow_ui.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shell/records_view.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
@@ -220,6 +224,48 @@ TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
     ASSERT_EQ(tiles.size(), 28u);
     EXPECT_EQ(tiles[0].group->Alpha(), 1.0f) << "unlocked: lit";
     EXPECT_LT(tiles[2].group->Alpha(), 0.5f) << "locked: dim";
+}
+
+TEST_F(MenuScreensWindow, TheStorysLocksAndGlowAndTheSpeechLog) {
+    WriteSave(nullptr);  // level 1: its story opens the structures and lights their button
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    ProgressManager::instance->Load();  // the story's locks, which the fixture lifts
+    ui().BtnPlanet();
+    Seconds(1.5f);
+    Shot("/tmp/halcyra_story_locks.png");
+    ASSERT_GT(w_, 0);
+    // The glow's warm ring round the structures' button, gone once dismissed.
+    const auto warm = [this] {
+        int n = 0;
+        for (float fx = 0.25f; fx < 0.39f; fx += 0.002f)
+            for (float fy = 0.18f; fy < 0.39f; fy += 0.003f) {
+                const Pixel p = At(fx, fy);
+                n += p.r > 90 && p.r > p.b + 60 ? 1 : 0;
+            }
+        return n;
+    };
+    const int lit = warm();
+    GlowUI::SetGlow(GlowUI::kStructures, false);
+    Frames(2);
+    Shot("/tmp/halcyra_story_no_glow.png");
+    EXPECT_GT(lit, warm() + 60) << "the structures' glow";
+    // The open structures row's title bright, the locked reactor row's dim.
+    EXPECT_GT(Brightest(0.2f, 0.28f, 0.255f, 0.28f), 600) << "the structures row";
+    EXPECT_LT(Brightest(0.72f, 0.8f, 0.4f, 0.43f), 560) << "the reactor row, locked";
+
+    std::vector<std::string>& read = DataMan::Data().readSpeechNames;
+    for (const char* name : {"Sto02 Heavy Signature", "Sto03 Full Holds", "Oth00 Reactor",
+                             "Sto04 Why the Ark", "Ach01 Photon Blaster", "Sto05 Ready to Launch"})
+        read.push_back(name);
+    ProgressManager::instance->UnlockBlock(ProgressManager::kSpeechLogBlock);
+    ui().ViewBlackBox();
+    Seconds(1.5f);
+    Shot("/tmp/halcyra_speech_log.png");
+    // The log's panel on the left with its entries' captions in white.
+    const Pixel panel = At(0.3f, 0.85f);
+    EXPECT_GT(panel.b, panel.r);
+    EXPECT_LT(panel.Sum(), 150);
+    EXPECT_GT(Brightest(0.1f, 0.5f, 0.25f, 0.6f), 600) << "the entries";
 }
 
 }  // namespace

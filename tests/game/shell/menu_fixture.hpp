@@ -23,6 +23,7 @@
 #include "engine/ui/ui_subsystem.hpp"
 #include "game/audio/effect_presets.hpp"
 #include "game/audio/sound_library.hpp"
+#include "game/progression/progress_manager.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/save_record.hpp"
 #include "game/progression/text_box_man.hpp"
@@ -55,8 +56,8 @@ protected:
         ASSERT_TRUE(SaveFile(folder_).Write(save));
     }
 
-    // Loads the main scene (in a window when `windowed`) and lets its opening settle
-    // between levels; false when no window could be opened.
+    // Loads the main scene (in a window when `windowed`), lets its opening settle between
+    // levels and opens every menu section; false when no window could be opened.
     bool Start(bool windowed = false) {
         engine::AppOptions o;
         o.headless = !windowed;
@@ -74,7 +75,16 @@ protected:
         app_->LoadScene(kMainScene);
         Seconds(2.0f);
         ReadSpeeches();
+        OpenEveryMenu();
         return true;
+    }
+
+    // Opens every menu section the story keeps locked on a new game, as a finished story
+    // shows them, without touching the saved record: these tests are about the menus.
+    static void OpenEveryMenu() {
+        if (ProgressManager* progress = ProgressManager::instance)
+            for (const engine::Ref<engine::GameObject>& block : progress->blockingObjects)
+                if (block) block->SetActive(false);
     }
 
     // Reads every speech the dialogue box shows (the welcome back on a saved game) to its
