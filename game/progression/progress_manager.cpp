@@ -25,10 +25,13 @@ bool ProgressManager::IsBlocked(int _index) const {
 }
 
 void ProgressManager::UnlockBlock(int _index) {
-    // The object leaves at the end of the frame; the record says it is already gone.
-    if (!IsBlocked(_index)) return;
-    ProgressInts().push_back(_index);
+    if (_index < 0 || _index >= static_cast<int>(blockingObjects.size())) return;
     engine::GameObject* block = blockingObjects[static_cast<std::size_t>(_index)].Get();
+    // The object leaves at the end of the frame; the record says it is already gone. A block a
+    // finished story has only switched off is still there, and is recorded like any other.
+    std::vector<int>& gone = ProgressInts();
+    if (!block || std::find(gone.begin(), gone.end(), _index) != gone.end()) return;
+    gone.push_back(_index);
     block->SetActive(false);
     scene().Destroy(*block);
 }

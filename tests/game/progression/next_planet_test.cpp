@@ -52,7 +52,7 @@ TEST_F(NextPlanet, ResetsTheEconomyAndKeepsTheColony) {
         o.formerUpgradeStatuses = former;
         o.arkUpgradeStatuses = ark;
         o.soundVolumes = volumes;
-        o.readSpeechNames = {"Oth01 Structures"};
+        o.readSpeechNames = {"Ach00 Machine Gun"};
         o.progressInts = {1, 2};
         o.lastStoryIndex = 3;
         o.tipsActive = false;
@@ -108,7 +108,7 @@ TEST_F(NextPlanet, ResetsTheEconomyAndKeepsTheColony) {
         {"story",
          [&] {
              return o.lastStoryIndex == 3 &&
-                    Has(o.readSpeechNames, std::string("Oth01 Structures"));
+                    Has(o.readSpeechNames, std::string("Ach00 Machine Gun"));
          }},
         {"progress", [&] { return Has(o.progressInts, 1) && Has(o.progressInts, 2); }},
     };
