@@ -5,7 +5,8 @@
 // first level, after a failure, after a story) and the dialogue box is read through at a
 // reader's pace. Between levels it first keeps the planet able to survive the next level
 // (the reactor policy: health, repair, regeneration), sells whatever is in the cargo hold,
-// then spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
+// buys the former's refits that pay as well as the structures (the former policy), then
+// spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
 // and on structures (the spending policy), whichever adds more damage for the money. A
 // level lost sends it one level back through the collider,
 // as a player builds up on a level they can win before trying the hard one again.
@@ -14,6 +15,7 @@
 #include "game/core/mega_int.hpp"
 #include "game/shops/fleet_policy.hpp"
 #include "game/shops/reactor_policy.hpp"
+#include "game/shops/spending_policy.hpp"
 
 namespace game {
 
@@ -44,6 +46,8 @@ private:
     fleet_policy::State FleetState(MegaInt structureValue) const;
     // Buys what the fleet policy picks; whether it bought.
     static bool BuyForFleet(const fleet_policy::Offer& offer);
+    // Buys the former's refits the former policy picks against the shop's best offer.
+    void SpendOnFormer(const spending_policy::ShopState& shop);
 
     float readTimer_ = 0.0f;
     // A round of shopping runs while no level does; its reserve is set when it starts.

@@ -23,6 +23,7 @@
 #include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -204,6 +205,7 @@ void DataMan::RebuildManagers() {
     if (PlanetMan::instance) PlanetMan::instance->Load();
     // The fleet builds itself on its first frame, which follows this one.
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
+    if (StructureUpgradeMan::instance) StructureUpgradeMan::instance->ReactivateAllUpgrades();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (MusicPlayer* music = MusicPlayer::instance) {
         music->SetTrackStates(stored_.trackStates);

@@ -1,16 +1,17 @@
 #pragma once
 // The menus of the main scene on their own canvas, wired to the menu controller: the two
-// edge button bars, the main menu round the planet, the structure shop, the reactor and
-// the collider, the ship and the shipyard, with the planet's tap that opens the main menu.
+// edge button bars, the main menu round the planet, the structure shop, the former, the
+// reactor and the collider, the ship and the shipyard, with the planet's tap that opens the
+// main menu and the former satellite's tap that opens the former.
 // The side menus still to come keep their places in the menu list, and their buttons are
 // shown greyed out.
 //
 // Paths: "MenuCanvas/UI" (the bars' travel area, with the CanvasMan) / "MainMenu",
-// "StructureMenu", "ReactorMenu", "ColliderMenu", "ShipMenu", "ShipyardMenu" (see their
-// builders), "MainButtons/BtnLeft" and
-// "MainButtons/BtnRight" with one round button per menu ("BtnStructures", "BtnFormer",
-// "BtnArk", "BtnSpeechLog", "BtnHighScores"; "BtnShip", "BtnReactor", "BtnShipyard",
-// "BtnCollider"); the main menu has a row per menu under the same name and "BtnClose".
+// "StructureMenu", "FormerMenu", "ReactorMenu", "ColliderMenu", "ShipMenu", "ShipyardMenu" (see
+// their builders), "MainButtons/BtnLeft" and "MainButtons/BtnRight" with one round button per menu
+// ("BtnStructures", "BtnFormer", "BtnArk", "BtnSpeechLog", "BtnHighScores"; "BtnShip",
+// "BtnReactor", "BtnShipyard", "BtnCollider"); the main menu has a row per menu under the same name
+// and "BtnClose".
 #include "engine/scene/scene.hpp"
 
 namespace engine {

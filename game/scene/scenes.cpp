@@ -1,5 +1,7 @@
 #include "game/scene/scenes.hpp"
 
+#include <algorithm>
+
 #include "engine/platform/app.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -27,6 +29,8 @@ void RegisterScenes(engine::App& app) {
         summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
         summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
+        summary["formerUpgrades"] =
+            std::count(o.formerUpgradeStatuses.begin(), o.formerUpgradeStatuses.end(), true);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "game/shell/sound_player.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -215,6 +216,15 @@ void UIMan::ViewRightMenu(int menuIndex, engine::Transform* target) {
     OpenSideMenu(menuIndex, 0.0f, shiftUMenu);
     if (target && CamMan::instance)
         CamMan::instance->FocusCam(target, closeUpDistance, 0.0f, shiftCamSat);
+}
+
+void UIMan::ViewFormer() {
+    if (!CanOpenMenu()) return;
+    OpenSideMenu(formerMenu, shiftUMenu, 0.0f);
+    if (engine::Transform* former = SatelliteMan::GetSatTrans(SatelliteMan::former);
+        former && CamMan::instance)
+        CamMan::instance->FocusCam(former, closeUpDistance, 0.0f, -shiftCamSat);
+    if (structureUpgradeMan) structureUpgradeMan->CheckStatus();
 }
 
 void UIMan::ViewReactor() {

@@ -24,16 +24,18 @@ namespace game {
 
 class PlanetMan;
 class StructureUIMan;
+class StructureUpgradeMan;
 
 class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entries of the side menus still to come (former, Ark, speech
-    // log, high scores) are empty; the in-level screen follows them all.
+    // The menus by index. The entries of the side menus still to come (Ark, speech log,
+    // high scores) are empty; the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
+        formerMenu = 2,
         shipMenu = 4,
         reactorMenu = 5,
         shipyardMenu = 6,
@@ -70,6 +72,7 @@ public:
     // The structure shop's detail panel.
     engine::Ref<engine::CanvasGroup> structureDetailGroup;
     engine::Ref<StructureUIMan> structureUIMan;
+    engine::Ref<StructureUpgradeMan> structureUpgradeMan;
     engine::Ref<PlanetMan> planetMan;
     // The collider station beside the planet, which the collider's menu flies to.
     engine::Ref<engine::GameObject> satCollider;
@@ -123,6 +126,9 @@ public:
     void NoPlanetSpaceTween();
     // The shop again after that explanation, the camera where it was.
     void ViewLastStructureFromNoSpace();
+    // The former's menu on the left, the camera on the former satellite (when there is one
+    // to fly to), every upgrade's lock brought up to date.
+    void ViewFormer();
     // The reactor's menu on the right, the camera on the reactor satellite (when there is
     // one to fly to).
     void ViewReactor();
