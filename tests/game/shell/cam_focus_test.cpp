@@ -155,6 +155,20 @@ TEST_F(CamFocusTest, APointThatGoesAwayEndsTheCloseUpNotTheCamera) {
     ExpectHomeView("home again");
 }
 
+// A planet replaced while the camera is still flying to one of its slots (a new planet
+// straight after a purchase in the shop): the flight ends and no orbit follows a point
+// that is gone.
+TEST_F(CamFocusTest, APointThatGoesAwayDuringTheFlightEndsItToo) {
+    cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);
+    Seconds(0.3f);
+    app_->scene().Destroy(*planet_);
+    Seconds(1.0f);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    cam().FocusHome(0.0f);
+    Seconds(1.0f);
+    ExpectHomeView("home again");
+}
+
 TEST_F(CamFocusTest, TurningTheScreenDuringACloseUpRefitsTheHomeViewItReturnsTo) {
     const float landscape = cam().HomeDistance();
     cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);

@@ -33,7 +33,11 @@ TEST(SpendingPolicy, PicksTheBestDamagePerPriceThatLeavesTheReserve) {
          MegaInt(0),
          0,
          true},
-        {"money equal to the price buys nothing", {{}, 4, 8, {}}, firstPrice, MegaInt(0), std::nullopt},
+        {"money equal to the price buys nothing",
+         {{}, 4, 8, {}},
+         firstPrice,
+         MegaInt(0),
+         std::nullopt},
         {"the reserve is kept", {{}, 4, 8, {}}, MegaInt(1000), MegaInt(900), std::nullopt},
         {"below level 10 the next kind stays locked",
          {{9}, 4, 8, {}},
@@ -65,7 +69,12 @@ TEST(SpendingPolicy, PicksTheBestDamagePerPriceThatLeavesTheReserve) {
          MegaInt(0),
          1,
          false},
-        {"a gap in the kinds is filled", {{12, 0, 5}, 5, 8, {}}, MegaInt(1e9f), MegaInt(0), 1, true},
+        {"a gap in the kinds is filled",
+         {{12, 0, 5}, 5, 8, {}},
+         MegaInt(1e9f),
+         MegaInt(0),
+         1,
+         true},
         {"what the money cannot reach is skipped",
          {{10}, 4, 8, {}},
          PlanetMan::StructCostAtLv(11, 0) + MegaInt(1),
@@ -117,8 +126,7 @@ TEST(SpendingPolicy, TheFormersMultiplierCountsInEveryOfferOfItsKind) {
     ASSERT_EQ(offers.size(), 2u);
     EXPECT_EQ(offers[0].damageGain,
               (PlanetMan::StructDPTAtLv(41, 0) - PlanetMan::StructDPTAtLv(40, 0)) * MegaInt(8.0f));
-    EXPECT_EQ(offers[1].damageGain,
-              PlanetMan::StructDPTAtLv(4, 1) - PlanetMan::StructDPTAtLv(3, 1))
+    EXPECT_EQ(offers[1].damageGain, PlanetMan::StructDPTAtLv(4, 1) - PlanetMan::StructDPTAtLv(3, 1))
         << "a kind past the end of the multipliers keeps its own damage";
     const auto refitted = Choose(shop, MegaInt(1e12f), MegaInt(0));
     ASSERT_TRUE(refitted.has_value());
