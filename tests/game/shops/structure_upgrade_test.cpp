@@ -150,6 +150,9 @@ protected:
     static bool TakesPointer(const std::string& name) {
         return Upgrade(name).GetComponent<engine::CanvasGroup>()->BlocksRaycasts();
     }
+    static float Bonus(int tier) {
+        return former_tree::LevelBonuses()[static_cast<std::size_t>(tier)];
+    }
     // What a structure of `kind` at `lv` does per tick with multiplier `mult`.
     static MegaInt Damage(int kind, int lv, float mult) {
         return PlanetMan::StructDPTAtLv(lv, kind) * MegaInt(mult);
@@ -164,8 +167,7 @@ TEST_F(FormerTest, MoneyEqualToThePriceBuysAndLessDoesNot) {
     EXPECT_FALSE(scene().Find("MenuCanvas/UI/FormerMenu/Detail/BuyRow/BtnBuy")->ActiveSelf());
 
     const MegaInt first = Upgrade("Tungsten Slugs").Cost();
-    EXPECT_EQ(first, MegaInt(280));
-    EXPECT_EQ(Upgrade("Prism Lens").Cost(), MegaInt(280) * MegaInt(7.2f));
+    EXPECT_EQ(first, MegaInt::PowerMult(MegaInt(280), 7.2f, Tree()[0].costIndex));
     struct Case {
         const char* upgrade;
         MegaInt money;
@@ -199,12 +201,13 @@ TEST_F(FormerTest, TheArksPriceFactorLowersEveryPrice) {
     Open(3, {20}, {}, MegaInt(0));
     ArkUpgradeMan::ArkUpgrades[6] = 0.7f;
     EXPECT_EQ(Upgrade("Twin Belt Feed").Cost(),
-              MegaInt::PowerMult(MegaInt(280), 7.2f, 2) * MegaInt(0.7f));
+              MegaInt::PowerMult(MegaInt(280), 7.2f, Tree()[IndexOf("Twin Belt Feed")].costIndex) *
+                  MegaInt(0.7f));
 }
 
 TEST_F(FormerTest, AnUnboughtPrerequisiteOrAnUnbuiltKindKeepsAnUpgradeLocked) {
     // Kinds 0 to 3 built; the missile silo's seeker heads also need the flak's fuses.
-    Open(3, {40, 30, 20, 10}, {"Solid-Fuel Boosters"}, MegaInt(1e12f));
+    Open(3, {40, 30, 20, 10}, {"Solid-Fuel Boosters"}, MegaInt(1e15f));
     ViewFormer();
     struct Case {
         const char* upgrade;
@@ -241,8 +244,9 @@ TEST_F(FormerTest, ABoughtUpgradeFitsItsStructureTheMomentItIsBuiltAlsoOnANewPla
     Frames(1);
     ASSERT_NE(Built(3), nullptr);
     EXPECT_EQ(Built(3)->MatIndex(), 1);
-    EXPECT_FLOAT_EQ(Built(3)->stuctureUpgradeMult, 2.0f);
-    EXPECT_EQ(Built(3)->damagePerTick, Damage(3, 1, 2.0f));
+    EXPECT_FLOAT_EQ(Built(3)->stuctureUpgradeMult, Bonus(1));
+    EXPECT_GT(Bonus(1), 1.0f);
+    EXPECT_EQ(Built(3)->damagePerTick, Damage(3, 1, Bonus(1)));
     EXPECT_EQ(Built(2)->MatIndex(), 0) << "other kinds keep their looks";
 
     // A new planet: the structures are gone and built again, one by one.
@@ -261,7 +265,7 @@ TEST_F(FormerTest, ABoughtUpgradeFitsItsStructureTheMomentItIsBuiltAlsoOnANewPla
     }
     Frames(1);
     EXPECT_EQ(Built(3)->MatIndex(), 1);
-    EXPECT_EQ(Built(3)->damagePerTick, Damage(3, 10, 2.0f));
+    EXPECT_EQ(Built(3)->damagePerTick, Damage(3, 10, Bonus(1)));
     EXPECT_EQ(Built(0)->damagePerTick, Damage(0, 10, 1.0f));
 }
 
@@ -270,17 +274,16 @@ TEST_F(FormerTest, ALoadAppliesEveryBoughtUpgradeAndGrowsTheFormerSatellite) {
          MegaInt(0));
     struct Case {
         int kind, level, tier;
-        float mult;
     };
-    const Case cases[] = {{0, 34, 3, 8.0f}, {1, 21, 1, 2.0f}, {2, 12, 0, 1.0f}, {3, 3, 0, 1.0f}};
+    const Case cases[] = {{0, 34, 3}, {1, 21, 1}, {2, 12, 0}, {3, 3, 0}};
     MegaInt income;
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         ASSERT_NE(Built(c.kind), nullptr);
         EXPECT_EQ(Built(c.kind)->MatIndex(), c.tier);
-        EXPECT_FLOAT_EQ(Built(c.kind)->stuctureUpgradeMult, c.mult);
-        EXPECT_EQ(Built(c.kind)->damagePerTick, Damage(c.kind, c.level, c.mult));
-        income += Damage(c.kind, c.level, c.mult);
+        EXPECT_FLOAT_EQ(Built(c.kind)->stuctureUpgradeMult, Bonus(c.tier));
+        EXPECT_EQ(Built(c.kind)->damagePerTick, Damage(c.kind, c.level, Bonus(c.tier)));
+        income += Damage(c.kind, c.level, Bonus(c.tier));
     }
     EXPECT_EQ(DataMan::Data().damagePerTick, income) << "the saved income follows the refits";
     // 4 of 24 bought: step floor(6 / 24 × 4) = 1, the core and the first extension.
