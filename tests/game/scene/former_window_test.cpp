@@ -5,38 +5,18 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
-#include <vector>
 
-#include "engine/platform/window.hpp"
-#include "game/shell/menu_fixture.hpp"
+#include "game/shell/menu_window_fixture.hpp"
 #include "game/shops/former_tree.hpp"
+#include "game/shops/structure_upgrade.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game::testing {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
-class FormerWindow : public MenuTest {
+class FormerWindow : public MenuWindowTest {
 protected:
-    void Shot(const std::string& file) {
-        std::string error;
-        if (app_->window()->SavePng(file, error)) std::printf("written to %s\n", file.c_str());
-        pixels_ = app_->window()->ReadPixels(w_, h_);
-    }
-    Pixel At(float fx, float fy) const {
-        const int x = std::clamp(static_cast<int>(fx * static_cast<float>(w_)), 0, w_ - 1);
-        const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h_)), 0, h_ - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
-                               static_cast<std::size_t>(x)) *
-                              4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
     // Pixels in a box (fractions of the window) brighter than `threshold`.
     int Lit(float x0, float x1, float y0, float y1, int threshold) const {
         int n = 0;
@@ -44,9 +24,6 @@ protected:
             for (float fy = y0; fy <= y1; fy += 0.005f) n += At(fx, fy).Sum() > threshold ? 1 : 0;
         return n;
     }
-
-    std::vector<std::uint8_t> pixels_;
-    int w_ = 0, h_ = 0;
 };
 
 TEST_F(FormerWindow, TheTreeWithSomeRefitsBoughtAndAStructureInItsTopTier) {
@@ -63,6 +40,9 @@ TEST_F(FormerWindow, TheTreeWithSomeRefitsBoughtAndAStructureInItsTopTier) {
     Seconds(1.0f);
     ui().ViewFormer();
     Seconds(2.5f);
+    // An offer chosen: its name, what it does and its price beside the buy button.
+    StructureUpgradeMan::instance->structureUpgrades[7]->SetSelection();
+    Frames(2);
     Shot("/tmp/halcyra_former_menu.png");
     ASSERT_GT(w_, 0);
     // The panel on the left in the interface's dark blue, the satellite in close-up on the
