@@ -4,6 +4,7 @@
 // model to the part paths its class looks up, with its projectile pool's template set.
 #include <vector>
 
+#include "engine/render/texture.hpp"
 #include "engine/scene/prefab.hpp"
 
 namespace game {
@@ -26,5 +27,8 @@ void GiveLevelUpSpeech(Structure& s, int kind);
 
 // All eight, in kind order.
 std::vector<engine::Prefab> All();
+
+// The eight kinds' shop pictures, in kind order, painted once.
+const std::vector<engine::TexturePtr>& Thumbnails();
 
 }  // namespace game::structure_templates

@@ -16,11 +16,14 @@
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/collider_man.hpp"
+#include "game/shops/former_policy.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 #include "game/shops/spending_policy.hpp"
+#include "game/shops/structure_upgrade.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -167,6 +170,38 @@ fleet_policy::State AutoPlay::FleetState(MegaInt structureValue) const {
     return state;
 }
 
+void AutoPlay::SpendOnFormer(const spending_policy::ShopState& shop) {
+    StructureUpgradeMan* former = StructureUpgradeMan::instance;
+    LevelMan* level = LevelMan::instance;
+    const PlanetMan* planet = PlanetMan::instance;
+    if (!former || !level || !planet) return;
+    for (;;) {
+        former->CheckStatus();
+        former_policy::State state;
+        state.money = level->Money();
+        state.reserve = reserve_;
+        if (const auto best = spending_policy::Choose(shop, state.money, reserve_))
+            state.structureValue = best->damageGain / best->price;
+        for (std::size_t i = 0; i < former->structureUpgrades.size(); ++i) {
+            const StructureUpgrade* u = former->structureUpgrades[i].Get();
+            if (!u || u->Bought() || u->Locked()) continue;
+            const Structure* s = planet->StructureOfKind(u->structureIndex);
+            const auto tier = static_cast<std::size_t>(u->upgradeIndex);
+            if (!s || tier >= former->LevelBonuses.size()) continue;
+            const float rise = former->LevelBonuses[tier] - s->stuctureUpgradeMult;
+            if (rise <= 0.0f) continue;
+            state.offers.push_back(
+                {static_cast<int>(i), u->Cost(),
+                 PlanetMan::StructDPTAtLv(s->Level(), s->structIndex) * MegaInt(rise)});
+        }
+        const auto pick = former_policy::Choose(state);
+        if (!pick) return;
+        StructureUpgrade* chosen =
+            former->structureUpgrades[static_cast<std::size_t>(pick->index)].Get();
+        if (!chosen || !former->Buy(*chosen)) return;
+    }
+}
+
 bool AutoPlay::BuyForFleet(const fleet_policy::Offer& offer) {
     switch (offer.kind) {
         case fleet_policy::Kind::ShipUpgrade:
@@ -206,6 +241,10 @@ void AutoPlay::Spend() {
     for (int k = 0; k < shop.kindCount; ++k)
         if (const Structure* s = planet->StructureOfKind(k))
             shop.levels[static_cast<std::size_t>(k)] = s->Level();
+    SpendOnFormer(shop);
+    if (const StructureUpgradeMan* former = StructureUpgradeMan::instance)
+        for (int k = 0; k < shop.kindCount; ++k)
+            shop.upgradeMults.push_back(former->MultiplierOf(k));
 
     // Each structure purchase goes through the structure's level change, which records the
     // levels and the income as a purchase in the shop does. The fleet's offers come first
@@ -222,7 +261,11 @@ void AutoPlay::Spend() {
             if (BuyForFleet(*offer)) continue;
         }
         if (!purchase || fleet_policy::SaveFor(fleet)) break;
-        if (purchase->build) planet->InitSingleStructure(purchase->kind, 1);
+        if (purchase->build) {
+            planet->InitSingleStructure(purchase->kind, 1);
+            if (StructureUpgradeMan* former = StructureUpgradeMan::instance)
+                former->ReactivateAllUpgrades();
+        }
         Structure* s = planet->StructureOfKind(purchase->kind);
         // A kind the planet would not take: nothing more to buy this round.
         if (!s) break;

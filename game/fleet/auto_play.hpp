@@ -5,7 +5,8 @@
 // first level, after a failure, after a story) and the dialogue box is read through at a
 // reader's pace. Between levels it first keeps the planet able to survive the next level
 // (the reactor policy: health, repair, regeneration), sells whatever is in the cargo hold,
-// then spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
+// buys the former's refits that pay as well as the structures (the former policy), then
+// spends the rest on the fleet (ship upgrades and shipyard steps, the fleet policy)
 // and on structures (the spending policy), whichever adds more damage for the money. It
 // buys the Ark's upgrades with the settlers and launches to the next planet by the Ark
 // policy, holding the game between levels for the launch. In a level it uses the powerups
@@ -18,6 +19,7 @@
 #include "game/shops/ark_policy.hpp"
 #include "game/shops/fleet_policy.hpp"
 #include "game/shops/reactor_policy.hpp"
+#include "game/shops/spending_policy.hpp"
 
 namespace game {
 
@@ -48,6 +50,8 @@ private:
     fleet_policy::State FleetState(MegaInt structureValue) const;
     // Buys what the fleet policy picks; whether it bought.
     static bool BuyForFleet(const fleet_policy::Offer& offer);
+    // Buys the former's refits the former policy picks against the shop's best offer.
+    void SpendOnFormer(const spending_policy::ShopState& shop);
 
     float readTimer_ = 0.0f;
     // A round of shopping runs while no level does; its reserve is set when it starts.

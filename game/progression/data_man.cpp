@@ -28,6 +28,7 @@
 #include "game/shops/ship_cargo_man.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -211,6 +212,7 @@ void DataMan::RebuildManagers() {
     // The fleet builds itself on its first frame, which follows this one.
     if (ArkUpgradeMan::instance) ArkUpgradeMan::instance->Load(otherData.arkUpgradeStatuses);
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
+    if (StructureUpgradeMan::instance) StructureUpgradeMan::instance->ReactivateAllUpgrades();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
     if (PowerupMan::instance) PowerupMan::instance->LoadQuants();
     if (ProgressManager::instance) ProgressManager::instance->Load();
@@ -247,6 +249,8 @@ void DataMan::Init(MegaInt m) {
 void DataMan::NextPlanet() {
     Init(MegaInt(planetData.planetLevel * 600));
     if (PlanetMan::instance) PlanetMan::instance->Load();
+    // The refits carry over; they fit each structure the moment it is built again.
+    if (StructureUpgradeMan::instance) StructureUpgradeMan::instance->ReactivateAllUpgrades();
     // The new world's arrival may have finished the story, which opens the whole menu.
     if (ProgressManager::instance) ProgressManager::instance->Load();
     if (ShipCargoMan* cargo = ShipCargoMan::instance) {

@@ -12,9 +12,11 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/progress_manager.hpp"
+#include "game/progression/satellite_man.hpp"
 #include "game/progression/speech_manager.hpp"
 #include "game/scene/ark_screen.hpp"
 #include "game/scene/collider_screen.hpp"
+#include "game/scene/former_screen.hpp"
 #include "game/scene/menu_locks.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/reactor_screen.hpp"
@@ -30,6 +32,7 @@
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -63,7 +66,7 @@ struct Station {
 constexpr std::array<Station, 5> kLeftStations{{
     {"BtnStructures", "Structures", "Build and level defences", engine::icons::kHome,
      &UIMan::ViewLastStructure},
-    {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, nullptr},
+    {"BtnFormer", "Former", "Refit the structures", engine::icons::kGear, &UIMan::ViewFormer},
     {"BtnArk", "Ark", "Ready the colony's launch", engine::icons::kUp, &UIMan::ViewArk},
     {"BtnSpeechLog", "Speech log", "Every message received", engine::icons::kMenu,
      &UIMan::ViewBlackBox},
@@ -188,6 +191,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     // Drawn in this order: the menus under the bars, whose buttons finish the main menu's rows.
     engine::CanvasGroup& mainMenu = BuildMainMenu(area, ui);
     const StructureShopScreen shop = BuildStructureShop(area, ui, UIMan::shiftUMenu);
+    const FormerScreen former = BuildFormerMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& reactorMenu = BuildReactorMenu(area, ui, reactor, UIMan::shiftUMenu);
     engine::CanvasGroup& colliderMenu = BuildColliderMenu(area, ui, UIMan::shiftUMenu);
     engine::CanvasGroup& shipMenu = BuildShipMenu(area, ui, UIMan::shiftUMenu);
@@ -214,6 +218,7 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.menus.assign(UIMan::sideMenuCount + 1, nullptr);
     ui.menus[UIMan::mainMenu] = &mainMenu;
     ui.menus[UIMan::structureMenu] = &shop.menu;
+    ui.menus[UIMan::formerMenu] = &former.menu;
     ui.menus[UIMan::reactorMenu] = &reactorMenu;
     ui.menus[UIMan::colliderMenu] = &colliderMenu;
     ui.menus[UIMan::shipMenu] = &shipMenu;
@@ -225,10 +230,12 @@ void BuildMenuScreens(engine::Scene& scene, UIMan& ui, engine::CanvasGroup& inLe
     ui.MainButtons = &buttonsGroup;
     ui.structureDetailGroup = &shop.detail;
     ui.structureUIMan = &shop.shop;
+    ui.structureUpgradeMan = &former.upgrades;
 
     auto& tap = canvas.gameObject().AddComponent<PlanetTap>();
     tap.uiMan = &ui;
     tap.radius = kHomePlanetRadius;
+    tap.satellites = {{SatelliteMan::former, &UIMan::ViewFormer}};
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ void RegisterScenes(engine::App& app) {
         summary["arkUpgrades"] =
             std::count(o.arkUpgradeStatuses.begin(), o.arkUpgradeStatuses.end(), true);
         summary["speechesRead"] = o.readSpeechNames.size();
+        summary["formerUpgrades"] =
+            std::count(o.formerUpgradeStatuses.begin(), o.formerUpgradeStatuses.end(), true);
     });
 }
 

@@ -164,6 +164,8 @@ engine::Routine CamMan::CloseUp(engine::Ref<engine::GameObject> point, float dis
 // without being parented: a close-up must never take the camera down with a planet that is
 // replaced under it.
 engine::Routine CamMan::OrbitAbout(engine::Ref<engine::GameObject> point) {
+    // The flight before it ends early when its point goes away.
+    if (!point) co_return;
     engine::Transform& rig = transform();
     engine::Vec3 lastAt = point->transform().Position();
     engine::Quat lastRotation = point->transform().Rotation();

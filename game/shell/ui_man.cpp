@@ -18,6 +18,7 @@
 #include "game/shell/sound_player.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -227,6 +228,12 @@ void UIMan::ViewLeftMenu(int menuIndex, engine::Transform* target) {
 void UIMan::ViewArk() {
     if (!CanOpenMenu()) return;
     ViewLeftMenu(arkMenu, SatelliteMan::GetSatTrans(SatelliteMan::ark));
+}
+
+void UIMan::ViewFormer() {
+    if (!CanOpenMenu()) return;
+    ViewLeftMenu(formerMenu, SatelliteMan::GetSatTrans(SatelliteMan::former));
+    if (structureUpgradeMan) structureUpgradeMan->CheckStatus();
 }
 
 void UIMan::ViewReactor() {

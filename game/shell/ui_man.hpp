@@ -24,16 +24,17 @@ namespace game {
 
 class PlanetMan;
 class StructureUIMan;
+class StructureUpgradeMan;
 
 class UIMan : public engine::Component {
 public:
     static inline UIMan* instance = nullptr;
 
-    // The menus by index. The entry of the side menu still to come (the former) is empty;
-    // the in-level screen follows them all.
+    // The menus by index; the in-level screen follows them all.
     enum Menus {
         mainMenu = 0,
         structureMenu = 1,
+        formerMenu = 2,
         arkMenu = 3,
         shipMenu = 4,
         reactorMenu = 5,
@@ -73,6 +74,7 @@ public:
     // The structure shop's detail panel.
     engine::Ref<engine::CanvasGroup> structureDetailGroup;
     engine::Ref<StructureUIMan> structureUIMan;
+    engine::Ref<StructureUpgradeMan> structureUpgradeMan;
     engine::Ref<PlanetMan> planetMan;
     // The collider station beside the planet, which the collider's menu flies to.
     engine::Ref<engine::GameObject> satCollider;
@@ -129,6 +131,10 @@ public:
     // The Ark's menu on the left, the camera on the Ark satellite (when there is one to fly
     // to), on the face it was left on.
     void ViewArk();
+
+    // The former's menu on the left, the camera on the former satellite (when there is one
+    // to fly to), every upgrade's lock brought up to date.
+    void ViewFormer();
     // The reactor's menu on the right, the camera on the reactor satellite (when there is
     // one to fly to).
     void ViewReactor();

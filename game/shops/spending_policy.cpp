@@ -11,14 +11,22 @@ int ShopState::LevelOf(int kind) const {
                : 0;
 }
 
+float ShopState::MultOf(int kind) const {
+    return kind >= 0 && kind < static_cast<int>(upgradeMults.size())
+               ? upgradeMults[static_cast<std::size_t>(kind)]
+               : 1.0f;
+}
+
 std::vector<Purchase> Offers(const ShopState& shop) {
     std::vector<Purchase> offers;
     for (int k = 0; k < shop.kindCount; ++k) {
         const int level = shop.LevelOf(k);
+        const MegaInt mult(shop.MultOf(k));
         if (level > 0) {
             offers.push_back(
                 {k, false, PlanetMan::StructCostAtLv(level + 1, k),
-                 PlanetMan::StructDPTAtLv(level + 1, k) - PlanetMan::StructDPTAtLv(level, k)});
+                 (PlanetMan::StructDPTAtLv(level + 1, k) - PlanetMan::StructDPTAtLv(level, k)) *
+                     mult});
             continue;
         }
         // An unbuilt kind is offered once the one before it is far enough along.
@@ -26,7 +34,7 @@ std::vector<Purchase> Offers(const ShopState& shop) {
             k == 0 || shop.LevelOf(k - 1) >= BalanceVars::playerStruct_unlockLevel;
         if (k < shop.slotCount && unlocked)
             offers.push_back(
-                {k, true, PlanetMan::StructCostAtLv(1, k), PlanetMan::StructDPTAtLv(1, k)});
+                {k, true, PlanetMan::StructCostAtLv(1, k), PlanetMan::StructDPTAtLv(1, k) * mult});
     }
     return offers;
 }

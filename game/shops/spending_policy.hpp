@@ -2,8 +2,8 @@
 // How the game spends money when it plays itself (--autoplay): the seed of a balance
 // simulator, so the whole policy lives here. Of everything the structure shop offers right
 // now — building the next kind, or one more level of a kind already built — it picks the
-// offer that adds the most damage per tick for each unit of its price, and buys only while
-// a reserve stays in hand.
+// offer that adds the most damage per tick (with the former's multiplier of the kind) for
+// each unit of its price, and buys only while a reserve stays in hand.
 #include <optional>
 #include <vector>
 
@@ -22,8 +22,11 @@ struct ShopState {
     std::vector<int> levels;
     int slotCount = 0;
     int kindCount = 0;
+    // The former's damage multiplier of each kind, by kind (1 past the end of the list).
+    std::vector<float> upgradeMults;
 
     int LevelOf(int kind) const;
+    float MultOf(int kind) const;
 };
 
 struct Purchase {

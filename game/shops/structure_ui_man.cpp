@@ -12,6 +12,7 @@
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/struct_button.hpp"
+#include "game/shops/structure_upgrade_man.hpp"
 
 namespace game {
 
@@ -196,6 +197,8 @@ void StructureUIMan::BuyNewStructure(int sIndex) {
     PlaySound(soundBuySuccess2);
     planet->SetStructureLevels();
     if (_uiMan) _uiMan->ViewStructure(sIndex, true, true);
+    // Upgrades bought at the former fit the new structure at once.
+    if (StructureUpgradeMan::instance) StructureUpgradeMan::instance->ReactivateAllUpgrades();
 }
 
 void StructureUIMan::BtnNoSpace() {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/window.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "game/defences/planet_man.hpp"
@@ -26,6 +25,7 @@
 #include "game/progression/progress_manager.hpp"
 #include "game/shell/glow_ui.hpp"
 #include "game/shell/menu_fixture.hpp"
+#include "game/shell/menu_window_fixture.hpp"
 #include "game/shell/records_view.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
 #include "game/shops/ship_cargo_man.hpp"
@@ -35,40 +35,7 @@
 namespace game::testing {
 namespace {
 
-struct Pixel {
-    int r, g, b;
-    int Sum() const { return r + g + b; }
-};
-
-class MenuScreensWindow : public MenuTest {
-protected:
-    // A picture of the window, written to `file`.
-    void Shot(const std::string& file) {
-        std::string error;
-        if (app_->window()->SavePng(file, error)) std::printf("written to %s\n", file.c_str());
-        pixels_ = app_->window()->ReadPixels(w_, h_);
-    }
-    // The pixel at a fraction of the width and of the height from the top.
-    Pixel At(float fx, float fy) const {
-        const int x = std::clamp(static_cast<int>(fx * static_cast<float>(w_)), 0, w_ - 1);
-        const int y = std::clamp(static_cast<int>(fy * static_cast<float>(h_)), 0, h_ - 1);
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) +
-                               static_cast<std::size_t>(x)) *
-                              4;
-        return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-    }
-
-    // The brightest pixel (sum of its channels) in a box given in fractions of the window.
-    int Brightest(float x0, float x1, float y0, float y1) const {
-        int best = 0;
-        for (float fx = x0; fx <= x1; fx += 0.002f)
-            for (float fy = y0; fy <= y1; fy += 0.003f) best = std::max(best, At(fx, fy).Sum());
-        return best;
-    }
-
-    std::vector<std::uint8_t> pixels_;
-    int w_ = 0, h_ = 0;
-};
+class MenuScreensWindow : public MenuWindowTest {};
 
 TEST_F(MenuScreensWindow, TheMainMenuAndTheShopOnANewGame) {
     if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
@@ -79,11 +46,13 @@ TEST_F(MenuScreensWindow, TheMainMenuAndTheShopOnANewGame) {
     Seconds(1.5f);
     Shot("/tmp/halcyra_main_menu.png");
     EXPECT_GT(At(0.5f, 0.25f).Sum(), 90) << "the planet fills the middle of the main menu";
-    // The live structures row's title in white, the greyed-out former's far dimmer.
+    // The live structures and former rows' titles in white, the greyed-out Ark's far dimmer.
     const int live = Brightest(0.2f, 0.28f, 0.255f, 0.28f);
-    const int greyed = Brightest(0.2f, 0.28f, 0.365f, 0.39f);
+    const int former = Brightest(0.2f, 0.28f, 0.365f, 0.39f);
+    const int greyed = Brightest(0.2f, 0.28f, 0.475f, 0.5f);
     EXPECT_GT(live, 600) << "the structures row";
-    EXPECT_LT(greyed, live - 200) << "the former's row, still to come";
+    EXPECT_GT(former, 600) << "the former's row";
+    EXPECT_LT(greyed, live - 200) << "the Ark's row, still to come";
 
     ui().ViewLastStructure();
     Seconds(1.5f);

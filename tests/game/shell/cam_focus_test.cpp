@@ -62,6 +62,18 @@ protected:
     CamMan& cam() { return *CamMan::instance; }
     const engine::Transform& Camera() const { return camera_->transform(); }
     const engine::Transform& Hold() { return cam().camHold->transform(); }
+    // A close-up on the slot whose planet is destroyed `seconds` into it: the camera goes
+    // home afterwards as ever.
+    void LosePointAfter(float seconds) {
+        cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);
+        Seconds(seconds);
+        app_->scene().Destroy(*planet_);
+        Seconds(1.0f);
+        ASSERT_NE(engine::Camera::Main(), nullptr);
+        cam().FocusHome(0.0f);
+        Seconds(1.0f);
+        ExpectHomeView("home again");
+    }
     // The camera's view as the player sees it: where it is and where it looks.
     void ExpectHomeView(const char* when) {
         EXPECT_NEAR(glm::length(Camera().Position() - Vec3{0.0f, 0.0f, -cam().HomeDistance()}),
@@ -145,14 +157,14 @@ TEST_F(CamFocusTest, TheOrbitFollowsAPointOnATurningPlanet) {
 }
 
 TEST_F(CamFocusTest, APointThatGoesAwayEndsTheCloseUpNotTheCamera) {
-    cam().FocusCam(&slot_->transform(), 1.0f, 0.0f, -0.65f);
-    Seconds(1.5f);
-    app_->scene().Destroy(*planet_);
-    Seconds(0.5f);
-    ASSERT_NE(engine::Camera::Main(), nullptr);
-    cam().FocusHome(0.0f);
-    Seconds(1.0f);
-    ExpectHomeView("home again");
+    LosePointAfter(1.5f);
+}
+
+// A planet replaced while the camera is still flying to one of its slots (a new planet
+// straight after a purchase in the shop): the flight ends and no orbit follows a point
+// that is gone.
+TEST_F(CamFocusTest, APointThatGoesAwayDuringTheFlightEndsItToo) {
+    LosePointAfter(0.3f);
 }
 
 TEST_F(CamFocusTest, TurningTheScreenDuringACloseUpRefitsTheHomeViewItReturnsTo) {
