@@ -23,6 +23,7 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/loot/loot_templates.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/achi_man.hpp"
@@ -255,6 +256,13 @@ void BuildMainScene(engine::Scene& scene) {
     enemies.destroyBossEffectSounds = DestroyBossEffectSounds();
     enemies.audInvinOn = "invulnerable_on";
     enemies.audInvinOff = "invulnerable_off";
+    enemies.coinPrefab = loot_templates::Coin();
+    enemies.mineralPrefab = loot_templates::Mineral();
+    enemies.powerPrefab = loot_templates::Power();
+    enemies.augmentOrbPrefab = loot_templates::AugmentOrb();
+    enemies.coinSound = "coin";
+    enemies.mineralSound = "mineral";
+    loot_templates::EnsureLootCollector(scene);
     levelHud.nextButton.onClick.Subscribe([] {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnNextLeve();
     });

@@ -1,6 +1,7 @@
 #include "game/scene/scenes.hpp"
 
 #include "engine/platform/app.hpp"
+#include "game/loot/pickup_kinds.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
@@ -27,6 +28,8 @@ void RegisterScenes(engine::App& app) {
         summary["reactorLevels"] = ReactorUpgradeMan::ReactorLevels();
         summary["ships"] = ShipyardUpgradeMan::CountUpgrades() + 1;
         summary["shipUpgradeLevels"] = ShipUpgradeMan::Data();
+        summary["coinsCollected"] = PickupCoin::collectedCount;
+        summary["mineralsCollected"] = PickupMineral::collectedCount;
     });
 }
 
