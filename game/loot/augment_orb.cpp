@@ -21,7 +21,9 @@ void AugmentOrb::Awake() {
     SetSize(0.0f);  // it grows from nothing
 }
 
-void AugmentOrb::OnDestroy() { std::erase(all_, this); }
+void AugmentOrb::OnDestroy() {
+    std::erase(all_, this);
+}
 
 void AugmentOrb::Start() {
     // The skin is the spawner's; the halo tells the augment apart at a glance.

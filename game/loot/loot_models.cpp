@@ -1,10 +1,9 @@
 #include "game/loot/loot_models.hpp"
 
 #include <array>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/trail_renderer.hpp"
@@ -92,8 +91,8 @@ engine::MeshPtr PowerCellMesh() {
     static const engine::MeshPtr mesh = [] {
         return Finish(gen::Merge(
             {
-                Part(gen::Capsule(0.06f, 0.22f, 14, 5), Vec3{0.0f}, Vec3{0.0f},
-                     Vec3{1.0f}, Color{1.3f, 1.3f, 1.3f, 1.0f}),
+                Part(gen::Capsule(0.06f, 0.22f, 14, 5), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f},
+                     Color{1.3f, 1.3f, 1.3f, 1.0f}),
                 Part(gen::Torus(0.13f, 0.014f, 24, 6), Vec3{0.0f}, Vec3{90.0f, 0.0f, 0.0f}),
                 Part(gen::Torus(0.13f, 0.014f, 24, 6), Vec3{0.0f}, Vec3{90.0f, 90.0f, 0.0f}),
                 Part(gen::Cylinder(0.075f, 0.02f, 14), Vec3{0.0f, 0.1f, 0.0f}, Vec3{0.0f},

@@ -51,8 +51,8 @@ engine::Prefab Loot(std::string name, LootLook look) {
 }  // namespace
 
 engine::Prefab Coin() {
-    return Loot<PickupCoin>("Coin", {loot_models::CoinMesh(), loot_models::CoinMaterial(),
-                                     0.2f, 0.01f, 0.09f});
+    return Loot<PickupCoin>(
+        "Coin", {loot_models::CoinMesh(), loot_models::CoinMaterial(), 0.2f, 0.01f, 0.09f});
 }
 
 engine::Prefab Mineral() {
@@ -61,9 +61,9 @@ engine::Prefab Mineral() {
 }
 
 engine::Prefab Power() {
-    return Loot<PickupPower>("PowerCharge", {loot_models::PowerCellMesh(),
-                                             loot_models::PowerCellMaterial(), 0.22f, 0.015f,
-                                             0.11f});
+    return Loot<PickupPower>(
+        "PowerCharge",
+        {loot_models::PowerCellMesh(), loot_models::PowerCellMaterial(), 0.22f, 0.015f, 0.11f});
 }
 
 engine::Prefab AugmentOrb() {
@@ -76,11 +76,13 @@ engine::Prefab AugmentOrb() {
                               auto& col = root.AddComponent<engine::SphereCollider>();
                               col.radius = 0.1f;
                               col.isTrigger = true;
-                              // The halo leans toward the camera so it reads as a ring, and slowly rolls over.
+                              // The halo leans toward the camera so it reads as a ring, and slowly
+                              // rolls over.
                               engine::GameObject& halo = root.CreateChild("Halo");
                               halo.tag = "Effect";
                               halo.AddComponent<ConstantRotate>().Init(
-                                  engine::Vec3{70.0f, 0.0f, 15.0f}, engine::Vec3{0.0f, 0.0f, 55.0f});
+                                  engine::Vec3{70.0f, 0.0f, 15.0f},
+                                  engine::Vec3{0.0f, 0.0f, 55.0f});
                               auto& ring = halo.AddComponent<engine::MeshRenderer>();
                               ring.mesh = loot_models::OrbHaloMesh();
                               ring.SetSharedMaterial(loot_models::GlowMaterial());

@@ -24,7 +24,9 @@ engine::Quat Nlerp(const engine::Quat& a, const engine::Quat& b, float t) {
 }
 
 // Degrees about each axis of a uniformly random rotation.
-engine::Vec3 RandomAngles() { return engine::EulerAngles(engine::Random::RotationUniform()); }
+engine::Vec3 RandomAngles() {
+    return engine::EulerAngles(engine::Random::RotationUniform());
+}
 
 bool Headless() {
     const engine::App* app = engine::App::Current();
@@ -79,7 +81,9 @@ void PickUpMan::Update() {
     t.SetPosition(t.Position() + t.Forward() * (speed * kHomingPace * dt));
 }
 
-void PickUpMan::FixedUpdate() { rb.Step(transform(), engine::Time::fixedDeltaTime); }
+void PickUpMan::FixedUpdate() {
+    rb.Step(transform(), engine::Time::fixedDeltaTime);
+}
 
 void PickUpMan::OnTriggerEnter(engine::Collider& col) {
     if (pickupActive && col.gameObject().layer == kLayerLootCollector) PickedUp();
@@ -101,6 +105,8 @@ engine::Routine PickUpMan::DestroyAfterDelay() {
     scene().Destroy(gameObject());
 }
 
-void PickUpMan::Collect() { engine::Log::Warning(ClassName(), " has no Collect() override"); }
+void PickUpMan::Collect() {
+    engine::Log::Warning(ClassName(), " has no Collect() override");
+}
 
 }  // namespace game
