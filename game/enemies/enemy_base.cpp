@@ -47,10 +47,12 @@ void PlayRandomNamed(const std::vector<std::string>& names, float pitch) {
 // `count` copies of a loot template at `at` under the pickup holder, each filled in by
 // `fill` before its first frame.
 template <typename Kind, typename Fill>
-void DropLoot(engine::Scene& scene, const engine::Prefab& prefab, int count, engine::Vec3 at, Fill fill) {
+void DropLoot(engine::Scene& scene, const engine::Prefab& prefab, int count, engine::Vec3 at,
+              Fill fill) {
     if (!prefab) return;
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& o = scene.Instantiate(prefab, at, engine::kIdentity, LevelMan::PickupHolder);
+        engine::GameObject& o =
+            scene.Instantiate(prefab, at, engine::kIdentity, LevelMan::PickupHolder);
         if (auto* kind = o.GetComponent<Kind>()) fill(*kind);
     }
 }

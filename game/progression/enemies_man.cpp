@@ -287,7 +287,8 @@ void EnemiesMan::SpawnAugmentOrb(engine::Vec3 pos) {
     WeaponMan* weapon = wMan.Get();
     if (!augmentOrbPrefab || !weapon || weapon->bulletAugments.empty()) return;
     const int a = engine::Random::Range(0, static_cast<int>(weapon->bulletAugments.size()));
-    engine::GameObject& o = scene().Instantiate(augmentOrbPrefab, pos, engine::kIdentity, &transform());
+    engine::GameObject& o =
+        scene().Instantiate(augmentOrbPrefab, pos, engine::kIdentity, &transform());
     auto* orb = o.GetComponent<AugmentOrb>();
     if (!orb) return;
     orb->augIndex = a;
@@ -295,7 +296,8 @@ void EnemiesMan::SpawnAugmentOrb(engine::Vec3 pos) {
     const auto skin = static_cast<std::size_t>(a + 4);
     if (skin < enemyTextures.size())
         for (engine::Renderer* r : o.GetComponentsInChildren<engine::Renderer>())
-            if (!r->gameObject().CompareTag("Effect")) r->GetMaterial().SetMainTexture(enemyTextures[skin]);
+            if (!r->gameObject().CompareTag("Effect"))
+                r->GetMaterial().SetMainTexture(enemyTextures[skin]);
 }
 
 // --- Kills and the end of a level ---------------------------------------------------------------
