@@ -158,16 +158,18 @@ void ControlMan::AutoPilotStep() {
 }
 
 void ControlMan::AimAtPoint(engine::Vec3 point) {
-    const ShipMan* ships = shipMan.Get();
     const ShipIndevidual* gun = nullptr;
     float nearest = 1000.0f;
-    if (ships)
-        for (const auto& ship : ships->fleet)
-            if (ship && ship->alive)
-                if (const float a = engine::Angle(ship->transform().Forward(), point); a < nearest) {
-                    nearest = a;
-                    gun = ship.Get();
-                }
+    if (const ShipMan* ships = shipMan.Get()) {
+        for (const auto& ship : ships->fleet) {
+            if (!ship || !ship->alive) continue;
+            const float a = engine::Angle(ship->transform().Forward(), point);
+            if (a < nearest) {
+                nearest = a;
+                gun = ship.Get();
+            }
+        }
+    }
     if (!gun) {
         SetFiring(false);
         direction = 0.0f;
