@@ -19,7 +19,8 @@ namespace gen = engine::gen;
 
 gen::MeshPart Part(engine::MeshPtr mesh, Vec3 position, Vec3 euler = Vec3{0.0f},
                    Vec3 scale = Vec3{1.0f}, Color tint = Color{1.0f}) {
-    engine::Mat4 m = glm::translate(engine::Mat4{1.0f}, position);
+    engine::Mat4 m = glm::scale(engine::Mat4{1.0f}, Vec3{kModelScale});
+    m = glm::translate(m, position);
     m = m * glm::mat4_cast(engine::Euler(euler));
     m = glm::scale(m, scale);
     return gen::MeshPart{std::move(mesh), m, tint};
@@ -106,12 +107,12 @@ engine::MeshPtr PowerCellMesh() {
 }
 
 engine::MeshPtr OrbMesh() {
-    static const engine::MeshPtr mesh = gen::Sphere(0.085f, 24, 12);
+    static const engine::MeshPtr mesh = gen::Sphere(0.13f, 24, 12);
     return mesh;
 }
 
 engine::MeshPtr OrbHaloMesh() {
-    static const engine::MeshPtr mesh = gen::Torus(0.115f, 0.006f, 40, 6);
+    static const engine::MeshPtr mesh = gen::Torus(0.175f, 0.008f, 40, 6);
     return mesh;
 }
 

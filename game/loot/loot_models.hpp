@@ -12,7 +12,11 @@ class GameObject;
 
 namespace game::loot_models {
 
-// Every model is authored about its centre at the size it flies at.
+// The loot models are authored small and drawn this much larger, so that a coin reads
+// at the size the home view shows the field (about a third of an enemy ship).
+inline constexpr float kModelScale = 1.8f;
+
+// Every model is centred on its origin.
 engine::MeshPtr CoinMesh();
 engine::MeshPtr MineralMesh();
 engine::MeshPtr PowerCellMesh();

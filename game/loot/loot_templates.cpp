@@ -38,13 +38,14 @@ engine::Prefab Loot(std::string name, LootLook look) {
                               model.mesh = look.mesh;
                               model.SetSharedMaterial(look.material);
                               auto& col = root.AddComponent<engine::SphereCollider>();
-                              col.radius = look.radius;
+                              col.radius = look.radius * loot_models::kModelScale;
                               col.isTrigger = true;
                               auto& kind = root.AddComponent<Kind>();
                               kind.rb.drag = 2.2f;
                               kind.rb.angularDrag = 0.4f;
                               kind.rb.inertia = look.inertia;
-                              loot_models::AddTrail(root, look.trailWidth, 0.35f);
+                              loot_models::AddTrail(
+                                  root, look.trailWidth * loot_models::kModelScale, 0.4f);
                           }};
 }
 
@@ -74,7 +75,7 @@ engine::Prefab AugmentOrb() {
                               skin.mesh = loot_models::OrbMesh();
                               skin.SetSharedMaterial(loot_models::OrbSkinMaterial());
                               auto& col = root.AddComponent<engine::SphereCollider>();
-                              col.radius = 0.1f;
+                              col.radius = 0.14f;
                               col.isTrigger = true;
                               // The halo leans toward the camera so it reads as a ring, and slowly
                               // rolls over.
