@@ -107,12 +107,12 @@ engine::MeshPtr PowerCellMesh() {
 }
 
 engine::MeshPtr OrbMesh() {
-    static const engine::MeshPtr mesh = gen::Sphere(0.13f, 24, 12);
+    static const engine::MeshPtr mesh = gen::Sphere(0.17f, 28, 14);
     return mesh;
 }
 
 engine::MeshPtr OrbHaloMesh() {
-    static const engine::MeshPtr mesh = gen::Torus(0.175f, 0.008f, 40, 6);
+    static const engine::MeshPtr mesh = gen::Torus(0.23f, 0.01f, 48, 6);
     return mesh;
 }
 

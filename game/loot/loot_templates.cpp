@@ -45,7 +45,7 @@ engine::Prefab Loot(std::string name, LootLook look) {
                               kind.rb.angularDrag = 0.4f;
                               kind.rb.inertia = look.inertia;
                               loot_models::AddTrail(
-                                  root, look.trailWidth * loot_models::kModelScale, 0.4f);
+                                  root, look.trailWidth * loot_models::kModelScale, 0.5f);
                           }};
 }
 
@@ -53,18 +53,18 @@ engine::Prefab Loot(std::string name, LootLook look) {
 
 engine::Prefab Coin() {
     return Loot<PickupCoin>(
-        "Coin", {loot_models::CoinMesh(), loot_models::CoinMaterial(), 0.2f, 0.01f, 0.09f});
+        "Coin", {loot_models::CoinMesh(), loot_models::CoinMaterial(), 0.2f, 0.01f, 0.135f});
 }
 
 engine::Prefab Mineral() {
     return Loot<PickupMineral>("Mineral", {loot_models::MineralMesh(),
-                                           loot_models::MineralMaterial(), 0.2f, 0.012f, 0.08f});
+                                           loot_models::MineralMaterial(), 0.2f, 0.012f, 0.12f});
 }
 
 engine::Prefab Power() {
     return Loot<PickupPower>(
         "PowerCharge",
-        {loot_models::PowerCellMesh(), loot_models::PowerCellMaterial(), 0.22f, 0.015f, 0.11f});
+        {loot_models::PowerCellMesh(), loot_models::PowerCellMaterial(), 0.22f, 0.015f, 0.165f});
 }
 
 engine::Prefab AugmentOrb() {
@@ -75,7 +75,7 @@ engine::Prefab AugmentOrb() {
                               skin.mesh = loot_models::OrbMesh();
                               skin.SetSharedMaterial(loot_models::OrbSkinMaterial());
                               auto& col = root.AddComponent<engine::SphereCollider>();
-                              col.radius = 0.14f;
+                              col.radius = 0.18f;
                               col.isTrigger = true;
                               // The halo leans toward the camera so it reads as a ring, and slowly
                               // rolls over.
