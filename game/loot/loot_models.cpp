@@ -116,28 +116,15 @@ engine::MeshPtr OrbHaloMesh() {
     return mesh;
 }
 
-engine::MaterialPtr CoinMaterial() {
-    static const engine::MaterialPtr m =
-        Lit("LootCoin", Color{1.0f, 0.85f, 0.45f, 0.8f}, Color{0.35f, 0.22f, 0.03f, 1.0f});
-    return m;
-}
-
-engine::MaterialPtr MineralMaterial() {
-    static const engine::MaterialPtr m =
-        Lit("LootMineral", Color{1.0f, 1.0f, 1.0f, 0.9f}, Color{0.25f, 0.25f, 0.25f, 1.0f});
-    return m;
-}
-
-engine::MaterialPtr PowerCellMaterial() {
-    static const engine::MaterialPtr m =
-        Lit("LootPowerCell", Color{1.0f, 1.0f, 1.0f, 1.0f}, Color{0.6f, 0.6f, 0.6f, 1.0f});
-    return m;
-}
-
-engine::MaterialPtr OrbSkinMaterial() {
-    static const engine::MaterialPtr m =
-        Lit("AugmentOrb", Color{0.8f, 0.95f, 1.0f, 1.0f}, Color{0.3f, 0.3f, 0.35f, 1.0f});
-    return m;
+engine::MaterialPtr LitMaterial(Surface surface) {
+    // Rim light and a faint glow of their own, so loot reads against the dark.
+    static const std::array<engine::MaterialPtr, 4> materials{
+        Lit("LootCoin", Color{1.0f, 0.85f, 0.45f, 0.8f}, Color{0.35f, 0.22f, 0.03f, 1.0f}),
+        Lit("LootMineral", Color{1.0f, 1.0f, 1.0f, 0.9f}, Color{0.25f, 0.25f, 0.25f, 1.0f}),
+        Lit("LootPowerCell", Color{1.0f, 1.0f, 1.0f, 1.0f}, Color{0.6f, 0.6f, 0.6f, 1.0f}),
+        Lit("AugmentOrb", Color{0.8f, 0.95f, 1.0f, 1.0f}, Color{0.3f, 0.3f, 0.35f, 1.0f}),
+    };
+    return materials[static_cast<std::size_t>(surface)];
 }
 
 engine::MaterialPtr GlowMaterial() {

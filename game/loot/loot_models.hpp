@@ -25,10 +25,8 @@ engine::MeshPtr OrbMesh();
 engine::MeshPtr OrbHaloMesh();
 
 // Lit metal and crystal whose _Color the pickup sets; the orb's skin takes an enemy texture.
-engine::MaterialPtr CoinMaterial();
-engine::MaterialPtr MineralMaterial();
-engine::MaterialPtr PowerCellMaterial();
-engine::MaterialPtr OrbSkinMaterial();
+enum class Surface { Coin, Mineral, PowerCell, OrbSkin };
+engine::MaterialPtr LitMaterial(Surface surface);
 // Additive and unlit: halos and trails.
 engine::MaterialPtr GlowMaterial();
 

@@ -53,42 +53,45 @@ engine::Prefab Loot(std::string name, LootLook look) {
 
 engine::Prefab Coin() {
     return Loot<PickupCoin>(
-        "Coin", {loot_models::CoinMesh(), loot_models::CoinMaterial(), 0.2f, 0.01f, 0.135f});
+        "Coin", {loot_models::CoinMesh(), loot_models::LitMaterial(loot_models::Surface::Coin),
+                 0.2f, 0.01f, 0.135f});
 }
 
 engine::Prefab Mineral() {
-    return Loot<PickupMineral>("Mineral", {loot_models::MineralMesh(),
-                                           loot_models::MineralMaterial(), 0.2f, 0.012f, 0.12f});
+    return Loot<PickupMineral>(
+        "Mineral", {loot_models::MineralMesh(),
+                    loot_models::LitMaterial(loot_models::Surface::Mineral), 0.2f, 0.012f, 0.12f});
 }
 
 engine::Prefab Power() {
     return Loot<PickupPower>(
         "PowerCharge",
-        {loot_models::PowerCellMesh(), loot_models::PowerCellMaterial(), 0.22f, 0.015f, 0.165f});
+        {loot_models::PowerCellMesh(), loot_models::LitMaterial(loot_models::Surface::PowerCell),
+         0.22f, 0.015f, 0.165f});
 }
 
 engine::Prefab AugmentOrb() {
-    return engine::Prefab{"AugmentOrb", [](engine::GameObject& root) {
-                              root.name = "AugmentOrb";
-                              root.layer = kLayerPickups;
-                              auto& skin = root.AddComponent<engine::MeshRenderer>();
-                              skin.mesh = loot_models::OrbMesh();
-                              skin.SetSharedMaterial(loot_models::OrbSkinMaterial());
-                              auto& col = root.AddComponent<engine::SphereCollider>();
-                              col.radius = 0.18f;
-                              col.isTrigger = true;
-                              // The halo leans toward the camera so it reads as a ring, and slowly
-                              // rolls over.
-                              engine::GameObject& halo = root.CreateChild("Halo");
-                              halo.tag = "Effect";
-                              halo.AddComponent<ConstantRotate>().Init(
-                                  engine::Vec3{70.0f, 0.0f, 15.0f},
-                                  engine::Vec3{0.0f, 0.0f, 55.0f});
-                              auto& ring = halo.AddComponent<engine::MeshRenderer>();
-                              ring.mesh = loot_models::OrbHaloMesh();
-                              ring.SetSharedMaterial(loot_models::GlowMaterial());
-                              root.AddComponent<game::AugmentOrb>();
-                          }};
+    return engine::Prefab{
+        "AugmentOrb", [](engine::GameObject& root) {
+            root.name = "AugmentOrb";
+            root.layer = kLayerPickups;
+            auto& skin = root.AddComponent<engine::MeshRenderer>();
+            skin.mesh = loot_models::OrbMesh();
+            skin.SetSharedMaterial(loot_models::LitMaterial(loot_models::Surface::OrbSkin));
+            auto& col = root.AddComponent<engine::SphereCollider>();
+            col.radius = 0.18f;
+            col.isTrigger = true;
+            // The halo leans toward the camera so it reads as a ring, and slowly
+            // rolls over.
+            engine::GameObject& halo = root.CreateChild("Halo");
+            halo.tag = "Effect";
+            halo.AddComponent<ConstantRotate>().Init(engine::Vec3{70.0f, 0.0f, 15.0f},
+                                                     engine::Vec3{0.0f, 0.0f, 55.0f});
+            auto& ring = halo.AddComponent<engine::MeshRenderer>();
+            ring.mesh = loot_models::OrbHaloMesh();
+            ring.SetSharedMaterial(loot_models::GlowMaterial());
+            root.AddComponent<game::AugmentOrb>();
+        }};
 }
 
 engine::GameObject& EnsureLootCollector(engine::Scene& scene) {
