@@ -40,9 +40,9 @@ engine::MeshPtr Shard() {
     return gen::Icosphere(s);
 }
 
-engine::MaterialPtr Lit(const char* name, Color rim, Color emission) {
+engine::MaterialPtr Lit(const char* name, Color color, Color rim, Color emission) {
     auto m = std::make_shared<engine::Material>(name);
-    m->SetColor(Color{1.0f});
+    m->SetColor(color);
     m->SetColor("_RimColor", rim);
     m->SetColor("_EmissionColor", emission);
     return m;
@@ -119,10 +119,16 @@ engine::MeshPtr OrbHaloMesh() {
 engine::MaterialPtr LitMaterial(Surface surface) {
     // Rim light and a faint glow of their own, so loot reads against the dark.
     static const std::array<engine::MaterialPtr, 4> materials{
-        Lit("LootCoin", Color{1.0f, 0.85f, 0.45f, 0.8f}, Color{0.35f, 0.22f, 0.03f, 1.0f}),
-        Lit("LootMineral", Color{1.0f, 1.0f, 1.0f, 0.9f}, Color{0.25f, 0.25f, 0.25f, 1.0f}),
-        Lit("LootPowerCell", Color{1.0f, 1.0f, 1.0f, 1.0f}, Color{0.6f, 0.6f, 0.6f, 1.0f}),
-        Lit("AugmentOrb", Color{0.8f, 0.95f, 1.0f, 1.0f}, Color{0.3f, 0.3f, 0.35f, 1.0f}),
+        // Warm gold, its rim catching the light.
+        Lit("LootCoin", Color{1.0f, 0.72f, 0.22f, 1.0f}, Color{1.0f, 0.85f, 0.45f, 0.8f},
+            Color{0.3f, 0.18f, 0.02f, 1.0f}),
+        // Crystal and cell take their kind's colour; a faint glow keeps it from going dark.
+        Lit("LootMineral", Color{1.0f}, Color{1.0f, 1.0f, 1.0f, 0.9f},
+            Color{0.18f, 0.18f, 0.18f, 1.0f}),
+        Lit("LootPowerCell", Color{1.0f}, Color{1.0f, 1.0f, 1.0f, 0.7f},
+            Color{0.12f, 0.12f, 0.12f, 1.0f}),
+        Lit("AugmentOrb", Color{1.0f}, Color{0.8f, 0.95f, 1.0f, 1.0f},
+            Color{0.3f, 0.3f, 0.35f, 1.0f}),
     };
     return materials[static_cast<std::size_t>(surface)];
 }

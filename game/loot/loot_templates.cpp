@@ -54,20 +54,20 @@ engine::Prefab Loot(std::string name, LootLook look) {
 engine::Prefab Coin() {
     return Loot<PickupCoin>(
         "Coin", {loot_models::CoinMesh(), loot_models::LitMaterial(loot_models::Surface::Coin),
-                 0.2f, 0.01f, 0.135f});
+                 0.2f, 0.01f, 0.11f});
 }
 
 engine::Prefab Mineral() {
     return Loot<PickupMineral>(
         "Mineral", {loot_models::MineralMesh(),
-                    loot_models::LitMaterial(loot_models::Surface::Mineral), 0.2f, 0.012f, 0.12f});
+                    loot_models::LitMaterial(loot_models::Surface::Mineral), 0.2f, 0.012f, 0.1f});
 }
 
 engine::Prefab Power() {
     return Loot<PickupPower>(
         "PowerCharge",
         {loot_models::PowerCellMesh(), loot_models::LitMaterial(loot_models::Surface::PowerCell),
-         0.22f, 0.015f, 0.165f});
+         0.22f, 0.015f, 0.13f});
 }
 
 engine::Prefab AugmentOrb() {

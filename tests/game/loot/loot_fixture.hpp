@@ -13,6 +13,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "engine/platform/app.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/layers.hpp"
@@ -41,12 +42,23 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kPips = 2;
 
+    // A picture test draws the same scene in a window.
+    virtual bool Windowed() const { return false; }
+
     void SetUp() override {
         engine::AppOptions o;
-        o.headless = true;
+        o.headless = !Windowed();
+        o.windowed = Windowed();
         o.dataDir = folder_.path().string();
+        o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);
-        ASSERT_TRUE(app_->Init());
+        if (Windowed()) {
+            if (!app_->Init())
+                GTEST_SKIP() << "no window could be opened here (run under xvfb-run)";
+            engine::AddRenderer(*app_);
+        } else {
+            ASSERT_TRUE(app_->Init());
+        }
         app_->AddSubsystem<engine::AudioSystem>();
         app_->AddSubsystem<engine::Physics>();
         app_->RegisterScene(0, "Loot", [this](engine::Scene& s) { Build(s); });
