@@ -11,6 +11,7 @@
 #include "game/loot/augment_orb.hpp"
 #include "game/loot/loot_models.hpp"
 #include "game/loot/pickup_kinds.hpp"
+#include "game/progression/enemies_man.hpp"
 #include "game/shell/constant_rotate.hpp"
 
 namespace game::loot_templates {
@@ -92,6 +93,15 @@ engine::Prefab AugmentOrb() {
             ring.SetSharedMaterial(loot_models::GlowMaterial());
             root.AddComponent<game::AugmentOrb>();
         }};
+}
+
+void EquipSpawner(EnemiesMan& spawner) {
+    spawner.coinPrefab = Coin();
+    spawner.mineralPrefab = Mineral();
+    spawner.powerPrefab = Power();
+    spawner.augmentOrbPrefab = AugmentOrb();
+    spawner.coinSound = "coin";
+    spawner.mineralSound = "mineral";
 }
 
 engine::GameObject& EnsureLootCollector(engine::Scene& scene) {

@@ -8,12 +8,19 @@ class GameObject;
 class Scene;
 }  // namespace engine
 
+namespace game {
+class EnemiesMan;
+}
+
 namespace game::loot_templates {
 
 engine::Prefab Coin();
 engine::Prefab Mineral();
 engine::Prefab Power();
 engine::Prefab AugmentOrb();
+
+// Gives the spawner the loot its enemies drop and the sounds of coins and minerals.
+void EquipSpawner(EnemiesMan& spawner);
 
 // The trigger on layer 13 at the planet's centre, as large as the planet, that loot flies
 // into: the object "LootCollector", made once.

@@ -256,12 +256,7 @@ void BuildMainScene(engine::Scene& scene) {
     enemies.destroyBossEffectSounds = DestroyBossEffectSounds();
     enemies.audInvinOn = "invulnerable_on";
     enemies.audInvinOff = "invulnerable_off";
-    enemies.coinPrefab = loot_templates::Coin();
-    enemies.mineralPrefab = loot_templates::Mineral();
-    enemies.powerPrefab = loot_templates::Power();
-    enemies.augmentOrbPrefab = loot_templates::AugmentOrb();
-    enemies.coinSound = "coin";
-    enemies.mineralSound = "mineral";
+    loot_templates::EquipSpawner(enemies);
     loot_templates::EnsureLootCollector(scene);
     levelHud.nextButton.onClick.Subscribe([] {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnNextLeve();

@@ -74,12 +74,7 @@ protected:
         loot_templates::EnsureLootCollector(s);
         engine::GameObject& root = AddGameRoot(s, folder_.path());
         auto& spawner = *root.GetComponent<EnemiesMan>();
-        spawner.coinPrefab = loot_templates::Coin();
-        spawner.mineralPrefab = loot_templates::Mineral();
-        spawner.powerPrefab = loot_templates::Power();
-        spawner.augmentOrbPrefab = loot_templates::AugmentOrb();
-        spawner.coinSound = "coin";
-        spawner.mineralSound = "mineral";
+        loot_templates::EquipSpawner(spawner);
         root.AddComponent<LevelEndMan>();
         root.AddComponent<SoundPlayer>();
         s.CreateObject("Rig").AddComponent<CamShake>();
