@@ -31,6 +31,14 @@ std::vector<SoundPreset> Loot() {
                 Square(523.3f).Pulse(0.125f).Steps({0, 4, 7, 12, 16}, 0.05f).LowPass(4000)
                     .Shape(0.002f, 0.1f, 0.5f, 0.25f, 0.3f).Gain(0.3f)},
                0.5f, 0.0f, Echo(0.1f, 0.3f, 0.3f)),
+        // A shot cracks an augment orb open: a glassy snap and a bright shimmer spilling down.
+        Effect("augment_orb_burst",
+               {Noise(24000).BandPass(5200, 1800, 2.0f, 0.12f).Shape(0.001f, 0.05f, 0.0f, 0.01f, 0.06f)
+                    .Gain(0.7f),
+                Sine(2093).To(1046.5f, 0.25f).Fm(1.5f, 1.2f).Shape(0.001f, 0.15f, 0.3f, 0.1f, 0.25f, 3),
+                Triangle(3136).At(0.03f).Steps({0, -5, -12}, 0.05f).Shape(0.001f, 0.1f, 0.2f, 0.12f, 0.2f)
+                    .Gain(0.35f)},
+               0.45f, 0.0f, Echo(0.06f, 0.25f, 0.3f)),
         Effect("augment_start",
                {Saw(280).To(560, 0.5f).Unison(5, 25).LowPass(500, 5000, 1.5f, 0.5f)
                     .Shape(0.15f, 0.2f, 0.7f, 0.5f, 0.4f),

@@ -48,9 +48,9 @@ inline constexpr LayerPair kMeetingLayers[] = {
     // Enemy bullets hurt the planet only through its hit zone.
     {kLayerEnemyBullets, kLayerPlanetHitZone},
     {kLayerEnemyBullets, kLayerBoundary},
-    // Loot is gathered at the planet.
+    // Loot is gathered at the planet. It always flies there, so the boundary never meets
+    // it: a coin tumbling out of a wreck at the field's edge would be removed unpaid.
     {kLayerPickups, kLayerLootCollector},
-    {kLayerPickups, kLayerBoundary},
 };
 
 // Switches every pair off, then the meeting pairs on (for the scene being built).

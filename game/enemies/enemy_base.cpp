@@ -13,6 +13,8 @@
 #include "game/core/balance_vars.hpp"
 #include "game/enemies/destroy_effect.hpp"
 #include "game/fleet/weapon_man.hpp"
+#include "game/loot/pickup_kinds.hpp"
+#include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -40,6 +42,19 @@ void PlayRandomNamed(const std::vector<std::string>& names, float pitch) {
     if (!player || names.empty()) return;
     const auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())));
     player->PlayNamed(names[i], SoundPlayer::effect, pitch, 1.0f);
+}
+
+// `count` copies of a loot template at `at` under the pickup holder, each filled in by
+// `fill` before its first frame.
+template <typename Kind, typename Fill>
+void DropLoot(engine::Scene& scene, const engine::Prefab& prefab, int count, engine::Vec3 at,
+              Fill fill) {
+    if (!prefab) return;
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& o =
+            scene.Instantiate(prefab, at, engine::kIdentity, LevelMan::PickupHolder);
+        if (auto* kind = o.GetComponent<Kind>()) fill(*kind);
+    }
 }
 
 }  // namespace
@@ -132,18 +147,24 @@ void Enemy::SpawnLoot(float coinFactor, float mineralFactor, float powerupFactor
     const int coins = static_cast<int>(std::floor(engine::Random::Range(0.8f, 1.5f) * coinFactor));
     const int minerals = static_cast<int>(
         std::floor(engine::Random::Range(0.8f, 1.5f) * mineralFactor * ArkUpgradeMan::ArkUpgrades[7]));
+    const MegaInt coinValue = PickupCoin::CoinValue(DataMan::Data().damagePerTick, maxHealth);
     const bool powerup = powerupFactor > engine::Random::Range(0.0f, 1.0f);
 
     EnemiesMan* spawner = EnemiesManInstance.Get();
     if (!spawner) return;
     const engine::Vec3 at = transform().Position();
-    auto drop = [&](const engine::Prefab& prefab, int count) {
-        if (!prefab) return;
-        for (int i = 0; i < count; ++i) scene().Instantiate(prefab, at, engine::kIdentity, LevelMan::PickupHolder);
-    };
-    drop(spawner->coinPrefab, coins);
-    drop(spawner->mineralPrefab, minerals);
-    drop(spawner->powerPrefab, powerup ? 1 : 0);
+    DropLoot<PickupCoin>(scene(), spawner->coinPrefab, coins, at, [&](PickupCoin& c) {
+        c.enm = spawner;
+        c.coinValue = coinValue;
+    });
+    DropLoot<PickupMineral>(scene(), spawner->mineralPrefab, minerals, at, [&](PickupMineral& m) {
+        m.enm = spawner;
+        m.minIndex = level;
+    });
+    // Charges go to the powerup bar; without one there is nothing to charge.
+    if (powerup && PowerupMan::instance)
+        DropLoot<PickupPower>(scene(), spawner->powerPrefab, 1, at,
+                              [](PickupPower& p) { p.man = PowerupMan::instance; });
 }
 
 void Enemy::DestroyEffect(bool credit) {

@@ -8,6 +8,9 @@
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/fleet/control_man.hpp"
+#include "game/fleet/ship_indevidual.hpp"
+#include "game/fleet/ship_man.hpp"
+#include "game/loot/augment_orb.hpp"
 #include "game/loot/powerup_policy.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
@@ -65,6 +68,7 @@ void AutoPlay::Update() {
 
     WatchDamage();
     powerup_policy::Play();
+    HuntOrbs();
     Spend();
 
     EnemiesMan* enemies = EnemiesMan::instance;
@@ -93,6 +97,27 @@ void AutoPlay::WatchDamage() {
     if (const EnemiesMan* enemies = EnemiesMan::instance; enemies && enemies->currLvTotal > 0)
         shareDone_ =
             static_cast<float>(enemies->currLvSlain) / static_cast<float>(enemies->currLvTotal);
+}
+
+void AutoPlay::HuntOrbs() {
+    ControlMan* controls = ControlMan::instance;
+    if (!controls) return;
+    controls->aimPoint.reset();
+    const LevelMan* level = LevelMan::instance;
+    const ShipMan* ships = controls->shipMan.Get();
+    if (!level || !ships || !LevelMan::Alive || !level->InLevel() || !controls->autoFire ||
+        AugmentOrb::All().empty())
+        return;
+    orbs_.clear();
+    for (const AugmentOrb* o : AugmentOrb::All())
+        orbs_.push_back({o->transform().Position(), o->active, o->timer});
+    fleet_.guns.clear();
+    for (const auto& ship : ships->fleet)
+        if (ship && ship->alive) fleet_.guns.push_back(ship->transform().Forward());
+    fleet_.turnDegreesPerSecond = ShipUpgradeMan::MoveSpeed() * LevelMan::tickMult;
+    fleet_.healthShare = (level->Health() / level->MaxHealth()).ToFloat();
+    fleet_.reach = ControlMan::kSearchRadius;
+    if (const auto i = orb_hunt::Choose(orbs_, fleet_)) controls->aimPoint = orbs_[*i].position;
 }
 
 void AutoPlay::LevelEnded(bool lost) {

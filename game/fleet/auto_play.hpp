@@ -12,10 +12,15 @@
 // policy, holding the game between levels for the launch. In a level it uses the powerups
 // by the powerup policy. A
 // level lost sends it one level back through the collider,
-// as a player builds up on a level they can win before trying the hard one again.
+// as a player builds up on a level they can win before trying the hard one again. During a
+// level it turns the ring onto an augment orb that can still be reached and shoots it,
+// unless the planet is in danger (the orb hunt).
+#include <vector>
+
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/fleet/orb_hunt.hpp"
 #include "game/shops/ark_policy.hpp"
 #include "game/shops/fleet_policy.hpp"
 #include "game/shops/reactor_policy.hpp"
@@ -41,6 +46,8 @@ private:
     // Adds up the health the planet loses during a level (regeneration is not counted
     // against it).
     void WatchDamage();
+    // Points the autopilot at the orb worth hunting, or lets it fight on.
+    void HuntOrbs();
     // A level ended: what it dealt goes into the estimate.
     void LevelEnded(bool lost);
     // Buys what the reactor policy and then the spending policy pick until they pick nothing.
@@ -66,6 +73,9 @@ private:
     float shareDone_ = 0.0f;  // of the level's enemies, destroyed so far
     int lossesInARow_ = 0;
     ark_policy::Pilot ark_;
+    // Kept between frames so the hunt allocates nothing once the lists have grown.
+    std::vector<orb_hunt::Orb> orbs_;
+    orb_hunt::Fleet fleet_;
     engine::EventToken winToken_ = 0, failToken_ = 0;
 };
 

@@ -139,6 +139,10 @@ void ControlMan::Update() {
 }
 
 void ControlMan::AutoPilotStep() {
+    if (aimPoint && !firingBolt) {
+        AimAtPoint(*aimPoint);
+        return;
+    }
     engine::Collider* target = currentTarget.Get();
     engine::GameObject* ship = closestShip.Get();
     if (target && ship && OnEnemyLayer(target->gameObject())) {
@@ -151,6 +155,30 @@ void ControlMan::AutoPilotStep() {
         SetFiring(false);
         FindTarget();
     }
+}
+
+void ControlMan::AimAtPoint(engine::Vec3 point) {
+    const ShipIndevidual* gun = nullptr;
+    float nearest = 1000.0f;
+    if (const ShipMan* ships = shipMan.Get()) {
+        for (const auto& ship : ships->fleet) {
+            if (!ship || !ship->alive) continue;
+            const float a = engine::Angle(ship->transform().Forward(), point);
+            if (a < nearest) {
+                nearest = a;
+                gun = ship.Get();
+            }
+        }
+    }
+    if (!gun) {
+        SetFiring(false);
+        direction = 0.0f;
+        return;
+    }
+    const engine::Transform& t = gun->transform();
+    SetFiring(glm::dot(point, t.Forward()) > 0.0f &&
+              std::fabs(glm::dot(point, t.Right())) < kAimPointBand);
+    MoveTowardsPoint(point, t.Right());
 }
 
 void ControlMan::ManualStep() {

@@ -9,6 +9,8 @@
 // while the ship's line of fire crosses an enemy. The wanted turn is smoothed into
 // `Movement`, which turns the ring and feeds the thruster flames. While a level runs the
 // keys steer the fleet only: the interface does not take them for its focus.
+#include <optional>
+
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/static_reset.hpp"
@@ -57,6 +59,11 @@ public:
     // What the last target search chose.
     engine::Ref<engine::GameObject> closestShip;
     engine::Ref<engine::Collider> currentTarget;
+    // While set, the autopilot turns the nearest gun onto this point and fires at it instead
+    // of its enemy (the self-playing game hunting an augment orb sets it frame by frame).
+    std::optional<engine::Vec3> aimPoint;
+    // Fire at the aim point while it is closer than this to a gun's line of fire.
+    static constexpr float kAimPointBand = 0.4f;
 
     int ControlScheme() const;
     // Also stops the turn and the fire of the old scheme.
@@ -102,6 +109,7 @@ private:
     // +1 for the left pad, −1 for the right, nothing while both or neither are held.
     float PadDirection() const;
     void AutoPilotStep();
+    void AimAtPoint(engine::Vec3 point);
     void ManualStep();
     // The interface's key navigation is off while the keys steer the fleet.
     static void KeepKeysForFleet(bool steering);

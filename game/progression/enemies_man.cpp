@@ -19,6 +19,7 @@
 #include "game/enemies/enemy_assembly.hpp"
 #include "game/enemies/enemy_base.hpp"
 #include "game/fleet/weapon_man.hpp"
+#include "game/loot/augment_orb.hpp"
 #include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_end_man.hpp"
@@ -284,9 +285,20 @@ void EnemiesMan::ChangeEnemyMat(Enemy& e, int level, bool levelAsIndex) {
 }
 
 void EnemiesMan::SpawnAugmentOrb(engine::Vec3 pos) {
-    // Augment orbs are loot: they drop once the pickups and the fleet's augments exist.
-    if (!augmentOrbPrefab) return;
-    scene().Instantiate(augmentOrbPrefab, pos, engine::kIdentity, &transform());
+    WeaponMan* weapon = wMan.Get();
+    if (!augmentOrbPrefab || !weapon || weapon->bulletAugments.empty()) return;
+    const int a = engine::Random::Range(0, static_cast<int>(weapon->bulletAugments.size()));
+    engine::GameObject& o =
+        scene().Instantiate(augmentOrbPrefab, pos, engine::kIdentity, &transform());
+    auto* orb = o.GetComponent<AugmentOrb>();
+    if (!orb) return;
+    orb->augIndex = a;
+    orb->wMan = weapon;
+    const auto skin = static_cast<std::size_t>(a + 4);
+    if (skin < enemyTextures.size())
+        for (engine::Renderer* r : o.GetComponentsInChildren<engine::Renderer>())
+            if (!r->gameObject().CompareTag("Effect"))
+                r->GetMaterial().SetMainTexture(enemyTextures[skin]);
 }
 
 // --- Kills and the end of a level ---------------------------------------------------------------

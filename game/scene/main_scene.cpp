@@ -23,6 +23,7 @@
 #include "game/defences/planet_man.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
+#include "game/loot/loot_templates.hpp"
 #include "game/loot/pow_invulnerable.hpp"
 #include "game/loot/powerup_bar.hpp"
 #include "game/loot/powerup_man.hpp"
@@ -263,6 +264,8 @@ void BuildMainScene(engine::Scene& scene) {
     enemies.destroyBossEffectSounds = DestroyBossEffectSounds();
     enemies.audInvinOn = "invulnerable_on";
     enemies.audInvinOff = "invulnerable_off";
+    loot_templates::EquipSpawner(enemies);
+    loot_templates::EnsureLootCollector(scene);
     levelHud.nextButton.onClick.Subscribe([] {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnNextLeve();
     });

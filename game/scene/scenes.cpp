@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/app.hpp"
+#include "game/loot/pickup_kinds.hpp"
 #include "game/loot/powerup_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
@@ -39,6 +40,8 @@ void RegisterScenes(engine::App& app) {
         summary["speechesRead"] = o.readSpeechNames.size();
         summary["formerUpgrades"] =
             std::count(o.formerUpgradeStatuses.begin(), o.formerUpgradeStatuses.end(), true);
+        summary["coinsCollected"] = PickupCoin::collectedCount;
+        summary["mineralsCollected"] = PickupMineral::collectedCount;
     });
 }
 

@@ -75,6 +75,7 @@ TEST(SoundLibrary, HasASoundForEverythingTheGamePlays) {
                               "coin",
                               "mineral",
                               "powerup_pickup",
+                              "augment_orb_burst",
                               "augment_start",
                               "shield_clang",
                               "shield_clang_1",

@@ -1,7 +1,8 @@
 // The level flow in the main scene, headless: the game opens between levels with the
 // next-level button, ten levels are played by shooting every enemy down through
-// TakeDamage, the hold switch lets levels follow one another, the planet's death clears the
-// field without pay and restores the planet, and the layers meet as the game needs.
+// TakeDamage (each kill paying half its health and its coins), the hold switch lets levels follow
+// one another, the planet's death clears the field without pay and restores the planet, and the
+// layers meet as the game needs.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
@@ -27,6 +29,7 @@
 #include "engine/ui/ui_subsystem.hpp"
 #include "game/core/layers.hpp"
 #include "game/enemies/enemy_base.hpp"
+#include "game/loot/pickup_kinds.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -119,17 +122,34 @@ protected:
     LevelMan& level() { return *LevelMan::instance; }
 
     // Shoots down every enemy on the field; returns what the kills paid.
+    // What the kills pay: half of each enemy's health at once, and the value of every coin
+    // its wreck drops once the coin reaches the planet.
     float KillAll() {
         float paid = 0.0f;
         std::vector<engine::Ref<Enemy>> all = spawner().enemiesList;
         all.insert(all.end(), spawner().otherEnemiesList.begin(), spawner().otherEnemiesList.end());
+        const std::vector<engine::Transform*>& drops = LevelMan::PickupHolder->Children();
         for (const auto& e : all) {
             if (!e || !e->alive) continue;
             const float half = (e->maxHealth / MegaInt(2)).ToFloat();
+            const std::size_t before = drops.size();
             e->TakeDamage(e->health);
-            if (!e->alive) paid += half;
+            if (e->alive) continue;
+            paid += half;
+            for (std::size_t i = before; i < drops.size(); ++i)
+                if (const auto* coin = drops[i]->gameObject().GetComponent<PickupCoin>())
+                    paid += coin->coinValue.ToFloat();
         }
         return paid;
+    }
+
+    // Every coin dropped so far has reached the planet.
+    static bool AllCoinsIn() {
+        for (const engine::Transform* t : LevelMan::PickupHolder->Children())
+            if (const auto* coin = t->gameObject().GetComponent<PickupCoin>();
+                coin && !coin->Collected())
+                return false;
+        return true;
     }
 
     // The save on disk, once the writer has written everything asked for so far.
@@ -201,6 +221,7 @@ TEST_F(LevelFlowTest, TenLevelsArePlayedByShootingEveryEnemyDown) {
 
         const SaveData saved = SavedGame();
         EXPECT_EQ(saved.otherData.currentLevel, played + 1) << "saved when the level was won";
+        ASSERT_TRUE(RunUntil(AllCoinsIn, 4.5f)) << "the last wrecks' coins fly in";
         EXPECT_NEAR(level().Money().ToFloat(), expectedMoney, expectedMoney * 1e-5f)
             << "level " << played;
     }
@@ -312,6 +333,7 @@ TEST_F(LevelFlowTest, LayersMeetOnlyWhereTheGameNeedsContacts) {
         {kLayerDebris, kLayerDebris, false},
         {kLayerPlayerBullets, kLayerEnemyBullets, false},
         {kLayerShips, kLayerBoundary, false},
+        {kLayerPickups, kLayerBoundary, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(engine::Physics::GetLayerCollision(c.a, c.b), c.meet) << c.a << " and " << c.b;
