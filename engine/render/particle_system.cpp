@@ -156,12 +156,16 @@ void ParticleSystem::Simulate(float dt) {
                                   : gravity;
     const float keep = std::pow(Clamp01(1.0f - damping), dt);
     std::size_t alive = 0;
-    for (Particle& p : particles_) {
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         p.velocity = (p.velocity + localGravity * dt) * keep;
         p.position += p.velocity * dt;
-        particles_[alive++] = p;
+        // Moved down only past a particle that died, not copied onto itself: most frames
+        // nothing dies and the copy would write every particle once more.
+        if (alive != i) particles_[alive] = p;
+        ++alive;
     }
     total_ -= static_cast<int>(particles_.size() - alive);
     particles_.resize(alive);

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ Texture2D::Texture2D(int width, int height, std::string name) : name_(std::move(
 }
 
 Texture2D::~Texture2D() {
-    if (handle_ && gl::ContextAlive() && generation_ == gl::Generation()) glDeleteTextures(1, &handle_);
+    if (handle_ && gl::ContextAlive() && generation_ == gl::Generation())
+        glDeleteTextures(1, &handle_);
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -43,7 +46,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
     p[3] = ToByte(c.a);
-    dirty_ = true;
+    MarkDirty();
 }
 
 unsigned Texture2D::GlHandle() {
@@ -59,9 +62,12 @@ unsigned Texture2D::GlHandle() {
     dirty_ = false;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap == Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels_.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                    wrap == Wrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                    wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
     if (filter == Filter::Nearest) minFilter = magFilter = GL_NEAREST;
     if (filter == Filter::Mipmapped) {

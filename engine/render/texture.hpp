@@ -28,10 +28,19 @@ public:
     // Pixel (x, y), row 0 at the top; out-of-range reads clamp, writes are ignored.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
-    std::vector<std::uint8_t>& Pixels() { MarkDirty(); return pixels_; }
+    std::vector<std::uint8_t>& Pixels() {
+        MarkDirty();
+        return pixels_;
+    }
     const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
     // Call after changing Pixels() directly so the GPU copy is refreshed.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        contentVersion_ = ++contentVersions_;
+    }
+    // Changes with every change of the pixels. Numbers are never reused, so a new texture
+    // made where an old one was freed is never mistaken for it (images made from it kept).
+    std::uint64_t ContentVersion() const { return contentVersion_; }
 
     Filter filter = Filter::Mipmapped;
     Wrap wrap = Wrap::Repeat;
@@ -50,6 +59,8 @@ private:
     unsigned handle_ = 0;
     unsigned generation_ = 0;
     bool dirty_ = true;
+    static inline std::uint64_t contentVersions_ = 0;
+    std::uint64_t contentVersion_ = ++contentVersions_;
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;

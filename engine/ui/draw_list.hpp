@@ -19,13 +19,13 @@ enum class UiDrawMode : int {
 };
 
 struct UiVertex {
-    Vec3 position;  // screen pixels (or world units for world-space text)
-    Vec2 uv;        // 0..1 for textures, atlas pixels for glyphs
-    Vec4 color;     // straight alpha
-    Vec2 local;     // position relative to the shape's centre
-    Vec4 shape;     // half width, half height, corner radius, outline width (0 = filled)
-    float mode;     // UiDrawMode
-    float softness; // extra blur of the shape's edge, in the shape's units
+    Vec3 position;   // screen pixels (or world units for world-space text)
+    Vec2 uv;         // 0..1 for textures, atlas pixels for glyphs
+    Vec4 color;      // straight alpha
+    Vec2 local;      // position relative to the shape's centre
+    Vec4 shape;      // half width, half height, corner radius, outline width (0 = filled)
+    float mode;      // UiDrawMode
+    float softness;  // extra blur of the shape's edge, in the shape's units
 };
 
 // What a quad samples: a texture, the glyph atlas, or nothing (shapes).
@@ -40,6 +40,7 @@ struct UiBatch {
     UiTextureSource source;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    bool operator==(const UiBatch&) const = default;
 };
 
 // One quad's corners in order bottom-left, top-left, top-right, bottom-right.
@@ -56,12 +57,17 @@ struct UiQuad {
 class UiDrawList {
 public:
     void Add(const UiQuad& quad, UiTextureSource source = {});
+    // Copies `count` vertices of `from` starting at `first`, each with the source it had.
+    void Append(const UiDrawList& from, std::uint32_t first, std::uint32_t count);
     void Clear();
     const std::vector<UiVertex>& Vertices() const { return vertices_; }
     const std::vector<UiBatch>& Batches() const { return batches_; }
     std::size_t QuadCount() const { return vertices_.size() / 6; }
 
 private:
+    // The batch the next vertices go into.
+    UiBatch& Open(UiTextureSource source);
+
     std::vector<UiVertex> vertices_;
     std::vector<UiBatch> batches_;
 };

@@ -30,13 +30,15 @@ void AddFocusRing(const GameObject& selected, UiDrawList& out) {
     const Image* image = selected.GetComponent<Image>();
     float radius = 4.0f;
     if (image && image->shape == ImageShape::RoundedRectangle) radius = image->cornerRadius;
-    if (image && (image->shape == ImageShape::Circle || image->shape == ImageShape::Ring)) radius = std::min(r.width, r.height) * 0.5f;
+    if (image && (image->shape == ImageShape::Circle || image->shape == ImageShape::Ring))
+        radius = std::min(r.width, r.height) * 0.5f;
     constexpr float kGap = 4.0f, kWidth = 2.5f;
     const float grow = kGap + kWidth;
     const engine::Rect area{r.x - grow, r.y - grow, r.width + grow * 2.0f, r.height + grow * 2.0f};
     const Transform& t = selected.transform();
     UiQuad q;
-    const Vec2 c[4] = {area.Min(), {area.x, area.y + area.height}, area.Max(), {area.x + area.width, area.y}};
+    const Vec2 c[4] = {
+        area.Min(), {area.x, area.y + area.height}, area.Max(), {area.x + area.width, area.y}};
     for (int i = 0; i < 4; ++i) {
         q.corners[static_cast<std::size_t>(i)] = t.TransformPoint(Vec3{c[i], 0.0f});
         q.local[static_cast<std::size_t>(i)] = c[i] - r.Center();
@@ -50,15 +52,25 @@ void AddFocusRing(const GameObject& selected, UiDrawList& out) {
 
 }  // namespace
 
-void BuildCanvasDrawList(Canvas& canvas, UiDrawList& out) {
+void BuildCanvasDrawList(Canvas& canvas, UiDrawList& out, std::vector<UiDrawnItem>* items) {
+    auto note = [&](const void* id, std::size_t before) {
+        const auto first = static_cast<std::uint32_t>(before);
+        const auto count = static_cast<std::uint32_t>(out.Vertices().size() - before);
+        if (items && count > 0) items->push_back(UiDrawnItem{id, first, count});
+    };
     for (const GraphicEntry& e : CollectGraphics(canvas)) {
         if (e.alpha <= 0.0f) continue;
+        const std::size_t before = out.Vertices().size();
         e.graphic->Populate(out, UiDrawContext{e.alpha, e.pixelScale});
+        note(e.graphic, before);
     }
     const EventSystem* es = EventSystem::Current();
     if (es && es->FocusVisible()) {
         const GameObject* selected = es->CurrentSelectedGameObject();
+        static constexpr char kFocusRing = 0;
+        const std::size_t before = out.Vertices().size();
         if (selected && IsOnCanvas(*selected, canvas)) AddFocusRing(*selected, out);
+        note(&kFocusRing, before);
     }
 }
 

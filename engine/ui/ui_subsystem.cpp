@@ -10,6 +10,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/font.hpp"
+#include "engine/ui/interface_image.hpp"
 #include "engine/ui/ui_draw.hpp"
 #include "engine/ui/ui_renderer.hpp"
 #include "engine/ui/world_text.hpp"
@@ -37,6 +39,11 @@ bool UiSubsystem::PrepareDrawing() {
         failed_ = true;
         return false;
     }
+    image_ = std::make_unique<InterfaceImage>();
+    if (!image_->Init(app->AssetsFolder() / "shaders")) {
+        Log::Warning("the interface is drawn afresh every frame: ", image_->Error());
+        image_.reset();
+    }
     return true;
 }
 
@@ -54,13 +61,36 @@ void UiSubsystem::Render(Scene&) {
         renderer_->Draw(list_, camera->ViewProjectionMatrix());
     }
 
+    DrawCanvases(w, h);
+}
+
+void UiSubsystem::DrawCanvases(int w, int h) {
     const Mat4 screen =
         glm::ortho(0.0f, static_cast<float>(w), 0.0f, static_cast<float>(h), -1000.0f, 1000.0f);
-    for (Canvas* canvas : Canvas::SortedRootCanvases()) {
-        list_.Clear();
-        BuildCanvasDrawList(*canvas, list_);
+    list_.Clear();
+    items_.clear();
+    for (Canvas* canvas : Canvas::SortedRootCanvases())
+        BuildCanvasDrawList(*canvas, list_, &items_);
+    if (!image_) {
         renderer_->Draw(list_, screen);
+        return;
     }
+    layer_.Plan(list_, items_, w, h, Font::Atlas().Epoch());
+    if (layer_.NeedsRedraw()) {
+        if (!layer_.Kept().Vertices().empty()) {
+            if (!image_->Begin(w, h)) {
+                Log::Warning("the interface is drawn afresh every frame: ", image_->Error());
+                image_.reset();
+                renderer_->Draw(list_, screen);
+                return;
+            }
+            renderer_->Draw(layer_.Kept(), screen);
+            image_->End();
+        }
+        layer_.Drawn();
+    }
+    image_->Composite(layer_.Covered(), screen);
+    renderer_->Draw(layer_.Live(), screen);
 }
 
 bool AddInterface(App& app) {

@@ -1,6 +1,7 @@
-// Every shader of the world renderer, in every variant the renderer builds, must compile
-// both as GLSL 3.30 core (desktop) and as GLSL ES 3.00 (phones, WebGL2), so that a port
-// needs no shader rewrite. Checked with the reference compiler, without a GL context.
+// Every shader of the world renderer, in every variant the renderer builds, and the
+// interface's kept image must compile both as GLSL 3.30 core (desktop) and as GLSL ES 3.00
+// (phones, WebGL2), so that a port needs no shader rewrite. Checked with the reference compiler,
+// without a GL context.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,11 +25,17 @@ struct ShaderVariant {
 };
 
 std::vector<ShaderVariant> RendererShaders() {
-    std::vector<ShaderVariant> v{
-        {"mesh.vert", "vert", ""},       {"mesh.frag", "frag", ""},
-        {"billboard.vert", "vert", ""},  {"billboard.frag", "frag", ""},
-        {"fullscreen.vert", "vert", ""}, {"bloom_prefilter.frag", "frag", ""},
-        {"bloom_down.frag", "frag", ""}, {"bloom_up.frag", "frag", ""}};
+    std::vector<ShaderVariant> v{{"mesh.vert", "vert", ""},
+                                 {"mesh.frag", "frag", ""},
+                                 {"billboard.vert", "vert", ""},
+                                 {"billboard.frag", "frag", ""},
+                                 {"fullscreen.vert", "vert", ""},
+                                 {"bloom_prefilter.frag", "frag", ""},
+                                 {"bloom_down.frag", "frag", ""},
+                                 {"bloom_up.frag", "frag", ""},
+                                 // The interface's kept image.
+                                 {"ui_image.vert", "vert", ""},
+                                 {"ui_image.frag", "frag", ""}};
     // The composite and the finishing pass are built with each combination of their
     // optional effects.
     auto everyCombination = [&v](const char* file, const std::vector<const char*>& effects) {
