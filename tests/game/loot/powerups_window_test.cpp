@@ -11,6 +11,7 @@
 #include "game/loot/powerup.hpp"
 #include "game/loot/powerup_man.hpp"
 #include "game/progression/enemies_man.hpp"
+#include "game/progression/text_box_man.hpp"
 #include "tests/game/scene/main_scene_window.hpp"
 
 namespace game::testing {
@@ -63,6 +64,12 @@ protected:
 
 TEST_F(PowerupsWindow, TheBarAndEachPowerupRunning) {
     Seconds(1.0f);
+    // The landing's story would cover the bar: tap it through, as a player would.
+    for (int taps = 0; taps < 40 && TextBoxMan::instance->speechInProgress; ++taps) {
+        TextBoxMan::instance->SetSpeechNext();
+        Seconds(0.3f);
+    }
+    ASSERT_FALSE(TextBoxMan::instance->speechInProgress);
     for (int i = 0; i < 4; ++i) Power(i).SetQuant(Power(i).maxQuant);
     EnemiesMan::instance->BtnNextLeve();
     Seconds(1.5f);

@@ -25,6 +25,9 @@ const struct {
     {ProgressManager::kShipyardBlock, "BtnShipyard", false},
     {ProgressManager::kSpeechLogBlock, "BtnSpeechLog", true},
     {ProgressManager::kShipBlock, "BtnShip", false},
+    {ProgressManager::kFormerBlock, "BtnFormer", true},
+    {ProgressManager::kArkBlock, "BtnArk", true},
+    {ProgressManager::kHighScoresBlock, "BtnHighScores", true},
 };
 
 class MenuLocksTest : public StoryTest {
@@ -56,9 +59,6 @@ TEST_F(MenuLocksTest, ALockHoldsItsStationUntilTheStoryOpensIt) {
         EXPECT_TRUE(row.Interactable());
         EXPECT_FALSE(row.gameObject().FindChild("Lock")->ActiveSelf());
     }
-    // A station still to be built stays greyed out when its lock goes.
-    progress().UnlockBlock(ProgressManager::kFormerBlock);
-    EXPECT_FALSE(BarButton("BtnFormer", true).Interactable());
 }
 
 TEST_F(MenuLocksTest, UnlockingPastTheListOrTwiceChangesNothing) {

@@ -46,13 +46,10 @@ TEST_F(MenuScreensWindow, TheMainMenuAndTheShopOnANewGame) {
     Seconds(1.5f);
     Shot("/tmp/halcyra_main_menu.png");
     EXPECT_GT(At(0.5f, 0.25f).Sum(), 90) << "the planet fills the middle of the main menu";
-    // The live structures and former rows' titles in white, the greyed-out Ark's far dimmer.
-    const int live = Brightest(0.2f, 0.28f, 0.255f, 0.28f);
-    const int former = Brightest(0.2f, 0.28f, 0.365f, 0.39f);
-    const int greyed = Brightest(0.2f, 0.28f, 0.475f, 0.5f);
-    EXPECT_GT(live, 600) << "the structures row";
-    EXPECT_GT(former, 600) << "the former's row";
-    EXPECT_LT(greyed, live - 200) << "the Ark's row, still to come";
+    // The structures, former and Ark rows' titles in white (the fixture lifts the story's locks).
+    EXPECT_GT(Brightest(0.2f, 0.28f, 0.255f, 0.28f), 600) << "the structures row";
+    EXPECT_GT(Brightest(0.2f, 0.28f, 0.365f, 0.39f), 600) << "the former's row";
+    EXPECT_GT(Brightest(0.2f, 0.28f, 0.475f, 0.5f), 600) << "the Ark's row";
 
     ui().ViewLastStructure();
     Seconds(1.5f);
