@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/slow_frames.hpp"
+#include "engine/platform/app.hpp"
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/gen/noise.hpp"
 #include "engine/render/gen/planet_gen.hpp"
@@ -38,6 +40,14 @@ namespace gen = engine::gen;
 // Texels round the equator of a planet's surface map: more than two to each pixel of the
 // globe's outline in the home view, where the planet is about 140 pixels across.
 constexpr int kSurfaceMapWidth = 1024;
+// A run without a window never shows the surface: a small map keeps each arrival at a new
+// planet from baking a million texels nobody sees (the mesh is the same either way).
+constexpr int kHeadlessSurfaceMapWidth = 32;
+
+int SurfaceMapWidth() {
+    const engine::App* app = engine::App::Current();
+    return app && app->Headless() ? kHeadlessSurfaceMapWidth : kSurfaceMapWidth;
+}
 
 struct Clouds {
     Color tint;
@@ -245,8 +255,9 @@ engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
                               engine::GameObject& globe = root.CreateChild("Globe");
                               auto& surface = globe.AddComponent<engine::MeshRenderer>();
                               // Built once per world: the surface map takes a moment to bake.
-                              static std::map<std::string, gen::MappedPlanet> built;
-                              gen::MappedPlanet& planet = built[r.name];
+                              static std::map<std::pair<std::string, int>, gen::MappedPlanet> built;
+                              const int mapWidth = SurfaceMapWidth();
+                              gen::MappedPlanet& planet = built[{r.name, mapWidth}];
                               if (!planet.mesh) {
                                   const engine::TimedStep timed("planet model");
                                   engine::Gradient terrain;
@@ -263,7 +274,7 @@ engine::Prefab MakePlanet(PlanetRecipe r, int slots) {
                                   s.seaLevel = r.seaLevel;
                                   const engine::TexturePtr bands =
                                       r.bands ? BandTexture(*r.bands, r.seed) : nullptr;
-                                  planet = gen::MapPlanet(s, kSurfaceMapWidth, bands.get());
+                                  planet = gen::MapPlanet(s, mapWidth, bands.get());
                               }
                               surface.mesh = planet.mesh;
                               surface.SetSharedMaterial(SurfaceMaterial(
