@@ -55,7 +55,16 @@ void Play() {
     if (!level || !man || !enemies || !level->InLevel() || !LevelMan::Alive) return;
     if (man->powerups.size() < 4) return;
 
+    // Nothing to use, nothing to look at: most frames end here.
     State s;
+    bool anyUsable = false;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Powerup* p = man->powerups[k].Get();
+        s.usable[k] = p && p->CanUse();
+        s.full[k] = p && p->quant >= p->maxQuant;
+        anyUsable = anyUsable || s.usable[k];
+    }
+    if (!anyUsable) return;
     const MegaInt max = level->MaxHealth();
     if (max > MegaInt(0)) s.healthShare = (level->Health() / max).ToFloat();
     s.miniBossLevel = level->Level() > 0 && level->Level() % EnemiesMan::newBossLevel == 0;
@@ -69,11 +78,6 @@ void Play() {
             const float along = glm::dot(p, axis);
             if (along > 0.0f && glm::length(p - axis * along) < kLineHalfWidth) ++s.enemiesInLine;
         }
-    for (std::size_t k = 0; k < 4; ++k) {
-        const Powerup* p = man->powerups[k].Get();
-        s.usable[k] = p && p->CanUse();
-        s.full[k] = p && p->quant >= p->maxQuant;
-    }
     if (const int pick = Choose(s); pick >= 0)
         man->powerups[static_cast<std::size_t>(pick)]->Action();
 }
