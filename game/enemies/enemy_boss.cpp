@@ -46,6 +46,7 @@ void EnemyBoss::TakeDamage(MegaInt d) {
 
 void EnemyBoss::DestroyEffect(bool credit) {
     if (credit) {
+        ++beatenThisRun;
         if (LevelEndMan* end = LevelEndMan::instance) end->forceNextSpeech = true;
         if (CamShake* shake = CamShake::instance) shake->AddTrauma(0.2f);
         if (DataMan* dm = DataMan::instance) dm->SetCurrentBossLevel(0);

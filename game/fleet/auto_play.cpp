@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
+#include "game/enemies/enemy_boss.hpp"
 #include "game/fleet/control_man.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
@@ -69,6 +70,7 @@ void AutoPlay::Update() {
     WatchDamage();
     powerup_policy::Play();
     HuntOrbs();
+    FollowBossHints();
     Spend();
 
     EnemiesMan* enemies = EnemiesMan::instance;
@@ -118,6 +120,24 @@ void AutoPlay::HuntOrbs() {
     fleet_.healthShare = (level->Health() / level->MaxHealth()).ToFloat();
     fleet_.reach = ControlMan::kSearchRadius;
     if (const auto i = orb_hunt::Choose(orbs_, fleet_)) controls->aimPoint = orbs_[*i].position;
+}
+
+void AutoPlay::FollowBossHints() {
+    ControlMan* controls = ControlMan::instance;
+    if (!controls) return;
+    controls->beamBearings.clear();
+    const EnemiesMan* enemies = EnemiesMan::instance;
+    const LevelMan* level = LevelMan::instance;
+    if (!enemies || !level || !LevelMan::Alive || !level->InLevel()) return;
+    for (const auto& other : enemies->otherEnemiesList) {
+        const auto* boss = dynamic_cast<const EnemyBoss*>(other.Get());
+        if (!boss || !boss->alive) continue;
+        bossHints_.Clear();
+        boss->FightHints(bossHints_);
+        if (bossHints_.aimPoint) controls->aimPoint = bossHints_.aimPoint;
+        controls->beamBearings = bossHints_.beamBearings;
+        return;
+    }
 }
 
 void AutoPlay::LevelEnded(bool lost) {

@@ -14,12 +14,15 @@
 // level lost sends it one level back through the collider,
 // as a player builds up on a level they can win before trying the hard one again. During a
 // level it turns the ring onto an augment orb that can still be reached and shoots it,
-// unless the planet is in danger (the orb hunt).
+// unless the planet is in danger (the orb hunt); in a story boss's fight it shoots what the
+// boss's hints point at (orbs of the shield, the lit rod, diving drones) and keeps the
+// ring out of the beams they name.
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/enemies/boss_fight_hints.hpp"
 #include "game/fleet/orb_hunt.hpp"
 #include "game/shops/ark_policy.hpp"
 #include "game/shops/fleet_policy.hpp"
@@ -48,6 +51,8 @@ private:
     void WatchDamage();
     // Points the autopilot at the orb worth hunting, or lets it fight on.
     void HuntOrbs();
+    // In a story boss's fight, aims where the boss's hints say and keeps out of its beams.
+    void FollowBossHints();
     // A level ended: what it dealt goes into the estimate.
     void LevelEnded(bool lost);
     // Buys what the reactor policy and then the spending policy pick until they pick nothing.
@@ -76,6 +81,7 @@ private:
     // Kept between frames so the hunt allocates nothing once the lists have grown.
     std::vector<orb_hunt::Orb> orbs_;
     orb_hunt::Fleet fleet_;
+    BossFightHints bossHints_;
     engine::EventToken winToken_ = 0, failToken_ = 0;
 };
 

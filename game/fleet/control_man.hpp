@@ -10,6 +10,7 @@
 // `Movement`, which turns the ring and feeds the thruster flames. While a level runs the
 // keys steer the fleet only: the interface does not take them for its focus.
 #include <optional>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
@@ -64,6 +65,9 @@ public:
     std::optional<engine::Vec3> aimPoint;
     // Fire at the aim point while it is closer than this to a gun's line of fire.
     static constexpr float kAimPointBand = 0.4f;
+    // Bearings about the planet (degrees) of beams that fire when a ship crosses them; the
+    // autopilot keeps its ships out of them (a boss fight sets them frame by frame).
+    std::vector<float> beamBearings;
 
     int ControlScheme() const;
     // Also stops the turn and the fire of the old scheme.

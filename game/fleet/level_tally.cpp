@@ -1,6 +1,7 @@
 #include "game/fleet/level_tally.hpp"
 
 #include "engine/platform/app.hpp"
+#include "game/enemies/enemy_boss.hpp"
 #include "game/progression/level_man.hpp"
 
 namespace game {
@@ -12,6 +13,7 @@ void LevelTally::OnEnable() {
         summaryToken_ = app->onSummary.Subscribe([this](nlohmann::json& summary) {
             summary["levelsWon"] = levelsWon;
             summary["levelsLost"] = levelsLost;
+            summary["bossesBeaten"] = EnemyBoss::beatenThisRun;
         });
 }
 
