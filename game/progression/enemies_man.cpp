@@ -255,8 +255,9 @@ void EnemiesMan::SpawnBossEnemy() {
     const engine::Vec3 position =
         transform().TransformPoint(engine::Vec3{0.0f, kSpawnRadius, 0.0f});
     const engine::Quat rotation = engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
-    engine::GameObject& o = scene().Instantiate(bossEnemies[static_cast<std::size_t>(index)],
-                                                position, rotation, &transform());
+    const engine::Prefab& t = bossEnemies[static_cast<std::size_t>(index)];
+    if (!t) return;
+    engine::GameObject& o = scene().Instantiate(t, position, rotation, &transform());
     Enemy* boss = o.GetComponent<Enemy>();
     if (!boss) {
         scene().Destroy(o);
