@@ -177,7 +177,7 @@ void EnemiesMan::SpawnStep() {
     spawnTimer -= 1;
     if (spawnTimer >= 0 || currLvSpawned >= currLvTotal) return;
 
-    if (DataMan::Data().currentBossLevel > 0 && !bossEnemies.empty()) {
+    if (StoryBossDue()) {
         SpawnBossEnemy();
         spawning = false;
         return;
@@ -249,15 +249,21 @@ void EnemiesMan::SpawnOtherEnemy() {
     otherEnemiesList.emplace_back(enemy);
 }
 
+bool EnemiesMan::StoryBossDue() const {
+    const int boss = DataMan::Data().currentBossLevel;
+    if (boss <= 0 || bossEnemies.empty()) return false;
+    const int index = std::clamp(boss - 1, 0, static_cast<int>(bossEnemies.size()) - 1);
+    return static_cast<bool>(bossEnemies[static_cast<std::size_t>(index)]);
+}
+
 void EnemiesMan::SpawnBossEnemy() {
     const int index = std::clamp(DataMan::Data().currentBossLevel - 1, 0,
                                  static_cast<int>(bossEnemies.size()) - 1);
     const engine::Vec3 position =
         transform().TransformPoint(engine::Vec3{0.0f, kSpawnRadius, 0.0f});
     const engine::Quat rotation = engine::LookRotation(-position, engine::Vec3{0.0f, 0.0f, -1.0f});
-    const engine::Prefab& t = bossEnemies[static_cast<std::size_t>(index)];
-    if (!t) return;
-    engine::GameObject& o = scene().Instantiate(t, position, rotation, &transform());
+    engine::GameObject& o = scene().Instantiate(bossEnemies[static_cast<std::size_t>(index)],
+                                                position, rotation, &transform());
     Enemy* boss = o.GetComponent<Enemy>();
     if (!boss) {
         scene().Destroy(o);

@@ -122,6 +122,8 @@ public:
     // cycling through the table every ten levels.
     void ChangeEnemyMat(Enemy& e, int level, bool levelAsIndex);
     void SpawnAugmentOrb(engine::Vec3 pos);
+    // The next level belongs to a story boss whose template the spawner holds.
+    bool StoryBossDue() const;
     // Fades the boss health bar in or out over two seconds (one fade at a time).
     void FadeBossBar(bool active);
     bool FadeBossBarCrouteRunning() const { return fadeBossBarRunning_; }
