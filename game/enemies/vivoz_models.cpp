@@ -230,12 +230,13 @@ void AddOrbBulletModel(engine::GameObject& root) {
     auto& r = root.AddComponent<engine::MeshRenderer>();
     r.mesh = bead;
     r.SetSharedMaterial(enemy_look::HullMaterial());
-    Halo(root, kOrbHalo, 3.4f, 5);
+    // Brighter than the orbs' own: small and dark-skinned, it must still read at a glance.
+    Halo(root, Color{1.3f, 0.4f, 1.1f, 0.8f}, 3.4f, 5);
     Halo(root, Color{2.0f, 0.7f, 1.7f, 1.0f}, 1.7f, 6);
     engine::GameObject& tail = enemy_look::EffectChild(root, "Trail", Vec3{0.0f});
     auto& trail = tail.AddComponent<engine::TrailRenderer>();
     trail.time = 1.2f;
-    trail.startWidth = 0.16f;
+    trail.startWidth = 0.2f;
     trail.endWidth = 0.0f;
     trail.minVertexDistance = 0.04f;
     trail.SetColors(Color{1.3f, 0.35f, 1.1f, 0.8f}, Color{0.4f, 0.15f, 0.9f, 0.0f});
