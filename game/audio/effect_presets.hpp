@@ -13,6 +13,9 @@ std::vector<engine::synth::SoundPreset> WorldEffects();
 // Menus, shops, cargo and the dialogue box.
 std::vector<engine::synth::SoundPreset> InterfaceEffects();
 
+// Zirud's rod laser, main laser and gun.
+std::vector<engine::synth::SoundPreset> ZirudEffects();
+
 // All of the above, in that order.
 std::vector<engine::synth::SoundPreset> AllEffects();
 

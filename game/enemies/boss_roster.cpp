@@ -1,9 +1,12 @@
 #include "game/enemies/boss_roster.hpp"
 
+#include "game/enemies/zirud_templates.hpp"
+
 namespace game::boss_roster {
 
 std::vector<engine::Prefab> StoryBossTemplates() {
     std::vector<engine::Prefab> roster(kCount);
+    roster[kZirud - 1] = ZirudTemplate();
     return roster;
 }
 
