@@ -75,6 +75,10 @@ void Enm_Zirud::OnTick() {
 
 void Enm_Zirud::OnTriggerEnter(engine::Collider& col) {
     if (!alive || col.gameObject().layer != kLayerPlayerBullets) return;
+    // A bullet reaching into the hull and the ring touches two boxes at once: one hit.
+    if (lastBullet_.Get() == &col && lastBulletFrame_ == engine::Time::frameCount) return;
+    lastBullet_ = &col;
+    lastBulletFrame_ = engine::Time::frameCount;
     TakeDamageActual(maxHealth / MegaInt(40));
 }
 
