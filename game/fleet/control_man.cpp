@@ -168,7 +168,7 @@ void ControlMan::AutoPilotStep() {
 void ControlMan::AimAtPoint(engine::Vec3 point) {
     FillShipBearings();
     // The gun nearest in angle, among those that reach the point without crossing a beam if
-    // any can.
+    // any can; if none can, the nearest goes all the same.
     const ShipIndevidual* gun = nullptr;
     bool gunReaches = false;
     float nearest = 1000.0f;
@@ -193,7 +193,8 @@ void ControlMan::AimAtPoint(engine::Vec3 point) {
     SetFiring(glm::dot(point, t.Forward()) > 0.0f &&
               std::fabs(glm::dot(point, t.Right())) < kAimPointBand);
     MoveTowardsPoint(point, t.Right());
-    KeepOutOfBeams();
+    // What must be shot is worth a crossing when no gun can get there without one.
+    if (gunReaches) KeepOutOfBeams();
 }
 
 void ControlMan::FillShipBearings() {

@@ -68,6 +68,7 @@ public:
     // Bearings about the planet (degrees) of beams that fire when a ship crosses them; the
     // autopilot keeps its ships out of them (a boss fight sets them frame by frame): it does
     // not turn the ring across one, holding instead, and picks targets it can reach without.
+    // Only an aim point no gun can reach without a crossing is worth crossing for.
     std::vector<float> beamBearings;
     // Half the width of such a beam (world units).
     static constexpr float kBeamRadius = 0.1f;

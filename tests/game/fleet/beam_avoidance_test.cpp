@@ -106,3 +106,20 @@ TEST_F(BeamSteering, TheRingHoldsShortOfABeamBetweenItAndItsTarget) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(BeamSteering, AnAimPointNoGunReachesWithoutACrossingIsWorthTheCrossing) {
+    Start();
+    EnterLevel();
+    Frame();
+    controls().autoFire = true;
+    controls().beamBearings = {60.0f};
+    controls().aimPoint = At(20.0f, 9.0f);
+    Frames(180);
+    EXPECT_NEAR(Bearing(ship(0).transform().Position()), 20.0f, 8.0f);
+}
+
+}  // namespace
+}  // namespace game::testing
