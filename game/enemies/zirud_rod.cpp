@@ -53,7 +53,7 @@ void ZirudRod::ActivateRod() {
     if (EnemiesMan* spawner = EnemiesManInstance.Get())
         spawner->ChangeEnemyMat(*this, kLitSkin, true);
     rodActive = true;
-    transform().SetLocalScale(engine::Vec3{1.2f});
+    transform().SetLocalScale(engine::Vec3{LitSize()});
     if (engine::GameObject* glow = litGlow.Get()) glow->SetActive(true);
 }
 
@@ -102,13 +102,12 @@ engine::Routine ZirudRod::SpawnEffect() {
     const float m = moveSpeed;
     float t = 0.0f;
     while (t < 1.0f) {
-        transform().SetLocalScale(engine::Vec3{0.2f + 0.8f * t});
+        transform().SetLocalScale(engine::Vec3{(0.2f + 0.8f * t) * LitSize()});
         t += engine::Time::deltaTime * 0.4f;
         moveSpeed = m + m * (1.0f - t) * 12.0f;
         co_await engine::NextFrame();
     }
-    // A rod lit while still growing keeps the lit size.
-    if (!rodActive) transform().SetLocalScale(engine::Vec3{1.0f});
+    transform().SetLocalScale(engine::Vec3{LitSize()});
     moveSpeed = m;
 }
 
