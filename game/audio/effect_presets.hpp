@@ -15,6 +15,9 @@ std::vector<engine::synth::SoundPreset> InterfaceEffects();
 // Vivoz's orb ring and orb bullets, the asteroids' arrival and break-up.
 std::vector<engine::synth::SoundPreset> VivozEffects();
 
+// Zirud's rod laser, main laser and gun.
+std::vector<engine::synth::SoundPreset> ZirudEffects();
+
 // All of the above, in that order.
 std::vector<engine::synth::SoundPreset> AllEffects();
 

@@ -1,12 +1,14 @@
 #include "game/enemies/boss_roster.hpp"
 
 #include "game/enemies/vivoz_templates.hpp"
+#include "game/enemies/zirud_templates.hpp"
 
 namespace game::boss_roster {
 
 std::vector<engine::Prefab> StoryBossTemplates() {
     std::vector<engine::Prefab> roster(kCount);
     roster[kVivoz - 1] = VivozTemplate();
+    roster[kZirud - 1] = ZirudTemplate();
     return roster;
 }
 
