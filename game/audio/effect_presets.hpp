@@ -12,6 +12,8 @@ std::vector<engine::synth::SoundPreset> CombatEffects();
 std::vector<engine::synth::SoundPreset> WorldEffects();
 // Menus, shops, cargo and the dialogue box.
 std::vector<engine::synth::SoundPreset> InterfaceEffects();
+// Vendetta's own attacks.
+std::vector<engine::synth::SoundPreset> VendettaEffects();
 
 // All of the above, in that order.
 std::vector<engine::synth::SoundPreset> AllEffects();
