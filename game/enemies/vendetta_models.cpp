@@ -4,6 +4,7 @@
 // with a red eye, spinning in the play plane like thrown blades.
 #include "game/enemies/vendetta_models.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/gen/mesh_gen.hpp"
@@ -97,8 +98,10 @@ engine::LineRenderer& Beam(engine::GameObject& o, Vec3 end, Color core, Color ti
 }  // namespace
 
 VendettaParts AddVendettaModel(engine::GameObject& root) {
-    enemy_look::AddHullMesh(root.CreateChild("Spine"), SpineParts(), "Vendetta Spine");
-    enemy_look::AddHullMesh(root.CreateChild("Wings"), WingParts(), "Vendetta Wings");
+    // One mesh, so one collision box: a bullet meeting two boxes at once would count twice.
+    std::vector<gen::MeshPart> hull = SpineParts();
+    for (gen::MeshPart& part : WingParts()) hull.push_back(std::move(part));
+    enemy_look::AddHullMesh(root.CreateChild("Hull"), hull, "Vendetta Hull");
     enemy_look::AddGlowDot(root, Vec3{0, 0.28f, 0.9f}, kEye, 0.45f);
     for (float side : {-1.0f, 1.0f}) {
         enemy_look::AddGlowDot(root, Vec3{2.2f * side, 0.05f, -0.5f}, kHangarGlow, 0.6f);
