@@ -110,10 +110,11 @@ TEST_F(DroneTest, ALaterWaveReleasesWhileAnEarlierOneDives) {
     const engine::Vec3 beside = boss.transform().Position() + boss.transform().Right() * 2.5f;
     EXPECT_LT(glm::length(released[0]->transform().Position() - beside), 0.5f)
         << "on the boss's right";
-    Run(12.0f);
+    Run(13.4f);
     boss.StartCoroutine(VenSpawnWaveCroute(boss, wave, 0.0f, released));
-    // The first wave dives from 21 s on, one every 2.4 s; the second releases until 33 s.
-    Run(11.0f);
+    // The first wave dives from 21 s on, one every 2.4 s; the second releases from 19.5 s
+    // to 34.5 s.
+    Run(10.5f);
     ASSERT_GE(released.size(), 9u);
     EXPECT_LT(released.size(), 12u) << "the second wave is still releasing";
     EXPECT_GE(Attacking(released, 0, 6), 3);
