@@ -13,7 +13,7 @@ class TrailRenderer;
 namespace game::vendetta_models {
 
 // The radius of a drone's hit sphere.
-inline constexpr float kDroneRadius = 0.45f;
+inline constexpr float kDroneRadius = 0.55f;
 
 struct VendettaParts {
     engine::LineRenderer* beam = nullptr;
