@@ -10,6 +10,7 @@
 
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/mesh_renderer.hpp"
+#include "game/audio/sound_library.hpp"
 #include "game/enemies/boss_roster.hpp"
 #include "tests/game/enemies/vendetta_fixture.hpp"
 
@@ -32,6 +33,17 @@ int Skin(Enm_Vendetta& boss, const EnemiesMan& spawner) {
     for (std::size_t i = 0; i < spawner.enemyTextures.size(); ++i)
         if (spawner.enemyTextures[i] == skin) return static_cast<int>(i);
     return -1;
+}
+
+TEST_F(VendettaBoss, EveryAttackIsHeard) {
+    StartFight();
+    Enm_Vendetta& boss = MakeVendetta();
+    engine::GameObject& o =
+        scene().Instantiate(boss.dronePrefab, engine::Vec3{0.0f, 9.0f, 0.0f}, engine::kIdentity);
+    const SoundLibrary library;
+    for (const std::string& name :
+         {boss.fxOrbRelease, boss.fxLaserFire, o.GetComponent<Enm_VendettaDrone>()->fxOrbAttack})
+        EXPECT_TRUE(library.Has(name)) << name;
 }
 
 TEST_F(VendettaBoss, OnlyPlayerBulletsHurtItAndOnlyWhileNoDroneIsOut) {
