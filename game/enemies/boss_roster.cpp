@@ -2,6 +2,7 @@
 
 #include "game/enemies/vivoz_templates.hpp"
 #include "game/enemies/zirud_templates.hpp"
+#include "game/enemies/vendetta_templates.hpp"
 
 namespace game::boss_roster {
 
@@ -9,6 +10,7 @@ std::vector<engine::Prefab> StoryBossTemplates() {
     std::vector<engine::Prefab> roster(kCount);
     roster[kVivoz - 1] = VivozTemplate();
     roster[kZirud - 1] = ZirudTemplate();
+    roster[kVendetta - 1] = VendettaTemplate();
     return roster;
 }
 
