@@ -89,6 +89,14 @@ void SettingsMan::Store(SaveData& data) const {
     data.enableShipMarker = enableShipMarker;
 }
 
+// Lists already showing these options keep their values, so loading again (on a planet
+// change) re-applies nothing that has not changed.
+void SettingsMan::SetOptions(engine::Dropdown& list, const std::vector<std::string>& names) {
+    if (list.options == names) return;
+    list.ClearOptions();
+    list.AddOptions(names);
+}
+
 void SettingsMan::Load() {
     loading_ = true;
     if (MusicPlayer* music = Music()) {
@@ -96,13 +104,11 @@ void SettingsMan::Load() {
         music->SetTrackTitle();
     }
     if (engine::Dropdown* quality = qualityDropdown.Get()) {
-        quality->ClearOptions();
-        quality->AddOptions(engine::QualitySettings::Names());
+        SetOptions(*quality, engine::QualitySettings::Names());
         quality->SetValue(qualityLevel);
     }
     if (engine::Dropdown* screen = screenDropdown.Get()) {
-        screen->ClearOptions();
-        screen->AddOptions({ScreenTypeNames.begin(), ScreenTypeNames.end()});
+        SetOptions(*screen, {ScreenTypeNames.begin(), ScreenTypeNames.end()});
         // A fresh game's plain window (mode 3) has no entry of its own and shows as
         // "Windowed"; the mode itself is asked for by the full-screen request at start.
         screen->SetValueWithoutNotify(
@@ -112,16 +118,14 @@ void SettingsMan::Load() {
         std::vector<std::string> names;
         for (const Resolution& r : resolutions)
             names.push_back(std::to_string(r.width) + " x " + std::to_string(r.height));
-        res->ClearOptions();
-        res->AddOptions(names);
+        SetOptions(*res, names);
         // A list set to the value it holds raises no change, so resolution 0 is applied here.
         const int saved = resLevel;
         res->SetValue(saved);
         if (saved == 0) ResChange(0);
     }
     if (engine::Dropdown* scheme = schemeDropdown.Get()) {
-        scheme->ClearOptions();
-        scheme->AddOptions({SchemeNames.begin(), SchemeNames.end()});
+        SetOptions(*scheme, {SchemeNames.begin(), SchemeNames.end()});
         scheme->SetValue(static_cast<int>(DataMan::Data().controlScheme));
     }
     const std::vector<float>& volumes = DataMan::Data().soundVolumes;

@@ -157,6 +157,7 @@ private:
     engine::Routine ResetResCroute(int resetTo);
     void RefreshMusic();
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
+    static void SetOptions(engine::Dropdown& list, const std::vector<std::string>& names);
     // Dims the panel behind the confirmation, or brings it back (and the focus with it).
     void HoldBody(bool held, bool moveFocus);
 

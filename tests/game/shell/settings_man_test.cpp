@@ -213,6 +213,22 @@ TEST_F(SettingsTest, ClosingThePanelDuringTheCountdownRevertsTheResolution) {
     EXPECT_EQ(settings().panelBody->Alpha(), 1.0f) << "the panel is not left dimmed";
 }
 
+TEST_F(SettingsTest, APlanetChangeReloadsThePanelWithoutAskingOrChangingAnything) {
+    StartWith([](SaveData& d) {
+        d.resLevel = 17;
+        d.qualityLevel = 1;
+    });
+    OpenPanel();
+    settings().schemeDropdown->SetValue(3);
+    data().NextPlanet();
+    EXPECT_FALSE(settings().ConfirmationShowing());
+    EXPECT_EQ(settings().resDropdown->Value(), 17);
+    EXPECT_EQ(Screen::Width(), 1680);
+    EXPECT_EQ(settings().qualityDropdown->Value(), 1);
+    EXPECT_EQ(settings().schemeDropdown->Value(), 3);
+    EXPECT_EQ(DataMan::Data().controlScheme, ControlSchemes::Joystick);
+}
+
 TEST_F(SettingsTest, MusicDuringASpeechPlaysAtMasterTimesMusicTimesPointThree) {
     StartWith();
     settings().sliders[SoundPlayer::master]->SetValue(0.5f);
