@@ -180,9 +180,12 @@ void Dropdown::Show() {
     const float height = itemHeight * static_cast<float>(rows) + kPad * 2.0f;
     float top = bottomLeft.y - kGap;
     if (top - height < canvasRect.y) top = topLeft.y + kGap + height;
-    top = std::clamp(top, canvasRect.y + height, canvasRect.y + canvasRect.height);
-    const float left = std::clamp(bottomLeft.x, canvasRect.x,
-                                  std::max(canvasRect.x, canvasRect.x + canvasRect.width - width));
+    // Kept inside the canvas; on one too small for a single row its bottom stays on it.
+    top = std::max(std::min(top, canvasRect.y + canvasRect.height - kGap),
+                   canvasRect.y + kGap + height);
+    const float left =
+        std::clamp(bottomLeft.x, canvasRect.x + kGap,
+                   std::max(canvasRect.x + kGap, canvasRect.x + canvasRect.width - kGap - width));
 
     GameObject& list = gameObject().scene().CreateObject("Dropdown List", &root);
     auto& rt = list.AddComponent<RectTransform>();
