@@ -303,23 +303,30 @@ void BuildSwitches(engine::Scene& scene, engine::GameObject& body, SettingsMan& 
         return SwitchRow(switches, name, label, kRightColumn + (i % 2) * (kCell + 10.0f),
                          kTop + 24.0f + static_cast<float>(i / 2) * kRowStep, kCell);
     };
-    const auto flip = [owner](void (SettingsMan::*press)()) {
-        return [owner, press] {
-            if (owner) (owner.Get()->*press)();
-        };
+    // The switches the settings keep themselves: what a press calls, and where its mark goes.
+    struct Own {
+        const char* name;
+        const char* label;
+        void (SettingsMan::*press)();
+        engine::Ref<engine::GameObject> SettingsMan::*mark;
     };
-    const Switch shake = cell(0, "CamShake", "Camera shake");
-    shake.button.onClick.Subscribe(flip(&SettingsMan::BtnSwitchCamShake));
-    settings.camShakeActiveFill = &shake.mark;
-    const Switch smoothing = cell(1, "AntiAlias", "Anti-aliasing");
-    smoothing.button.onClick.Subscribe(flip(&SettingsMan::BtnSwitchAntiAlias));
-    settings.antiAliasActiveFill = &smoothing.mark;
-    const Switch fps = cell(2, "FrameRate", "Frame rate");
-    fps.button.onClick.Subscribe(flip(&SettingsMan::BtnFPSSwitch));
-    settings.fpsActiveFill = &fps.mark;
-    const Switch marker = cell(3, "ShipMarker", "Ship marker");
-    marker.button.onClick.Subscribe(flip(&SettingsMan::BtnSwitchShipMarker));
-    settings.markerActiveFill = &marker.mark;
+    const std::array<Own, 4> own{{
+        {"CamShake", "Camera shake", &SettingsMan::BtnSwitchCamShake,
+         &SettingsMan::camShakeActiveFill},
+        {"AntiAlias", "Anti-aliasing", &SettingsMan::BtnSwitchAntiAlias,
+         &SettingsMan::antiAliasActiveFill},
+        {"FrameRate", "Frame rate", &SettingsMan::BtnFPSSwitch, &SettingsMan::fpsActiveFill},
+        {"ShipMarker", "Ship marker", &SettingsMan::BtnSwitchShipMarker,
+         &SettingsMan::markerActiveFill},
+    }};
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const Switch row = cell(static_cast<int>(i), own[i].name, own[i].label);
+        const auto press = own[i].press;
+        row.button.onClick.Subscribe([owner, press] {
+            if (owner) (owner.Get()->*press)();
+        });
+        settings.*(own[i].mark) = &row.mark;
+    }
     const Switch effects = cell(4, "ScreenEffects", "Screen effects");
     effects.button.onClick.Subscribe([] {
         if (PostPosMan::instance) PostPosMan::instance->ToggleActive();

@@ -34,6 +34,12 @@ void SettingsMan::OnDestroy() {
 void SettingsMan::OnEnable() {
     ShowControlls();
     RefreshMusic();
+    // Keys and pads start on the first volume, unless the focus is already in the panel.
+    engine::EventSystem* events = engine::EventSystem::Current();
+    const engine::GameObject* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (events && sliders[0] &&
+        !(focused && focused->ActiveInHierarchy() && focused->transform().IsChildOf(transform())))
+        events->SetSelectedGameObject(&sliders[0]->gameObject());
 }
 
 void SettingsMan::OnDisable() {
