@@ -34,11 +34,8 @@ void SettingsMan::OnDestroy() {
 void SettingsMan::OnEnable() {
     ShowControlls();
     RefreshMusic();
-    // Keys and pads start on the first volume, unless the focus is already in the panel.
-    engine::EventSystem* events = engine::EventSystem::Current();
-    const engine::GameObject* focused = events ? events->CurrentSelectedGameObject() : nullptr;
-    if (events && sliders[0] &&
-        !(focused && focused->ActiveInHierarchy() && focused->transform().IsChildOf(transform())))
+    // Keys and pads start on the first volume (the focus was left on the pause menu).
+    if (engine::EventSystem* events = engine::EventSystem::Current(); events && sliders[0])
         events->SetSelectedGameObject(&sliders[0]->gameObject());
 }
 

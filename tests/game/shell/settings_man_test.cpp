@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -59,6 +60,7 @@ protected:
             for (int i = 0; i < 3; ++i)
                 music.tracks.push_back({"none", "Track " + std::to_string(i), "Halcyra", true});
             DataMan::instance->freshSettings.musicTracks = 3;  // a save keeps one flag per track
+            engine::UiFactory::CreateEventSystem(s);
             engine::Canvas& canvas = engine::UiFactory::CreateCanvas(s, "Canvas");
             BuildSettingsPanel(s, canvas.transform()).keepCommandLineScreen = keepScreen;
         });
@@ -381,6 +383,19 @@ TEST_F(SettingsTest, AFullScreenModeIsAskedForAgainWhenTheFocusReturns) {
         EXPECT_EQ(Screen::Mode(), c.after);
         app_.reset();
     }
+}
+
+TEST_F(SettingsTest, OpeningThePanelPutsKeysAndPadsOnTheFirstVolume) {
+    StartWith();
+    engine::EventSystem& events = *engine::EventSystem::Current();
+    events.SetSelectedGameObject(nullptr);
+    OpenPanel();
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &settings().sliders[0]->gameObject());
+    events.SetSelectedGameObject(&settings().resDropdown->gameObject());
+    settings().gameObject().SetActive(false);
+    OpenPanel();
+    EXPECT_EQ(events.CurrentSelectedGameObject(), &settings().sliders[0]->gameObject())
+        << "every opening starts there";
 }
 
 TEST_F(SettingsTest, MusicControlsShowTheTrackAndItsAutoPlay) {
