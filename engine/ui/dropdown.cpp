@@ -20,6 +20,7 @@ class DropdownItem : public Selectable {
 public:
     Ref<Dropdown> owner;
     int index = 0;
+    int rows = 1;  // items per column: left and right step by a column
 
     void OnPointerClick(const PointerEventData& e) override {
         if (e.button == kMouseLeft && owner) owner->Choose(index);
@@ -32,12 +33,16 @@ public:
     }
     // The focus stays inside the open list: up and down walk its items.
     bool OnMove(MoveDirection d) override {
-        const int step = d == MoveDirection::Up ? -1 : d == MoveDirection::Down ? 1 : 0;
+        const int step = d == MoveDirection::Up     ? -1
+                         : d == MoveDirection::Down ? 1
+                         : d == MoveDirection::Left ? -rows
+                                                    : rows;
         const Transform* list = transform().Parent();
         EventSystem* es = EventSystem::Current();
-        if (step == 0 || !list || !es) return true;
+        if (!list || !es) return true;
         const auto& items = list->Children();
-        const int next = std::clamp(index + step, 0, static_cast<int>(items.size()) - 1);
+        const int next = index + step;
+        if (next < 0 || next >= static_cast<int>(items.size())) return true;  // at an edge: stay
         es->SetSelectedGameObject(&items[static_cast<std::size_t>(next)]->gameObject());
         return true;
     }
@@ -91,13 +96,15 @@ void Dropdown::ClearOptions() {
 
 void Dropdown::RefreshShownValue() {
     value_ = options.empty() ? 0 : std::clamp(value_, 0, static_cast<int>(options.size()) - 1);
-    if (Text* caption = captionText.Get()) caption->text = options.empty() ? std::string{} : options[static_cast<std::size_t>(value_)];
+    if (Text* caption = captionText.Get())
+        caption->text = options.empty() ? std::string{} : options[static_cast<std::size_t>(value_)];
 }
 
 void Dropdown::Set(int index, bool notify) {
     const int last = std::max(0, static_cast<int>(options.size()) - 1);
     if (index < 0 || index > last) {
-        Log::Warning("dropdown '", gameObject().name, "' has no option ", index, "; using ", std::clamp(index, 0, last));
+        Log::Warning("dropdown '", gameObject().name, "' has no option ", index, "; using ",
+                     std::clamp(index, 0, last));
         index = std::clamp(index, 0, last);
     }
     const bool changed = index != value_;
@@ -114,15 +121,19 @@ void Dropdown::Choose(int index) {
 
 void Dropdown::OnPointerClick(const PointerEventData& e) {
     if (e.button != kMouseLeft || !IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnSubmit() {
     if (IsInteractable() && !IsExpanded()) Show();
 }
 
-void Dropdown::OnCancel() { Hide(); }
+void Dropdown::OnCancel() {
+    Hide();
+}
 
 void Dropdown::Hide() {
     for (Ref<GameObject>* r : {&list_, &blocker_}) {
@@ -151,23 +162,37 @@ void Dropdown::Show() {
     blocker.AddComponent<DropdownBlocker>().owner = this;
     blocker_ = &blocker;
 
-    // Under the dropdown, or above it when there is no room below.
+    // Under the dropdown, or above it when there is no room below; a list taller than the
+    // canvas wraps into columns side by side, and the whole list is kept on the canvas.
     const auto corners = own->GetWorldCorners();
     const Vec3 bottomLeft = root.InverseTransformPoint(corners[0]);
     const Vec3 topLeft = root.InverseTransformPoint(corners[1]);
-    const float width = own->Rect().width;
+    const float itemWidth = own->Rect().width;
     constexpr float kPad = 5.0f;
-    const float height = itemHeight * static_cast<float>(options.size()) + kPad * 2.0f;
+    constexpr float kGap = 6.0f;
     const engine::Rect canvasRect = canvas->rectTransform().Rect();
-    const bool below = bottomLeft.y - 6.0f - height >= canvasRect.y;
+    const int count = static_cast<int>(options.size());
+    const int fitting =
+        std::max(1, static_cast<int>((canvasRect.height - 2.0f * (kGap + kPad)) / itemHeight));
+    const int columns = (count + fitting - 1) / fitting;
+    const int rows = (count + columns - 1) / columns;
+    const float width = itemWidth * static_cast<float>(columns);
+    const float height = itemHeight * static_cast<float>(rows) + kPad * 2.0f;
+    float top = bottomLeft.y - kGap;
+    if (top - height < canvasRect.y) top = topLeft.y + kGap + height;
+    // Kept inside the canvas; on one too small for a single row its bottom stays on it.
+    top = std::max(std::min(top, canvasRect.y + canvasRect.height - kGap),
+                   canvasRect.y + kGap + height);
+    const float left =
+        std::clamp(bottomLeft.x, canvasRect.x + kGap,
+                   std::max(canvasRect.x + kGap, canvasRect.x + canvasRect.width - kGap - width));
 
     GameObject& list = gameObject().scene().CreateObject("Dropdown List", &root);
     auto& rt = list.AddComponent<RectTransform>();
     rt.SetAnchors(Vec2{0.5f}, Vec2{0.5f});
-    rt.SetPivot(below ? Vec2{0.0f, 1.0f} : Vec2{0.0f, 0.0f});
+    rt.SetPivot(Vec2{0.0f, 1.0f});
     rt.SetSizeDelta(Vec2{width, height});
-    const Vec2 place = below ? Vec2{bottomLeft.x, bottomLeft.y - 6.0f} : Vec2{topLeft.x, topLeft.y + 6.0f};
-    rt.SetAnchoredPosition(place - canvasRect.Center());
+    rt.SetAnchoredPosition(Vec2{left, top} - canvasRect.Center());
     auto& panel = list.AddComponent<Image>();
     panel.shape = ImageShape::RoundedRectangle;
     panel.cornerRadius = theme.corner;
@@ -179,10 +204,12 @@ void Dropdown::Show() {
     for (std::size_t i = 0; i < options.size(); ++i) {
         GameObject& item = list.CreateChild("Item " + std::to_string(i));
         auto& irt = item.AddComponent<RectTransform>();
-        irt.SetAnchors(Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f});
-        irt.SetPivot(Vec2{0.5f, 1.0f});
-        irt.SetSizeDelta(Vec2{-kPad * 2.0f, itemHeight});
-        irt.SetAnchoredPosition(Vec2{0.0f, -kPad - itemHeight * static_cast<float>(i)});
+        const int column = static_cast<int>(i) / rows, row = static_cast<int>(i) % rows;
+        irt.SetAnchors(Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f});
+        irt.SetPivot(Vec2{0.0f, 1.0f});
+        irt.SetSizeDelta(Vec2{itemWidth - kPad * 2.0f, itemHeight});
+        irt.SetAnchoredPosition(Vec2{kPad + itemWidth * static_cast<float>(column),
+                                     -kPad - itemHeight * static_cast<float>(row)});
         auto& bg = item.AddComponent<Image>();
         bg.shape = ImageShape::RoundedRectangle;
         bg.cornerRadius = theme.corner - 3.0f;
@@ -190,6 +217,7 @@ void Dropdown::Show() {
         auto& sel = item.AddComponent<DropdownItem>();
         sel.owner = this;
         sel.index = static_cast<int>(i);
+        sel.rows = rows;
         sel.colors.normal = Color{1.0f, 1.0f, 1.0f, 0.0f};
         sel.colors.highlighted = Color{1.0f, 1.0f, 1.0f, 0.22f};
         sel.colors.selected = Color{1.0f, 1.0f, 1.0f, 0.22f};

@@ -31,6 +31,10 @@ inline constexpr char32_t kMinus = U'\u2212';
 inline constexpr char32_t kMenu = U'\u2630';
 inline constexpr char32_t kHome = U'\u2302';
 inline constexpr char32_t kSun = U'\u2600';
+inline constexpr char32_t kShuffle = U'\u21C4';
+inline constexpr char32_t kRepeat = U'\u21BB';
+inline constexpr char32_t kSkipBack = U'\u21E4';
+inline constexpr char32_t kSkipForward = U'\u21E5';
 }  // namespace icons
 
 class Image : public Graphic {

@@ -21,6 +21,7 @@
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/glow_ui.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/settings_man.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -125,7 +126,10 @@ SaveData DataMan::BuildSaveData() const {
     if (CamShake::instance) d.camShakeAcive = CamShake::instance->camShakeAcive;
     if (EnemiesMan::instance) d.HoldNextLevel = EnemiesMan::instance->HoldNextLevel();
     if (UIMan::instance) d.AutoFire = UIMan::instance->AutoFire();
-    if (ShipMan::instance) d.enableShipMarker = ShipMan::instance->enableShipMarker;
+    if (SettingsMan::instance)
+        SettingsMan::instance->Store(d);
+    else if (ShipMan::instance)
+        d.enableShipMarker = ShipMan::instance->enableShipMarker;
     d.highscore = GoogleManager::highscore;
     if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
     return d;
@@ -183,13 +187,9 @@ void DataMan::ApplyLoaded(const SaveData& data) {
     planetData = data.planetData;
     otherData = data.otherData;
     RenameRetiredSpeeches(otherData.readSpeechNames);
-    if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
+    RestoreSettings(data);
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
     if (UIMan::instance) UIMan::instance->SetAutoFire(data.AutoFire);
-    if (ShipMan* ships = ShipMan::instance) {
-        ships->enableShipMarker = data.enableShipMarker;
-        ships->ChangeShipMarker(data.enableShipMarker);
-    }
     GoogleManager::highscore = data.highscore;
     if (ShipyardUpgradeMan::instance) ShipyardUpgradeMan::instance->Load();
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
@@ -201,9 +201,24 @@ void DataMan::StartFresh(const SaveData& fresh) {
     otherData = fresh.otherData;
     Init(MegaInt(0));
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
-    if (CamShake::instance) CamShake::instance->camShakeAcive = true;
+    // Camera shake, anti-aliasing and quality as a fresh game has them; the ship marker
+    // and the frame-rate counter as the scene set them.
+    RestoreSettings(fresh);
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(true);
     if (UIMan::instance) UIMan::instance->SetAutoFire(false);
+}
+
+void DataMan::RestoreSettings(const SaveData& data) {
+    if (SettingsMan* settings = SettingsMan::instance) {
+        settings->Restore(data);
+        return;
+    }
+    // Without the settings panel the switches that matter to play still take effect.
+    if (CamShake::instance) CamShake::instance->camShakeAcive = data.camShakeAcive;
+    if (ShipMan* ships = ShipMan::instance) {
+        ships->enableShipMarker = data.enableShipMarker;
+        ships->ChangeShipMarker(data.enableShipMarker);
+    }
 }
 
 void DataMan::RebuildManagers() {
@@ -211,6 +226,7 @@ void DataMan::RebuildManagers() {
     if (PlanetMan::instance) PlanetMan::instance->Load();
     // The fleet builds itself on its first frame, which follows this one.
     if (ArkUpgradeMan::instance) ArkUpgradeMan::instance->Load(otherData.arkUpgradeStatuses);
+    if (SettingsMan::instance) SettingsMan::instance->Load();
     if (ShipCargoMan::instance) ShipCargoMan::instance->Load();
     if (StructureUpgradeMan::instance) StructureUpgradeMan::instance->ReactivateAllUpgrades();
     if (LevelMan::instance) LevelMan::instance->RefreshCounters();
@@ -263,6 +279,7 @@ void DataMan::NextPlanet() {
         std::fill(otherData.powerupQuants.begin(), otherData.powerupQuants.end(), 0);
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(true);
     if (ShipUpgradeMan::instance) ShipUpgradeMan::instance->Load();
+    if (SettingsMan::instance) SettingsMan::instance->Load();
     if (LevelMan::BulletHolder) {
         for (engine::Transform* child : LevelMan::BulletHolder->Children())
             scene().Destroy(child->gameObject());

@@ -83,6 +83,8 @@ private:
     SaveData BuildSaveData() const;
     void ApplyLoaded(const SaveData& data);
     void StartFresh(const SaveData& fresh);
+    // The settings of a save (or of a fresh game) through the settings panel's setters.
+    void RestoreSettings(const SaveData& data);
     void RebuildManagers();
     void SubmitSave();
     void TakeSaveOutcomes();

@@ -29,6 +29,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/post_pos_man.hpp"
+#include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -80,6 +81,7 @@ void LevelMan::Start() {
     const auto away = engine::Time::Now() - DataMan::Data().lastPlayed;
     PayoutTime(std::chrono::duration<double>(away), true, true);
     if (PostPosMan::instance) PostPosMan::instance->SetActive(DataMan::Data().postActive);
+    if (SettingsMan::instance) SettingsMan::instance->RequestFullScreen(true);
 }
 
 void LevelMan::OnApplicationFocus(bool focused) {
@@ -94,6 +96,7 @@ void LevelMan::OnApplicationFocus(bool focused) {
         PayoutTime(std::chrono::duration<double>(engine::Time::Now() - *pausedTime_), false, false);
     pausedTime_.reset();
     engine::Time::timeScale = 1.0f;
+    if (SettingsMan::instance) SettingsMan::instance->RequestFullScreen(false);
 }
 
 // --- The game tick ---------------------------------------------------------------------------

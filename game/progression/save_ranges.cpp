@@ -139,7 +139,7 @@ void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimit
     r.KeepIndices("otherData.progressInts", o.progressInts, limits.progressBlocks);
     r.Clamp("otherData.qualityIndex", o.qualityIndex, 0, lastQuality);
     r.Clamp("otherData.currentBossLevel", o.currentBossLevel, 0, limits.storyBosses);
-    r.Choice("otherData.currentPlayState", o.currentPlayState, 4, f.currentPlayState);
+    r.Choice("otherData.currentPlayState", o.currentPlayState, 5, f.currentPlayState);
     r.Choice("otherData.controlScheme", o.controlScheme, 4, f.controlScheme);
     r.Clamp("otherData.lastStoryIndex", o.lastStoryIndex, 0, kLastStories);
     r.KeepIndices("otherData.glowsShown", o.glowsShown, limits.glows);

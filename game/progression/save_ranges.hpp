@@ -25,7 +25,7 @@
 // | progressInts[i]                                | a menu block, 0 … progressBlocks − 1   |
 // | qualityIndex, qualityLevel                     | 0 … the platform's last quality level  |
 // | currentBossLevel                               | 0 (none) … storyBosses                 |
-// | currentPlayState, controlScheme                | one of their four values               |
+// | currentPlayState, controlScheme                | one of their five and four values      |
 // | lastStoryIndex                                 | 0 … kLastStories (told them all)       |
 // | precentDamMult                                 | 0.4 … 1.35                             |
 // | glowsShown[i]                                  | a glow, 0 … glows − 1                  |

@@ -18,8 +18,8 @@ namespace game {
 
 // The control schemes of the fleet, in the order the settings menu lists them.
 enum class ControlSchemes : int { Keyboard = 0, Point = 1, Pads = 2, Joystick = 3 };
-// What the music player does at the end of a track.
-enum class PlayState : int { playing = 0, shuffling = 1, looping = 2, paused = 3 };
+// What the music player does at the end of a track (`play` plays the same track again).
+enum class PlayState : int { playing = 0, shuffling = 1, looping = 2, paused = 3, play = 4 };
 
 struct PlanetData {
     std::vector<std::int32_t> structureLevels;  // one entry per structure kind; 0 = not built

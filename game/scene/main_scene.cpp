@@ -52,11 +52,13 @@
 #include "game/scene/payout_panel.hpp"
 #include "game/scene/play_view_panels.hpp"
 #include "game/scene/scenes.hpp"
+#include "game/scene/settings_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/records_view.hpp"
+#include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/ui_bar.hpp"
@@ -221,7 +223,7 @@ void BuildMainScene(engine::Scene& scene) {
             p->PlayNamed("dialogue_next", SoundPlayer::general);
     };
     box.setMusicVol = [](float mult) {
-        if (MusicPlayer* music = MusicPlayer::instance) music->SetMusicVol(mult);
+        if (SettingsMan* settings = SettingsMan::instance) settings->SetMusicVol(mult);
     };
     EnsureMusicPlayer(scene);
 
@@ -282,6 +284,8 @@ void BuildMainScene(engine::Scene& scene) {
     // saves (the view reset), which must never come first and write an empty game over it.
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
+    // Shown from the pause menu, above every other screen.
+    BuildSettingsPanel(scene, UiFactory::CreateCanvas(scene, "SettingsCanvas", 20).transform());
     // After the level controller too: it signs in on its first frame, once the save is read.
     auto& service = game.AddComponent<GoogleManager>();
     service.tMess = &message;

@@ -4,8 +4,10 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/text.hpp"
 #include "game/audio/sound_library.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -33,6 +35,7 @@ PlayState MusicPlayer::CurrentPlayState() const {
 void MusicPlayer::SetCurrentPlayState(PlayState state) {
     if (!DataMan::instance) return;
     DataMan::instance->otherData.currentPlayState = state;
+    if (SettingsMan* panel = settingsMan.Get()) panel->ShowPlayState(state);
     // A looped track is looped by the source itself, so its end joins its start without
     // the frame's gap a replay would leave.
     aSource_->SetLoop(state == PlayState::looping);
@@ -53,6 +56,7 @@ void MusicPlayer::SetTrackNum(int value) {
     if (count == 0) return;
     trackNum_ = value < 0 ? count - 1 : value % count;
     aSource_->SetClip(CurrentClip());
+    SetTrackTitle();
 }
 
 const MusicPlayer::Track* MusicPlayer::currentTrack() const {
@@ -65,9 +69,15 @@ std::string MusicPlayer::TrackTitle() const {
     return t ? t->trackName + " - " + t->trackArtist : std::string();
 }
 
+void MusicPlayer::SetTrackTitle() {
+    SettingsMan* panel = settingsMan.Get();
+    if (panel && panel->musicTrackTitle) panel->musicTrackTitle->text = TrackTitle();
+}
+
 engine::ClipPtr MusicPlayer::CurrentClip() const {
     const Track* t = currentTrack();
-    if (!t || !SoundLibrary::instance || !SoundLibrary::instance->IsReady(t->clipName)) return nullptr;
+    if (!t || !SoundLibrary::instance || !SoundLibrary::instance->IsReady(t->clipName))
+        return nullptr;
     return SoundLibrary::instance->Clip(t->clipName);
 }
 
@@ -99,7 +109,8 @@ void MusicPlayer::TrackChange(bool forward, bool manual) {
         const int step = forward ? 1 : -1;
         int next = ((trackNum_ + step) % count + count) % count;
         if (!manual)
-            while (!tracks[static_cast<std::size_t>(next)].active) next = ((next + step) % count + count) % count;
+            while (!tracks[static_cast<std::size_t>(next)].active)
+                next = ((next + step) % count + count) % count;
         SetTrackNum(next);
     }
     PlayCurrent();
@@ -123,10 +134,13 @@ void MusicPlayer::SetMusicVol(float mult) {
     SetMusicVol();
 }
 
-void MusicPlayer::SetMusicVol() { aSource_->SetVolume(SoundPlayer::GetVolume(SoundPlayer::music) * musicMult); }
+void MusicPlayer::SetMusicVol() {
+    aSource_->SetVolume(SoundPlayer::GetVolume(SoundPlayer::music) * musicMult);
+}
 
 void MusicPlayer::SetTrackStates(const std::vector<bool>& states) {
-    for (std::size_t i = 0; i < tracks.size() && i < states.size(); ++i) tracks[i].active = states[i];
+    for (std::size_t i = 0; i < tracks.size() && i < states.size(); ++i)
+        tracks[i].active = states[i];
 }
 
 std::vector<bool> MusicPlayer::TrackStates() const {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
 #include "game/progression/save_record.hpp"
 
 namespace engine {
@@ -18,6 +19,8 @@ class Scene;
 }  // namespace engine
 
 namespace game {
+
+class SettingsMan;
 
 class MusicPlayer : public engine::Component {
 public:
@@ -33,6 +36,8 @@ public:
 
     std::vector<Track> tracks;
     bool musicPaused = false;
+    // The settings panel, given when it loads: it shows the title and the play state.
+    engine::Ref<SettingsMan> settingsMan;
     // Music volume factor (the dialogue box lowers it to 0.3 while a speech runs).
     float musicMult = 1.0f;
 
@@ -43,6 +48,8 @@ public:
     const Track* currentTrack() const;
     // trackName + " - " + trackArtist of the current track.
     std::string TrackTitle() const;
+    // Shows the title on the settings panel, once it has been given.
+    void SetTrackTitle();
     void TrackChange(bool forward, bool manual);
     void SetMusicVol(float mult);
     void SetMusicVol();

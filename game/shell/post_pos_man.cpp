@@ -5,6 +5,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/post_process_volume.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/progression/data_man.hpp"
 
 namespace game {
 
@@ -24,16 +25,23 @@ void PostPosMan::OnEnable() {
     for (int layer = 0; layer < enumCount; ++layer) SetDefault(static_cast<Layers>(layer), 0.1f);
 }
 
-void PostPosMan::OnDisable() { StopAllCoroutines(); }
+void PostPosMan::OnDisable() {
+    StopAllCoroutines();
+}
 
 void PostPosMan::SetActive(bool on) {
     isActive_ = on;
+    DataMan::Data().postActive = on;
+    if (engine::GameObject* fill = toggltBtnFill.Get()) fill->SetActive(on);
     if (posVol_) posVol_->SetEnabled(on);
     if (on && IsActiveAndEnabled())
-        for (int layer = 0; layer < enumCount; ++layer) SetDefault(static_cast<Layers>(layer), 0.1f);
+        for (int layer = 0; layer < enumCount; ++layer)
+            SetDefault(static_cast<Layers>(layer), 0.1f);
 }
 
-void PostPosMan::SetDefault(Layers layer, float timeTaken) { SetValue(layer, defaultVals_[layer], timeTaken); }
+void PostPosMan::SetDefault(Layers layer, float timeTaken) {
+    SetValue(layer, defaultVals_[layer], timeTaken);
+}
 
 void PostPosMan::SetValue(Layers layer, float val, float timeTaken) {
     if (!isActive_ || !posVol_ || layer < 0 || layer >= enumCount || !IsActiveAndEnabled()) return;
@@ -44,21 +52,35 @@ void PostPosMan::SetValue(Layers layer, float val, float timeTaken) {
 float PostPosMan::Value(Layers layer) const {
     if (!posVol_) return 0.0f;
     switch (layer) {
-        case dof: return posVol_->focusDistance;
-        case cab: return posVol_->chromaticAberration;
-        case bloomInt: return posVol_->bloomIntensity;
-        case bloomThr: return posVol_->bloomThreshold;
-        default: return 0.0f;
+        case dof:
+            return posVol_->focusDistance;
+        case cab:
+            return posVol_->chromaticAberration;
+        case bloomInt:
+            return posVol_->bloomIntensity;
+        case bloomThr:
+            return posVol_->bloomThreshold;
+        default:
+            return 0.0f;
     }
 }
 
 void PostPosMan::Apply(Layers layer, float value) {
     switch (layer) {
-        case dof: posVol_->focusDistance = value; break;
-        case cab: posVol_->chromaticAberration = value; break;
-        case bloomInt: posVol_->bloomIntensity = value; break;
-        case bloomThr: posVol_->bloomThreshold = value; break;
-        default: break;
+        case dof:
+            posVol_->focusDistance = value;
+            break;
+        case cab:
+            posVol_->chromaticAberration = value;
+            break;
+        case bloomInt:
+            posVol_->bloomIntensity = value;
+            break;
+        case bloomThr:
+            posVol_->bloomThreshold = value;
+            break;
+        default:
+            break;
     }
 }
 

@@ -7,10 +7,12 @@
 
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/ref.hpp"
 
 namespace engine {
+class GameObject;
 class PostProcessVolume;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -20,9 +22,15 @@ public:
 
     static inline PostPosMan* instance = nullptr;
 
-    // Screen effects on (the saved `postActive`): switches the volume on or off.
+    // The settings switch's "on" mark.
+    engine::Ref<engine::GameObject> toggltBtnFill;
+
+    // Screen effects on (the saved `postActive`): switches the volume on or off, writes
+    // the record and shows the switch's mark.
     bool IsActive() const { return isActive_; }
     void SetActive(bool on);
+    // The settings switch.
+    void ToggleActive() { SetActive(!isActive_); }
 
     void SetValue(Layers layer, float val, float timeTaken);
     void SetDefault(Layers layer, float timeTaken);

@@ -76,7 +76,7 @@ void CheckRecord(const SaveData& d, const SaveData& fresh, std::size_t bytes, Fa
                   "precentDamMult is " + std::to_string(o.precentDamMult));
     const int playState = static_cast<int>(o.currentPlayState);
     const int scheme = static_cast<int>(o.controlScheme);
-    faults.Expect(playState >= 0 && playState <= 3,
+    faults.Expect(playState >= 0 && playState <= 4,
                   "currentPlayState is " + std::to_string(playState));
     faults.Expect(scheme >= 0 && scheme <= 3, "controlScheme is " + std::to_string(scheme));
 }

@@ -114,7 +114,7 @@ const OutOfRange kCases[] = {
     {"an unknown play state",
      [](SaveData& d) { d.otherData.currentPlayState = static_cast<PlayState>(17); },
      [](SaveData& d) { d.otherData.currentPlayState = PlayState::playing; },
-     "currentPlayState is out of range [0, 3]: found 17, using 0"},
+     "currentPlayState is out of range [0, 4]: found 17, using 0"},
     {"an unknown control scheme",
      [](SaveData& d) { d.otherData.controlScheme = static_cast<ControlSchemes>(-1); },
      [](SaveData& d) { d.otherData.controlScheme = ControlSchemes::Pads; }, "controlScheme"},
