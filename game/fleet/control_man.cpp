@@ -18,6 +18,7 @@
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/pause_menu.hpp"
 
 namespace game {
 
@@ -123,7 +124,9 @@ void ControlMan::OnShipStateChange() {
 
 void ControlMan::Update() {
     const bool playing = LevelMan::Alive && LevelMan::instance && LevelMan::instance->InLevel();
-    KeepKeysForFleet(playing);
+    // While paused the keys and the pad move between the pause menu's buttons.
+    const bool paused = PauseMenu::Paused();
+    KeepKeysForFleet(playing && !paused);
     // The end of a level and the planet's death stop the weapon themselves.
     if (!playing) {
         askedFire_ = false;
@@ -131,7 +134,7 @@ void ControlMan::Update() {
     }
     if (autoFire)
         AutoPilotStep();
-    else
+    else if (!paused)
         ManualStep();
     SetMovement(
         engine::Lerp(movement_, direction, std::min(1.0f, engine::Time::deltaTime * moveMomentum)));

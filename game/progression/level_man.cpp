@@ -28,6 +28,7 @@
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_bar.hpp"
@@ -264,6 +265,8 @@ void LevelMan::LevelWin() {
 
 void LevelMan::LevelFail() {
     const engine::TimedStep timed("level lost");
+    // Before the planet dies: a dead planet's pause menu could not be closed.
+    if (PauseMenu::instance) PauseMenu::instance->SwitchPauseMenu(false);
     StartCoroutine(PlanetDeathCroute());
     LvFail.Invoke();
 }
