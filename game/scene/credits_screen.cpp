@@ -24,7 +24,7 @@ using engine::Vec2;
 // Over the pause menu (15).
 constexpr int kCreditsCanvasOrder = 20;
 constexpr int kPatchCanvasOrder = 18;
-constexpr Vec2 kPatchPanelSize{760.0f, 560.0f};
+constexpr Vec2 kPatchPanelSize{760.0f, 500.0f};
 
 void MakeCanvas(engine::GameObject& root, int order) {
     root.AddComponent<engine::RectTransform>();
@@ -85,7 +85,7 @@ engine::Prefab CreditsCanvasTemplate() {
                 group.SetBlocksRaycasts(false);
                 engine::Image& dim =
                     UiFactory::CreateImage(root, "Backdrop", engine::ImageShape::Rectangle,
-                                           engine::Color{0.0f, 0.01f, 0.03f, 0.78f});
+                                           engine::Color{0.0f, 0.01f, 0.03f, 0.9f});
                 dim.raycastTarget = false;
                 UiFactory::Stretch(dim.gameObject());
                 engine::Text& text =

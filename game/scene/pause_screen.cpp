@@ -25,7 +25,7 @@ using engine::Vec2;
 
 // Over the dialogue box (10), under the credits.
 constexpr int kPauseCanvasOrder = 15;
-constexpr Vec2 kPanelSize{600.0f, 430.0f};
+constexpr Vec2 kPanelSize{600.0f, 400.0f};
 constexpr float kPad = menu_look::kPanelPad;
 constexpr float kButtonHeight = 46.0f;
 constexpr float kButtonGap = 10.0f;
