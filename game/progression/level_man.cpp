@@ -94,7 +94,8 @@ void LevelMan::OnApplicationFocus(bool focused) {
     if (pausedTime_)
         PayoutTime(std::chrono::duration<double>(engine::Time::Now() - *pausedTime_), false, false);
     pausedTime_.reset();
-    engine::Time::timeScale = 1.0f;
+    // Back to the pause menu's creep if it is still open.
+    engine::Time::timeScale = PauseMenu::Paused() ? PauseMenu::pausedTimeScale : 1.0f;
 }
 
 // --- The game tick ---------------------------------------------------------------------------

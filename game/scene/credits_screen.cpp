@@ -120,21 +120,8 @@ engine::Prefab PatchCanvasTemplate() {
                 engine::GameObject& p = panel.gameObject();
 
                 constexpr float kPad = menu_look::kPanelPad;
-                engine::GameObject& header = UiFactory::CreateElement(p, "Header");
-                UiFactory::Stretch(header, Vec2{0.0f, 1.0f}, Vec2{1.0f},
-                                   Vec2{kPad, -menu_look::kHeaderHeight}, Vec2{-kPad, -12.0f});
-                engine::Text& caption = menu_look::Line(header, "Caption", "PATCH NOTES", 13.0f,
-                                                        TextAnchor::MiddleLeft, theme.accent);
-                UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 0.55f}, Vec2{1.0f}, Vec2{0.0f},
-                                   Vec2{-60.0f, 0.0f});
-                engine::Text& title = menu_look::Line(header, "Title", "What this version holds",
-                                                      28.0f, TextAnchor::MiddleLeft, theme.text);
-                UiFactory::Stretch(title.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.6f}, Vec2{0.0f},
-                                   Vec2{-60.0f, 0.0f});
-                engine::Button& close = UiFactory::CreateIconButton(
-                    header, "BtnClose", engine::icons::kClose, engine::ButtonStyle::Secondary);
-                UiFactory::Place(close.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f},
-                                 Vec2{44.0f});
+                engine::Button& close =
+                    menu_look::PanelHeading(p, "PATCH NOTES", "What this version holds").close;
 
                 engine::Text& notes = UiFactory::CreateText(p, "Notes", PatchNotesText(), 15.0f,
                                                             TextAnchor::UpperLeft);

@@ -99,23 +99,9 @@ PauseScreen BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButt
     menu_look::Rim(panel.gameObject(), theme.panelEdge, 18.0f);
     engine::GameObject& p = panel.gameObject();
 
-    engine::GameObject& header = UiFactory::CreateElement(p, "Header");
-    UiFactory::Stretch(header, Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{kPad, -menu_look::kHeaderHeight},
-                       Vec2{-kPad, -12.0f});
-    engine::Text& caption =
-        menu_look::Line(header, "Caption", "", 13.0f, TextAnchor::MiddleLeft, theme.accent);
-    UiFactory::Stretch(caption.gameObject(), Vec2{0.0f, 0.55f}, Vec2{1.0f}, Vec2{0.0f},
-                       Vec2{-60.0f, 0.0f});
-    caption.gameObject().AddComponent<VersionDisplay>().text = &caption;
-    engine::Text& title =
-        menu_look::Line(header, "Title", "Paused", 28.0f, TextAnchor::MiddleLeft, theme.text);
-    UiFactory::Stretch(title.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.6f}, Vec2{0.0f},
-                       Vec2{-60.0f, 0.0f});
-    engine::Button& close = UiFactory::CreateIconButton(header, "BtnClose", engine::icons::kClose,
-                                                        ButtonStyle::Secondary);
-    UiFactory::Place(close.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f},
-                     Vec2{44.0f});
-    Bind(close, menu, nullptr);
+    const menu_look::Heading heading = menu_look::PanelHeading(p, "", "Paused");
+    heading.caption.gameObject().AddComponent<VersionDisplay>().text = &heading.caption;
+    Bind(heading.close, menu, nullptr);
 
     engine::GameObject& buttons = UiFactory::CreateElement(p, "Buttons");
     UiFactory::Stretch(buttons, Vec2{0.0f}, Vec2{1.0f}, Vec2{kPad, kPad},

@@ -7,9 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
-#include "engine/platform/app.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/game_object.hpp"
@@ -18,26 +16,16 @@
 #include "engine/ui/world_text.hpp"
 #include "game/defences/structure.hpp"
 #include "game/scene/scenes.hpp"
+#include "game/shell/shell_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-class MarketingScriptTest : public ::testing::Test {
+class MarketingScriptTest : public halcyra_test::ShellFixture {
 protected:
-    static constexpr float kFrame = 0.05f;
     void SetUp() override {
-        engine::AppOptions o;
-        o.headless = true;
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app = std::make_unique<engine::App>(o);
-        ASSERT_TRUE(app->Init());
-        app->RegisterScene(kShowcaseScene, "Showcase", BuildShowcaseScene);
-        app->LoadScene(kShowcaseScene);
-        app->Frame(kFrame);
+        Build([](engine::GameObject& canvas) { BuildShowcaseScene(canvas.scene()); });
         tool = app->scene().Find("Showcase")->GetComponent<MarketingScript>();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->Frame(kFrame);
     }
     // Whether every hull below the tool wears `texture`.
     bool HullsWear(const engine::TexturePtr& texture) const {
@@ -50,7 +38,6 @@ protected:
         }
         return hulls > 0;
     }
-    std::unique_ptr<engine::App> app;
     MarketingScript* tool = nullptr;
 };
 

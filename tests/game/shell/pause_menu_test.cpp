@@ -3,7 +3,8 @@
 // cannot be undone (clear data, quit, self-destruct) only arm first and closing the menu
 // disarms them; a failed level closes the menu; Cancel is shared fairly with the menus
 // under it and with the settings panel's confirmation; the settings panel takes the
-// buttons' place; the patch notes and the credits open on their own canvases.
+// buttons' place; the patch notes and the credits open on their own canvases; a window
+// that gets its focus back while paused goes on creeping.
 #include "game/shell/pause_menu.hpp"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,19 @@ TEST_F(PauseMenuTest, EveryWayOfPausingSlowsTheWorldAndResumingSaves) {
         At<engine::Button>(path)->onClick.Invoke();
         EXPECT_FALSE(PauseMenu::Paused()) << path;
     }
+}
+
+TEST_F(PauseMenuTest, AWindowThatGetsTheFocusBackStaysPaused) {
+    ASSERT_TRUE(Start());
+    pause().SwitchPauseMenu(true);
+    LevelMan::instance->OnApplicationFocus(false);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 0.0f);
+    LevelMan::instance->OnApplicationFocus(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, PauseMenu::pausedTimeScale);
+    pause().SwitchPauseMenu(false);
+    LevelMan::instance->OnApplicationFocus(false);
+    LevelMan::instance->OnApplicationFocus(true);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
 }
 
 TEST_F(PauseMenuTest, TheFirstClearDataPressOnlyWarnsAndClosingTheMenuDisarmsIt) {
