@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     // Headless runs are heard by no one, and the showcases play none of the game's sounds
     // (a benchmark of them must not share the processor with the synthesiser): their clips
     // stay empty, which every player of a sound already copes with.
-    if (!options.headless && !options.gallery && !options.uiDemo) {
+    if (!options.headless && !options.gallery && !options.uiDemo && !options.showcase) {
         // A second start loads what the first one rendered, and plays music from its file.
         if (const auto cache = engine::FindCacheFolder(); !cache.empty())
             sounds.UseCache(engine::ClipCache(cache / "sounds"));
@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
         firstScene = engine::kGallerySceneIndex;
     else if (options.uiDemo)
         firstScene = engine::kUiDemoSceneIndex;
+    else if (options.showcase)
+        firstScene = game::kShowcaseScene;
     app.LoadScene(firstScene);
     if (options.benchFrames) return engine::RunFrameBenchmark(app, *options.benchFrames);
     return app.Run();

@@ -97,6 +97,8 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
             o.benchFrames = n;
         } else if (arg == "--ui-demo") {
             o.uiDemo = true;
+        } else if (arg == "--showcase") {
+            o.showcase = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--export-sounds") {
@@ -112,8 +114,8 @@ ParsedOptions ParseCommandLine(int argc, const char* const* argv) {
     }
     if (result.ok() && o.headless && !o.screenshot.empty())
         result.error = "--screenshot needs a window; it cannot be combined with --headless";
-    if (result.ok() && o.gallery && o.uiDemo)
-        result.error = "--gallery and --ui-demo cannot be combined";
+    if (result.ok() && (o.gallery + o.uiDemo + o.showcase) > 1)
+        result.error = "--gallery, --ui-demo and --showcase cannot be combined";
     if (result.ok() && o.headless && o.windowed)
         result.error = "--headless and --windowed cannot be combined";
     // The report follows the game playing itself; a player's own game writes none.
@@ -139,6 +141,8 @@ std::string UsageText(const std::string& program) {
            "  --gallery           show the rendering showcase instead of the game\n"
            "  --bench-frames N    draw N frames as fast as possible and print frame times\n"
            "  --ui-demo           show the user-interface showcase instead of the game\n"
+           "  --showcase          show every structure in a ring for pictures (L levels,\n"
+           "                      M materials) instead of the game\n"
            "  --export-sounds DIR write every sound effect and music track to DIR as WAV\n"
            "  --report DIR        with --autoplay: write a balance report (balance.csv) to DIR,\n"
            "                      one row per game minute\n"

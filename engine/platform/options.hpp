@@ -20,9 +20,10 @@ struct AppOptions {
     bool gallery = false;                     // the rendering showcase instead of the game
     std::optional<std::int64_t> benchFrames;  // time this many frames and print the figures
     bool uiDemo = false;                      // the user-interface showcase instead of the game
-    std::string exportSounds;                 // write every sound and track as WAV here, then quit
-    std::string reportDir;                    // the balance report's folder (with --autoplay)
-    bool verbose = false;  // every log line on the terminal, not only notices and errors
+    bool showcase = false;     // the program's own showcase scene instead of the game
+    std::string exportSounds;  // write every sound and track as WAV here, then quit
+    std::string reportDir;     // the balance report's folder (with --autoplay)
+    bool verbose = false;      // every log line on the terminal, not only notices and errors
     int width = 1280;
     int height = 720;
 };

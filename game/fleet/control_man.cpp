@@ -19,6 +19,7 @@
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 
 namespace game {
@@ -129,7 +130,9 @@ void ControlMan::OnShipStateChange() {
 
 void ControlMan::Update() {
     const bool playing = LevelMan::Alive && LevelMan::instance && LevelMan::instance->InLevel();
-    KeepKeysForFleet(playing);
+    // While paused the keys and the pad move between the pause menu's buttons.
+    const bool paused = PauseMenu::Paused();
+    KeepKeysForFleet(playing && !paused);
     // The end of a level and the planet's death stop the weapon themselves.
     if (!playing) {
         askedFire_ = false;
@@ -137,7 +140,7 @@ void ControlMan::Update() {
     }
     if (autoFire)
         AutoPilotStep();
-    else
+    else if (!paused)
         ManualStep();
     SetMovement(
         engine::Lerp(movement_, direction, std::min(1.0f, engine::Time::deltaTime * moveMomentum)));

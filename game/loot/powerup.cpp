@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "game/loot/powerup_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -62,7 +63,9 @@ bool Powerup::CanUse() const {
 }
 
 void Powerup::Update() {
-    if (!axisCode.empty() && engine::Input::GetButtonDown(axisCode)) Action();
+    // While paused the keys belong to the pause menu.
+    if (!axisCode.empty() && !PauseMenu::Paused() && engine::Input::GetButtonDown(axisCode))
+        Action();
 }
 
 void Powerup::Action() {

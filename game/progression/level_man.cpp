@@ -28,6 +28,7 @@
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
@@ -95,7 +96,8 @@ void LevelMan::OnApplicationFocus(bool focused) {
     if (pausedTime_)
         PayoutTime(std::chrono::duration<double>(engine::Time::Now() - *pausedTime_), false, false);
     pausedTime_.reset();
-    engine::Time::timeScale = 1.0f;
+    // Back to the pause menu's creep if it is still open.
+    engine::Time::timeScale = PauseMenu::Paused() ? PauseMenu::pausedTimeScale : 1.0f;
     if (SettingsMan::instance) SettingsMan::instance->RequestFullScreen(false);
 }
 
@@ -267,6 +269,8 @@ void LevelMan::LevelWin() {
 
 void LevelMan::LevelFail() {
     const engine::TimedStep timed("level lost");
+    // Before the planet dies: a dead planet's pause menu could not be closed.
+    if (PauseMenu::instance) PauseMenu::instance->SwitchPauseMenu(false);
     StartCoroutine(PlanetDeathCroute());
     LvFail.Invoke();
 }

@@ -44,11 +44,13 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/collider_station.hpp"
 #include "game/scene/fade_overlay.hpp"
+#include "game/scene/fps_counter.hpp"
 #include "game/scene/home_planet.hpp"
 #include "game/scene/level_effects.hpp"
 #include "game/scene/level_hud.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/menu_screens.hpp"
+#include "game/scene/pause_screen.hpp"
 #include "game/scene/payout_panel.hpp"
 #include "game/scene/play_view_panels.hpp"
 #include "game/scene/scenes.hpp"
@@ -56,6 +58,7 @@
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/records_view.hpp"
 #include "game/shell/settings_man.hpp"
@@ -328,6 +331,20 @@ void BuildMainScene(engine::Scene& scene) {
     const PowerupSet powerups = BuildPowerups(scene, hud.root, fleet.transform());
     enemies.powerupMan = &powerups.man;
     level.invPow = &powerups.shield;
+
+    // The pause button sits on the level's plate; the menu hides the main interface and
+    // keeps the menus' buttons out of reach while paused.
+    const PauseScreen pause =
+        BuildPauseScreen(scene, hud.level.gameObject().transform().Parent()->gameObject());
+    pause.menu.MainMenuCgrp = &hud.group;
+    pause.menu.lockedWhilePaused = {&hud.group, ui.MainButtons};
+    if (engine::GameObject* menus = scene.Find("MenuCanvas/UI"))
+        pause.menu.lockedWhilePaused.emplace_back(menus->GetComponent<engine::CanvasGroup>());
+    level.pauseMenuText = pause.menu.pauseMenuText;
+    levelEnd.openCredits = [] {
+        if (PauseMenu::instance) PauseMenu::instance->BtnCredits();
+    };
+    BuildFpsCounter(hudCanvas.gameObject());
 
     CamMan& cam = AddCameraManager(scene, camera);
     BuildFleet(scene);

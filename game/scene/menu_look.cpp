@@ -129,11 +129,12 @@ void PanelFrame::PutTop(engine::GameObject& o, float left, float right, float to
     rect->SetOffsetMin(engine::Vec2{rect->OffsetMin().x, -kTop - top - height});
 }
 
-engine::Button& PanelHeader(engine::GameObject& menu, const PanelFrame& frame,
-                            const std::string& caption, const std::string& title) {
+namespace {
+
+// The caption, the title and the close button inside a heading's own element.
+Heading FillHeading(engine::GameObject& header, const std::string& caption,
+                    const std::string& title) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::GameObject& header = engine::UiFactory::CreateElement(menu, "Header");
-    frame.PutTop(header, kPanelPad, -kPanelPad, 12.0f, kHeaderHeight - 12.0f);
     engine::Text& small =
         Line(header, "Caption", caption, 13.0f, engine::TextAnchor::MiddleLeft, theme.accent);
     engine::UiFactory::Stretch(small.gameObject(), engine::Vec2{0.0f, 0.55f}, engine::Vec2{1.0f},
@@ -146,7 +147,25 @@ engine::Button& PanelHeader(engine::GameObject& menu, const PanelFrame& frame,
         header, "BtnClose", engine::icons::kClose, engine::ButtonStyle::Secondary);
     engine::UiFactory::Place(close.gameObject(), engine::Vec2{1.0f, 0.5f}, engine::Vec2{1.0f, 0.5f},
                              engine::Vec2{0.0f}, engine::Vec2{44.0f});
-    return close;
+    return {small, big, close};
+}
+
+}  // namespace
+
+engine::Button& PanelHeader(engine::GameObject& menu, const PanelFrame& frame,
+                            const std::string& caption, const std::string& title) {
+    engine::GameObject& header = engine::UiFactory::CreateElement(menu, "Header");
+    frame.PutTop(header, kPanelPad, -kPanelPad, 12.0f, kHeaderHeight - 12.0f);
+    return FillHeading(header, caption, title).close;
+}
+
+Heading PanelHeading(engine::GameObject& panel, const std::string& caption,
+                     const std::string& title) {
+    engine::GameObject& header = engine::UiFactory::CreateElement(panel, "Header");
+    engine::UiFactory::Stretch(header, engine::Vec2{0.0f, 1.0f}, engine::Vec2{1.0f},
+                               engine::Vec2{kPanelPad, -kHeaderHeight},
+                               engine::Vec2{-kPanelPad, -12.0f});
+    return FillHeading(header, caption, title);
 }
 
 }  // namespace game::menu_look

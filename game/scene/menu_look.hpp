@@ -88,4 +88,14 @@ engine::Button& PriceButton(engine::GameObject& parent, const std::string& name,
 engine::Button& PanelHeader(engine::GameObject& menu, const PanelFrame& frame,
                             const std::string& caption, const std::string& title);
 
+// The same heading across the top of a panel that stands on its own (a centred dialog),
+// with its pieces for the caller to fill and bind.
+struct Heading {
+    engine::Text& caption;
+    engine::Text& title;
+    engine::Button& close;
+};
+Heading PanelHeading(engine::GameObject& panel, const std::string& caption,
+                     const std::string& title);
+
 }  // namespace game::menu_look

@@ -17,6 +17,7 @@ namespace game {
 void RegisterScenes(engine::App& app) {
     app.RegisterScene(kIntroScene, "Intro", BuildIntroScene);
     app.RegisterScene(kMainScene, "Main", BuildMainScene);
+    app.RegisterScene(kShowcaseScene, "Showcase", BuildShowcaseScene);
     // A run without a window reports where the game stands.
     app.onSummary.Subscribe([](nlohmann::json& summary) {
         if (!DataMan::instance) return;

@@ -14,6 +14,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/canvas_man.hpp"
+#include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
@@ -57,6 +58,7 @@ void UIMan::Start() {
 
 void UIMan::Update() {
     if (viewIsReset_ || !engine::Input::GetButtonDown("Cancel")) return;
+    if (PauseMenu::HoldsCancel()) return;
     // The dialogue box takes the player's attention first (and the shop's no-space speech
     // brings the shop back when it closes).
     if (TextBoxMan::instance && TextBoxMan::instance->speechInProgress) return;

@@ -33,6 +33,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_TRUE(p.options.uiDemo);
     EXPECT_EQ(p.options.exportSounds, "out");
     EXPECT_EQ(p.options.reportDir, "rep");
+    EXPECT_TRUE(Parse({"--showcase"}).options.showcase);
 }
 
 TEST(Options, RejectsBadInputWithAClearMessage) {
@@ -51,6 +52,8 @@ TEST(Options, RejectsBadInputWithAClearMessage) {
         {{"--bench-frames", "0"}, "--bench-frames takes a whole number of frames above 0"},
         {{"--export-sounds"}, "--export-sounds needs a value"},
         {{"--gallery", "--ui-demo"}, "cannot be combined"},
+        {{"--showcase", "--gallery"}, "cannot be combined"},
+        {{"--ui-demo", "--showcase"}, "cannot be combined"},
         // An empty folder would quietly mean the player's real data folder.
         {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},

@@ -449,6 +449,26 @@ TEST_F(UIManTest, ALevelUnderThePadsSlidesTheBarsClearOfThem) {
     EXPECT_TRUE(ui().MainButtons->BlocksRaycasts());
 }
 
+TEST_F(UIManTest, ASchemeChangedDuringALevelMovesTheBarsOnTheNextSetControls) {
+    WriteSave([](SaveData& s) { s.otherData.controlScheme = ControlSchemes::Keyboard; });
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(RunALevel());
+    Seconds(1.0f);
+    EXPECT_NEAR(BarShifts().x, 0.0f, 1e-5f);
+    // The settings switch the scheme and ask for the controls again.
+    for (const auto& [scheme, shift] : {std::pair{ControlSchemes::Pads, UIMan::shiftUIMobile},
+                                        std::pair{ControlSchemes::Joystick, 0.0f},
+                                        std::pair{ControlSchemes::Pads, UIMan::shiftUIMobile},
+                                        std::pair{ControlSchemes::Point, 0.0f}}) {
+        DataMan::Data().controlScheme = scheme;
+        ui().SetControls();
+        Seconds(1.0f);
+        EXPECT_NEAR(BarShifts().x, shift, 1e-5f) << static_cast<int>(scheme);
+        EXPECT_NEAR(BarShifts().y, shift, 1e-5f);
+        EXPECT_TRUE(MenuOpen(ui().LastMenu()));
+    }
+}
+
 TEST_F(UIManTest, TheFadeReachesItsTargetAndSetsTheGroupsFlags) {
     ASSERT_TRUE(Start());
     struct Case {
