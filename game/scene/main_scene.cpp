@@ -288,7 +288,8 @@ void BuildMainScene(engine::Scene& scene) {
     auto& ui = game.AddComponent<UIMan>();
     BuildMenuScreens(scene, ui, levelHud.inLevelScreen, reactor);
     // Shown from the pause menu, above every other screen.
-    BuildSettingsPanel(scene, UiFactory::CreateCanvas(scene, "SettingsCanvas", 20).transform());
+    SettingsMan& settings =
+        BuildSettingsPanel(scene, UiFactory::CreateCanvas(scene, "SettingsCanvas", 20).transform());
     // After the level controller too: it signs in on its first frame, once the save is read.
     auto& service = game.AddComponent<GoogleManager>();
     service.tMess = &message;
@@ -334,17 +335,26 @@ void BuildMainScene(engine::Scene& scene) {
 
     // The pause button sits on the level's plate; the menu hides the main interface and
     // keeps the menus' buttons out of reach while paused.
-    const PauseScreen pause =
+    PauseMenu& pause =
         BuildPauseScreen(scene, hud.level.gameObject().transform().Parent()->gameObject());
-    pause.menu.MainMenuCgrp = &hud.group;
-    pause.menu.lockedWhilePaused = {&hud.group, ui.MainButtons};
+    pause.MainMenuCgrp = &hud.group;
+    pause.lockedWhilePaused = {&hud.group, ui.MainButtons};
     if (engine::GameObject* menus = scene.Find("MenuCanvas/UI"))
-        pause.menu.lockedWhilePaused.emplace_back(menus->GetComponent<engine::CanvasGroup>());
-    level.pauseMenuText = pause.menu.pauseMenuText;
+        pause.lockedWhilePaused.emplace_back(menus->GetComponent<engine::CanvasGroup>());
+    level.pauseMenuText = pause.pauseMenuText;
     levelEnd.openCredits = [] {
         if (PauseMenu::instance) PauseMenu::instance->BtnCredits();
     };
-    BuildFpsCounter(hudCanvas.gameObject());
+    settings.fpsCounter = &BuildFpsCounter(hudCanvas.gameObject());
+    // The settings panel opens over the pause menu and goes back to it; Cancel answers its
+    // resolution question before it closes anything.
+    pause.settingsPanel = &settings.gameObject();
+    settings.onBack = [] {
+        if (PauseMenu::instance) PauseMenu::instance->CloseSettings();
+    };
+    pause.cancelConfirmation = [] {
+        return SettingsMan::instance && SettingsMan::instance->CancelConfirmation();
+    };
 
     CamMan& cam = AddCameraManager(scene, camera);
     BuildFleet(scene);

@@ -81,7 +81,7 @@ engine::Button& PauseButton(engine::GameObject& holder, PauseMenu& menu) {
 
 }  // namespace
 
-PauseScreen BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButtonHolder) {
+PauseMenu& BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButtonHolder) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, "PauseCanvas", kPauseCanvasOrder);
     auto& menu = canvas.gameObject().AddComponent<PauseMenu>();
@@ -142,7 +142,7 @@ PauseScreen BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButt
     menu.pauseCanvas = &root;
     menu.creditsCanvas = CreditsCanvasTemplate();
     menu.patchCanvas = PatchCanvasTemplate();
-    return {menu, p};
+    return menu;
 }
 
 }  // namespace game

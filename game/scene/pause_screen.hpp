@@ -17,12 +17,6 @@ namespace game {
 
 class PauseMenu;
 
-struct PauseScreen {
-    PauseMenu& menu;
-    // Where the settings panel goes: the pause panel, in place of its buttons.
-    engine::GameObject& settingsParent;
-};
-
-PauseScreen BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButtonHolder);
+PauseMenu& BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButtonHolder);
 
 }  // namespace game
