@@ -123,11 +123,13 @@ engine::Prefab ShootingStarTemplate() {
                 // The streak: particles left behind in the world as the star flies on.
                 AmbientParticles& streak = Emitter(root, GlowMaterial("Star Streak"));
                 streak.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-                streak.rateOverTime = 220.0f;
-                streak.maxParticles = 200;
+                // Each frame's particles leave from where the star is then; large enough,
+                // one frame's knot meets the next and the streak reads as a line.
+                streak.rateOverTime = 150.0f;
+                streak.maxParticles = 160;
                 streak.startLifetime = {0.4f, 0.7f};
-                streak.startSize = {0.7f, 1.0f};
-                streak.endSizeMultiplier = 0.1f;
+                streak.startSize = {1.5f, 1.9f};
+                streak.endSizeMultiplier = 0.25f;
                 streak.startColor = Color{0.75f, 0.88f, 1.0f, 1.0f};
                 streak.colorOverLifetime.SetKeys(
                     {{Color{1.0f}, 0.0f}, {Color{0.55f, 0.7f, 1.0f, 1.0f}, 1.0f}},
