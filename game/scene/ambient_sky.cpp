@@ -12,6 +12,7 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
+#include "game/fleet/fleet_look.hpp"
 #include "game/shell/ambient_particles.hpp"
 #include "game/shell/ambient_random.hpp"
 #include "game/shell/constant_move.hpp"
@@ -68,9 +69,7 @@ engine::MaterialPtr RockMaterial() {
 }
 
 engine::MaterialPtr GlowMaterial(const char* name) {
-    auto m = std::make_shared<engine::Material>(name, engine::ShadingModel::Unlit);
-    m->blend = engine::BlendMode::Additive;
-    m->doubleSided = true;
+    engine::MaterialPtr m = fleet_look::GlowMaterial(name, Color{1.0f});
     m->SetMainTexture(engine::gen::RadialGlow(32, 2.0f));
     return m;
 }
