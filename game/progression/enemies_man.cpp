@@ -27,6 +27,7 @@
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
+#include "game/shell/tips_manager.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -163,6 +164,7 @@ void EnemiesMan::NewLevel() {
     spawnTimer = 0;
     UpdateCounter();
     spawnBoss = level > 0 && level % newBossLevel == 0;
+    if (TipsManager::instance) TipsManager::instance->FadeTip();
 }
 
 engine::Routine EnemiesMan::NewLevelSignalCroute() {

@@ -32,6 +32,7 @@
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
+#include "game/shell/tips_manager.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/collider_man.hpp"
@@ -81,6 +82,7 @@ void LevelMan::Start() {
     RefreshCounters();
     const auto away = engine::Time::Now() - DataMan::Data().lastPlayed;
     PayoutTime(std::chrono::duration<double>(away), true, true);
+    if (TipsManager::instance) TipsManager::instance->CustomAwake();
     if (PostPosMan::instance) PostPosMan::instance->SetActive(DataMan::Data().postActive);
     if (SettingsMan::instance) SettingsMan::instance->RequestFullScreen(true);
 }

@@ -14,6 +14,7 @@
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/const_rot_ui.hpp"
 #include "game/shell/load_scene.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/sound_player.hpp"
@@ -42,6 +43,26 @@ void BuildTitle(engine::GameObject& canvas) {
                      Vec2{900.0f, 40.0f});
 }
 
+// A turning arc beside the loading bar: the game is at work even while the bar stands.
+void BuildSpinner(engine::GameObject& barHolder) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    engine::Image& track = UiFactory::CreateImage(
+        barHolder, "Spinner", engine::ImageShape::Ring,
+        engine::Color{theme.accent.r, theme.accent.g, theme.accent.b, 0.25f});
+    track.ringThickness = 3.0f;
+    track.raycastTarget = false;
+    UiFactory::Place(track.gameObject(), Vec2{1.0f, 0.5f}, Vec2{0.0f, 0.5f}, Vec2{16.0f, 0.0f},
+                     Vec2{24.0f});
+    engine::Image& arc =
+        UiFactory::CreateImage(track.gameObject(), "Arc", engine::ImageShape::Ring, theme.accent);
+    arc.ringThickness = 3.0f;
+    arc.filled = true;
+    arc.SetFillAmount(0.35f);
+    arc.raycastTarget = false;
+    UiFactory::Stretch(arc.gameObject());
+    arc.gameObject().AddComponent<ConstRotUI>().speed = 270.0f;
+}
+
 LoadScene& BuildPrompt(engine::GameObject& canvas) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
     engine::GameObject& holder = UiFactory::CreateElement(canvas, "Start");
@@ -65,6 +86,7 @@ LoadScene& BuildPrompt(engine::GameObject& canvas) {
     auto& barGroup = barHolder.AddComponent<engine::CanvasGroup>();
     UIBar& bar = BuildUIBar(barHolder, "Bar", theme.accent);
     UiFactory::Stretch(bar.gameObject());
+    BuildSpinner(barHolder);
 
     loader.cgMessage = &messageGroup;
     loader.cgBar = &barGroup;

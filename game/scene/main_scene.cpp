@@ -5,6 +5,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/sphere_collider.hpp"
+#include "engine/platform/app.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/gradient.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -42,6 +43,7 @@
 #include "game/progression/speech_manager.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/scene/ambient_sky.hpp"
 #include "game/scene/collider_station.hpp"
 #include "game/scene/fade_overlay.hpp"
 #include "game/scene/fps_counter.hpp"
@@ -56,6 +58,7 @@
 #include "game/scene/scenes.hpp"
 #include "game/scene/settings_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/scene/tips_panel.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/pause_menu.hpp"
@@ -64,6 +67,7 @@
 #include "game/shell/settings_man.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
+#include "game/shell/tip_catalogue.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -196,6 +200,8 @@ void BuildMainScene(engine::Scene& scene) {
     BuildSun(scene);
     BuildScreenEffects(scene);
     BuildStarfield(scene, 11);
+    BuildDriftingDebris(scene);
+    BuildShootingStars(scene);
     engine::GameObject& atmosphere = BuildAtmosphere(scene);
     PlanetMan& planet = BuildPlanetDefences(scene, atmosphere);
     engine::ParticleSystem& planetDeath = BuildPlanetDeathEffect(scene);
@@ -211,6 +217,12 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas& hudCanvas = UiFactory::CreateCanvas(scene, "HudCanvas", 0);
     const Hud hud = BuildHud(hudCanvas.gameObject());
     const LevelHud levelHud = BuildLevelHud(hud.root, hudCanvas.gameObject());
+    {
+        const engine::App* app = engine::App::Current();
+        TipCatalogue tips = LoadTipCatalogue(app ? app->AssetsFolder() / "tips.json" : "");
+        BuildTipsPanel(levelHud.levelStuff.gameObject(), std::move(tips.firstPlanet),
+                       std::move(tips.anyTime));
+    }
     TemporaryMessage& message =
         BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
     UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f},

@@ -19,7 +19,9 @@
 #include "game/shell/atmosphere_man.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/menu_focus_blur.hpp"
 #include "game/shell/post_pos_man.hpp"
+#include "game/shell/ui_man.hpp"
 
 namespace game {
 
@@ -96,6 +98,7 @@ void BuildScreenEffects(engine::Scene& scene) {
     volume.chromaticAberration = 0.08f;
     volume.focusDistance = 18.0f;
     effects.AddComponent<PostPosMan>();
+    effects.AddComponent<MenuFocusBlur>().menuFocus = UIMan::menuFocus;
 }
 
 void BuildStarfield(engine::Scene& scene, unsigned seed) {

@@ -150,9 +150,11 @@ engine::Routine CamMan::CloseUp(engine::Ref<engine::GameObject> point, float dis
         hold.SetRotation(engine::Slerp(hold.Rotation(),
                                        engine::LookRotation(at - hold.Position(), p.Up()),
                                        engine::Time::deltaTime * 8.0f));
+        // The sideways shift already takes this step's share of the way.
         if (cam) {
             engine::Transform& c = cam->transform();
-            c.SetLocalPosition(engine::Lerp(c.LocalPosition(), shifted, u));
+            c.SetLocalPosition(engine::Lerp(c.LocalPosition(), shifted,
+                                            std::min(t + engine::Time::deltaTime * 1.5f, 1.0f)));
         }
         if (t >= 1.0f) break;
         co_await engine::NextFixedStep();

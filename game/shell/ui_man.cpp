@@ -210,6 +210,9 @@ void UIMan::ViewStructure(int selection, bool fromMainView, bool camShift) {
 
 void UIMan::OpenSideMenu(int menuIndex, float leftRect, float rightRect) {
     SwitchMenu(menuIndex, leftRect, rightRect);
+    // Opened straight from the in-level screen the world behind blurs too, as behind the
+    // main menu.
+    if (PostPosMan::instance) PostPosMan::instance->SetValue(PostPosMan::dof, menuFocus, focusTime);
     // Opened straight from the in-level screen, the level's controls make way too.
     Fade(levelStuff, false, 0.0f, 0.1f, true);
     viewIsReset_ = false;
