@@ -68,6 +68,7 @@
 #include "game/shell/sound_player.hpp"
 #include "game/shell/temporary_message.hpp"
 #include "game/shell/tip_catalogue.hpp"
+#include "game/shell/tips_manager.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -217,12 +218,11 @@ void BuildMainScene(engine::Scene& scene) {
     engine::Canvas& hudCanvas = UiFactory::CreateCanvas(scene, "HudCanvas", 0);
     const Hud hud = BuildHud(hudCanvas.gameObject());
     const LevelHud levelHud = BuildLevelHud(hud.root, hudCanvas.gameObject());
-    {
-        const engine::App* app = engine::App::Current();
-        TipCatalogue tips = LoadTipCatalogue(app ? app->AssetsFolder() / "tips.json" : "");
-        BuildTipsPanel(levelHud.levelStuff.gameObject(), std::move(tips.firstPlanet),
-                       std::move(tips.anyTime));
-    }
+    const engine::App* app = engine::App::Current();
+    TipCatalogue tipTexts = LoadTipCatalogue(app ? app->AssetsFolder() / "tips.json" : "");
+    TipsManager& tips =
+        BuildTipsPanel(levelHud.levelStuff.gameObject(), std::move(tipTexts.firstPlanet),
+                       std::move(tipTexts.anyTime));
     TemporaryMessage& message =
         BuildTemporaryMessage(hudCanvas.gameObject(), "TemporaryMessage", 20.0f);
     UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f},
@@ -361,6 +361,11 @@ void BuildMainScene(engine::Scene& scene) {
     // The settings panel opens over the pause menu and goes back to it; Cancel answers its
     // resolution question before it closes anything.
     pause.settingsPanel = &settings.gameObject();
+    // The tips switch is a row of the settings panel.
+    tips.tipsActiveImage = settings.tipsMark;
+    settings.switchTips = [] {
+        if (TipsManager::instance) TipsManager::instance->BtnSwitchActiveState();
+    };
     settings.onBack = [] {
         if (PauseMenu::instance) PauseMenu::instance->CloseSettings();
     };
