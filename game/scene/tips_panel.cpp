@@ -17,9 +17,10 @@ namespace {
 using engine::UiFactory;
 using engine::Vec2;
 
-// Clear of the enemy counter that takes the space under the level plate during a level.
-constexpr float kTop = 168.0f;
-constexpr Vec2 kSize{640.0f, 104.0f};
+// Clear of the enemy counter that takes the space under the level plate during a level, and
+// of the fleet circling the planet below.
+constexpr float kTop = 200.0f;
+constexpr Vec2 kSize{640.0f, 96.0f};
 constexpr float kRadius = 16.0f;
 
 engine::CanvasGroup& PassiveGroup(engine::GameObject& o, float alpha) {
@@ -69,8 +70,8 @@ TipsManager& BuildTipsPanel(engine::GameObject& parent, std::vector<std::string>
     text.color = theme.text;
     text.wrap = true;
     menu_look::Fitted(text, 12.0f);
-    UiFactory::Stretch(text.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{38.0f, 10.0f},
-                       Vec2{-18.0f, -34.0f});
+    UiFactory::Stretch(text.gameObject(), Vec2{0.0f}, Vec2{1.0f}, Vec2{38.0f, 8.0f},
+                       Vec2{-18.0f, -30.0f});
 
     auto& tips = root.AddComponent<TipsManager>();
     tips.txtMain = &text;

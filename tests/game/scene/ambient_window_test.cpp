@@ -78,7 +78,7 @@ TEST_F(AmbientWindow, TheTipTheSkyAndTheMenusBlur) {
     Shot("/tmp/halcyra_tip_and_shooting_star.png");
     ASSERT_GT(w_, 0);
     // The tip's text on its plate under the level plate.
-    const float tip = Brightness(360, 205, 920, 262);
+    const float tip = Brightness(360, 232, 920, 288);
     // The star's streak behind it: brighter than the dark sky it crosses.
     const engine::Vec3 start = camera.WorldToScreenPoint(from);
     const int sx = static_cast<int>(start.x * 1280.0f / static_cast<float>(w_));
@@ -117,7 +117,7 @@ TEST_F(AmbientWindow, TheTipTheSkyAndTheMenusBlur) {
     next->OnSubmit();
     Seconds(2.0f);
     Shot("/tmp/halcyra_level_without_tip.png");
-    EXPECT_GT(tip, Brightness(360, 205, 920, 262) + 20.0f) << "the tip faded as the level began";
+    EXPECT_GT(tip, Brightness(360, 232, 920, 288) + 20.0f) << "the tip faded as the level began";
 }
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(PlayViewWindow, TheOutermostOrbitShowsClearOfThePanelsAtEveryShape) {
         ASSERT_EQ(engine::Screen::Width(), shape.width);
         ASSERT_EQ(engine::Screen::Height(), shape.height);
         At<engine::Button>("HudCanvas/HUD/LevelStuff/NextLevel/BtnNextLevel").OnSubmit();
-        Seconds(1.0f);  // the level's controls have faded in and the bars slid aside
+        // The level's controls have faded in, the bars slid aside and the tip faded away.
+        Seconds(2.2f);
         ASSERT_TRUE(LevelMan::instance->InLevel());
         // As on a mini-boss level.
         At<engine::CanvasGroup>("HudCanvas/HUD/BossBar").SetAlpha(1.0f);
