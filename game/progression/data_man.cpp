@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/loot/powerup_man.hpp"
@@ -128,6 +129,7 @@ SaveData DataMan::BuildSaveData() const {
     if (ShipMan::instance) d.enableShipMarker = ShipMan::instance->enableShipMarker;
     d.highscore = GoogleManager::highscore;
     if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
+    d.numberNotation = NumberNotationIndex();
     return d;
 }
 
@@ -191,6 +193,7 @@ void DataMan::ApplyLoaded(const SaveData& data) {
         ships->ChangeShipMarker(data.enableShipMarker);
     }
     GoogleManager::highscore = data.highscore;
+    SetNumberNotation(data.numberNotation);
     if (ShipyardUpgradeMan::instance) ShipyardUpgradeMan::instance->Load();
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
 }
@@ -204,6 +207,7 @@ void DataMan::StartFresh(const SaveData& fresh) {
     if (CamShake::instance) CamShake::instance->camShakeAcive = true;
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(true);
     if (UIMan::instance) UIMan::instance->SetAutoFire(false);
+    SetNumberNotation(fresh.numberNotation);
 }
 
 void DataMan::RebuildManagers() {

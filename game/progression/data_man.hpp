@@ -69,6 +69,8 @@ public:
     static constexpr float kAutosaveSeconds = 60.0f;
     void SetCurrentBossLevel(int level);
 
+    // True once the save has been read (or a fresh game set up).
+    bool Loaded() const { return loaded_; }
     std::filesystem::path SaveFolder() const;
     bool HasSave() const;
 

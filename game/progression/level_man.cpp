@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/core/tovik_library.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/loot/pow_invulnerable.hpp"
@@ -63,11 +64,13 @@ void LevelMan::OnDestroy() {
 void LevelMan::OnEnable() {
     failToken_ = LvFail.Subscribe([this] { LevelStop(); });
     winToken_ = LvWin.Subscribe([this] { LevelStop(); });
+    notationToken_ = NumberNotationChanged.Subscribe([this] { RefreshCounters(); });
 }
 
 void LevelMan::OnDisable() {
     LvFail.Unsubscribe(failToken_);
     LvWin.Unsubscribe(winToken_);
+    NumberNotationChanged.Unsubscribe(notationToken_);
 }
 
 void LevelMan::Start() {
@@ -190,13 +193,14 @@ int LevelMan::ArkAvailableAt() const {
 }
 
 void LevelMan::SetIncomeDisplay(MegaInt perSecond) {
+    incomeShown_ = perSecond;
     engine::Text* t = txtIncome.Get();
     // The display sits deep in the heads-up display; a scene that does not hand it over
     // may still keep it at its root.
     if (!t)
         if (engine::GameObject* o = scene().Find("IncomeDisplay"))
             t = o->GetComponentInChildren<engine::Text>();
-    if (t) t->text = "Income (sec): $" + perSecond;
+    if (t) t->text = "Income (sec): $" + RateText(perSecond);
 }
 
 void LevelMan::RefreshCounters() {
@@ -205,12 +209,15 @@ void LevelMan::RefreshCounters() {
     SetCitizensAwait(CitizensAwait());
     SetLevel(Level());
     SetHealth(health_);
+    SetIncomeDisplay(incomeShown_);
 }
 
 // --- Money and damage ---------------------------------------------------------------------------
 
 void LevelMan::AddMoney(MegaInt v) {
-    SetMoney(Money() + v * MegaInt(ArkUpgradeMan::ArkUpgrades[8]));
+    const MegaInt earned = v * MegaInt(ArkUpgradeMan::ArkUpgrades[8]);
+    SetMoney(Money() + earned);
+    DataMan::Data().statistics.moneyEarned += earned;
     SetCitizensAwait(CitizensAwait() + (v / MegaInt(BalanceVars::incomeCit_Mult)) *
                                            MegaInt(ArkUpgradeMan::ArkUpgrades[4]));
 }
@@ -254,6 +261,7 @@ void LevelMan::SelfDestruct() {
 void LevelMan::LevelWin() {
     const engine::TimedStep timed("level won");
     SetLevel(Level() + 1);
+    PlayStatistics::Count(DataMan::Data().statistics.levelsWon);
     const float perLevel = ReactorUpgradeMan::HealthRegenPerLevel();
     SetHealth(Health() + MaxHealth() * MegaInt(perLevel / 100.0f));
     DataMan::Data().lastHealth = Health();
@@ -264,6 +272,7 @@ void LevelMan::LevelWin() {
 
 void LevelMan::LevelFail() {
     const engine::TimedStep timed("level lost");
+    PlayStatistics::Count(DataMan::Data().statistics.levelsLost);
     StartCoroutine(PlanetDeathCroute());
     LvFail.Invoke();
 }

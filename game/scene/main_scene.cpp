@@ -39,6 +39,7 @@
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/satellite_models.hpp"
 #include "game/progression/speech_manager.hpp"
+#include "game/progression/statistics_man.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/collider_station.hpp"
@@ -229,6 +230,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.tmpMess = &message;
     // The authored speeches, each told once per game; the read list lives in the record.
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
+    game.AddComponent<StatisticsMan>();
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());

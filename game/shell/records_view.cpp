@@ -1,5 +1,6 @@
 #include "game/shell/records_view.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/scene/game_object.hpp"
@@ -8,9 +9,13 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/core/number_text.hpp"
 #include "game/progression/achi_man.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/local_profile_service.hpp"
+#include "game/progression/play_statistics.hpp"
+#include "game/shell/income_graph.hpp"
 #include "game/shell/ui_man.hpp"
 
 namespace game {
@@ -62,7 +67,31 @@ std::string RecordsView::ScoreText(int score) {
 std::string RecordsView::MoneyText(int score) {
     // A score is the money's mantissa plus its power of ten times 10^7.
     constexpr int kPowerStep = 10000000;
-    return "$" + MegaInt(static_cast<float>(score % kPowerStep), score / kPowerStep).ToString();
+    return "$" + AmountText(MegaInt(static_cast<float>(score % kPowerStep), score / kPowerStep));
+}
+
+std::string RecordsView::DurationText(double seconds) {
+    const auto total = static_cast<long long>(std::max(0.0, seconds)) / 60;
+    const long long days = total / 1440, hours = total / 60 % 24, minutes = total % 60;
+    if (days > 0) return std::to_string(days) + " d " + std::to_string(hours) + " h";
+    if (hours > 0) {
+        const std::string mm = (minutes < 10 ? "0" : "") + std::to_string(minutes);
+        return std::to_string(hours) + " h " + mm + " min";
+    }
+    return std::to_string(minutes) + " min";
+}
+
+std::vector<RecordsView::StatisticsRow> RecordsView::StatisticsRows(const PlayStatistics& s) {
+    return {
+        {"Time played", DurationText(s.secondsPlayed)},
+        {"Levels won", ScoreText(s.levelsWon)},
+        {"Levels lost", ScoreText(s.levelsLost)},
+        {"Enemies destroyed", ScoreText(s.enemiesDestroyed)},
+        {"Bosses beaten", ScoreText(s.bossesBeaten)},
+        {"Planets reached", ScoreText(s.planetsReached)},
+        {"Best income", "$" + RateText(s.bestIncomePerSecond) + "/s"},
+        {"Money earned", "$" + AmountText(s.moneyEarned)},
+    };
 }
 
 void RecordsView::Open(Page p) {
@@ -136,6 +165,19 @@ void RecordsView::Refresh() {
         }
     }
     Select(selected_);
+
+    const PlayStatistics& stats = DataMan::Data().statistics;
+    const std::vector<StatisticsRow> rows = StatisticsRows(stats);
+    for (std::size_t i = 0; i < statisticsValues.size() && i < rows.size(); ++i)
+        if (engine::Text* t = statisticsValues[i].Get()) t->text = rows[i].value;
+    if (IncomeGraph* graph = incomeGraph.Get()) graph->Show(stats.incomeSamples);
+    if (engine::Text* t = graphSpan.Get()) {
+        const std::size_t n = stats.incomeSamples.size();
+        t->text =
+            n < 2 ? std::string()
+                  : "Income per second, the last " +
+                        DurationText(PlayStatistics::kSampleSeconds * static_cast<double>(n - 1));
+    }
 }
 
 }  // namespace game

@@ -47,6 +47,16 @@ inline SaveData Played() {
     o.version = "0.1.0";
     o.lastStoryIndex = 4;
     o.precentDamMult = 0.65f;
+    o.statistics.secondsPlayed = 5432.25;
+    o.statistics.levelsWon = 36;
+    o.statistics.levelsLost = 4;
+    o.statistics.enemiesDestroyed = 812;
+    o.statistics.bossesBeaten = 2;
+    o.statistics.planetsReached = 3;
+    o.statistics.bestIncomePerSecond = MegaInt(2.5f, 4);
+    o.statistics.moneyEarned = MegaInt(9.75f, 12);
+    o.statistics.incomeSamples = {MegaInt(1.8f), MegaInt(1200), MegaInt(2.5f, 4)};
+    o.statistics.sinceSample = 120.5;
     d.camShakeAcive = false;
     d.antiAliasActive = false;
     d.fpsActive = true;
@@ -58,6 +68,7 @@ inline SaveData Played() {
     d.AutoFire = true;
     d.HoldNextLevel = false;
     d.highscore = 991;
+    d.numberNotation = 1;
     return d;
 }
 

@@ -16,14 +16,17 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/local_profile.hpp"
+#include "game/progression/play_statistics.hpp"
 #include "game/progression/profile_file.hpp"
 #include "game/progression/progress_manager.hpp"
 #include "game/shell/glow_ui.hpp"
+#include "game/shell/income_graph.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shell/menu_window_fixture.hpp"
 #include "game/shell/records_view.hpp"
@@ -158,8 +161,21 @@ TEST_F(MenuScreensWindow, TheShipMenuAndTheShipyardOnAGrownFleet) {
     EXPECT_GT(Brightest(0.45f, 0.95f, 0.25f, 0.45f), 500) << "the steps' labels";
 }
 
-TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
-    WriteSave([](SaveData& s) { s.highscore = 61234567; });
+TEST_F(MenuScreensWindow, TheRecordsWithBestScoresTheAchievementGridAndTheStatistics) {
+    WriteSave([](SaveData& s) {
+        s.highscore = 61234567;
+        PlayStatistics& st = s.otherData.statistics;
+        st.secondsPlayed = 9.5 * 3600.0;
+        st.levelsWon = 212;
+        st.levelsLost = 9;
+        st.enemiesDestroyed = 48211;
+        st.planetsReached = 3;
+        st.moneyEarned = MegaInt(4.2f, 15);
+        // An income that grows, stalls for a while and grows again.
+        for (int i = 0; i < 60; ++i)
+            st.incomeSamples.push_back(MegaInt(1.5f, i < 25 ? i / 3 : i < 35 ? 8 : i / 4));
+        st.bestIncomePerSecond = st.incomeSamples.back();
+    });
     LocalProfile p;
     const auto day = std::chrono::system_clock::now() - std::chrono::hours(72);
     for (const char* id :
@@ -190,6 +206,20 @@ TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
     ASSERT_EQ(tiles.size(), 28u);
     EXPECT_EQ(tiles[0].group->Alpha(), 1.0f) << "unlocked: lit";
     EXPECT_LT(tiles[2].group->Alpha(), 0.5f) << "locked: dim";
+
+    RecordsView::instance->ShowPage(RecordsView::statisticsPage);
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_statistics.png");
+    EXPECT_EQ(RecordsView::instance->statisticsValues[3]->text, "48,211");
+    EXPECT_EQ(RecordsView::instance->incomeGraph->SegmentsShown(), 59);
+    // The graph's line in the accent's blue, across the plot.
+    int blue = 0;
+    for (float fx = 0.05f; fx < 0.59f; fx += 0.002f)
+        for (float fy = 0.63f; fy < 0.92f; fy += 0.002f) {
+            const Pixel px = At(fx, fy);
+            blue += px.b > 150 && px.b > px.r + 80 ? 1 : 0;
+        }
+    EXPECT_GT(blue, 150) << "the graph's line";
 }
 
 TEST_F(MenuScreensWindow, TheStorysLocksAndGlowAndTheSpeechLog) {
