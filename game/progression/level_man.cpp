@@ -28,6 +28,7 @@
 #include "game/progression/offline_payout.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/away_panel.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/sound_player.hpp"
@@ -299,7 +300,11 @@ void LevelMan::PayoutTime(std::chrono::duration<double> timeAway, bool message, 
                                         timeAway, *amount),
             false);
     }
+    const MegaInt moneyBefore = Money(), settlersBefore = CitizensAwait();
     AddMoney(*amount);
+    if (timeAway.count() > offline_payout::kReportAfterSeconds && AwayPanel::instance)
+        AwayPanel::instance->Show(
+            {timeAway, Money() - moneyBefore, CitizensAwait() - settlersBefore});
 }
 
 // --- The planet's death

@@ -27,4 +27,14 @@ std::string WelcomeText(std::string_view greeting, std::chrono::duration<double>
            AmountText(amount);
 }
 
+AwayTexts AwayPanelTexts(const AwayReport& r) {
+    AwayTexts t;
+    t.away = TovikLibrary::ShortTimeText(r.timeAway.count());
+    t.money = "$" + AmountText(r.money);
+    t.settlers = AmountText(r.settlers);
+    if (r.timeAway.count() > kMaxSeconds)
+        t.cap = "The defences store at most 4 days of income: the cap was reached.";
+    return t;
+}
+
 }  // namespace game::offline_payout

@@ -53,6 +53,7 @@
 #include "game/scene/play_view_panels.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
+#include "game/shell/away_panel.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/post_pos_man.hpp"
@@ -211,6 +212,7 @@ void BuildMainScene(engine::Scene& scene) {
     UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f},
                      Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
+    AwayPanel::Build(UiFactory::CreateCanvas(scene, "AwayCanvas", 11).gameObject());
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
         if (SoundPlayer* p = SoundPlayer::Master())

@@ -10,6 +10,7 @@
 #include "engine/ui/theme.hpp"
 #include "game/core/mega_int.hpp"
 #include "game/core/number_text.hpp"
+#include "game/core/tovik_library.hpp"
 #include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
@@ -70,20 +71,9 @@ std::string RecordsView::MoneyText(int score) {
     return "$" + AmountText(MegaInt(static_cast<float>(score % kPowerStep), score / kPowerStep));
 }
 
-std::string RecordsView::DurationText(double seconds) {
-    const auto total = static_cast<long long>(std::max(0.0, seconds)) / 60;
-    const long long days = total / 1440, hours = total / 60 % 24, minutes = total % 60;
-    if (days > 0) return std::to_string(days) + " d " + std::to_string(hours) + " h";
-    if (hours > 0) {
-        const std::string mm = (minutes < 10 ? "0" : "") + std::to_string(minutes);
-        return std::to_string(hours) + " h " + mm + " min";
-    }
-    return std::to_string(minutes) + " min";
-}
-
 std::vector<RecordsView::StatisticsRow> RecordsView::StatisticsRows(const PlayStatistics& s) {
     return {
-        {"Time played", DurationText(s.secondsPlayed)},
+        {"Time played", TovikLibrary::ShortTimeText(s.secondsPlayed)},
         {"Levels won", ScoreText(s.levelsWon)},
         {"Levels lost", ScoreText(s.levelsLost)},
         {"Enemies destroyed", ScoreText(s.enemiesDestroyed)},
@@ -173,10 +163,10 @@ void RecordsView::Refresh() {
     if (IncomeGraph* graph = incomeGraph.Get()) graph->Show(stats.incomeSamples);
     if (engine::Text* t = graphSpan.Get()) {
         const std::size_t n = stats.incomeSamples.size();
-        t->text =
-            n < 2 ? std::string()
-                  : "Income per second, the last " +
-                        DurationText(PlayStatistics::kSampleSeconds * static_cast<double>(n - 1));
+        t->text = n < 2 ? std::string()
+                        : "Income per second, the last " +
+                              TovikLibrary::ShortTimeText(PlayStatistics::kSampleSeconds *
+                                                          static_cast<double>(n - 1));
     }
 }
 

@@ -85,8 +85,6 @@ public:
     };
     // The statistics page's figures, in the order shown.
     static std::vector<StatisticsRow> StatisticsRows(const PlayStatistics& s);
-    // A span of play in days, hours and minutes: "3 d 4 h", "2 h 05 min", "7 min".
-    static std::string DurationText(double seconds);
 
     void Awake() override { instance = this; }
     void OnEnable() override { Refresh(); }
