@@ -51,6 +51,7 @@
 #include "game/scene/menu_screens.hpp"
 #include "game/scene/payout_panel.hpp"
 #include "game/scene/play_view_panels.hpp"
+#include "game/scene/save_transfer_panel.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/shell/away_panel.hpp"
@@ -213,6 +214,7 @@ void BuildMainScene(engine::Scene& scene) {
                      Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
     AwayPanel::Build(UiFactory::CreateCanvas(scene, "AwayCanvas", 11).gameObject());
+    BuildSaveTransferPanel(UiFactory::CreateCanvas(scene, "TransferCanvas", 12).gameObject());
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
         if (SoundPlayer* p = SoundPlayer::Master())

@@ -25,6 +25,7 @@
 #include "game/progression/play_statistics.hpp"
 #include "game/progression/profile_file.hpp"
 #include "game/progression/progress_manager.hpp"
+#include "game/scene/save_transfer_panel.hpp"
 #include "game/shell/glow_ui.hpp"
 #include "game/shell/income_graph.hpp"
 #include "game/shell/menu_fixture.hpp"
@@ -220,6 +221,28 @@ TEST_F(MenuScreensWindow, TheRecordsWithBestScoresTheAchievementGridAndTheStatis
             blue += px.b > 150 && px.b > px.r + 80 ? 1 : 0;
         }
     EXPECT_GT(blue, 150) << "the graph's line";
+}
+
+TEST_F(MenuScreensWindow, TheSaveTransferPanelAsksBeforeItReplacesTheGame) {
+    WriteSave([](SaveData& s) { s.otherData.currentLevel = 12; });
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    OpenSaveTransferPanel();
+    SaveTransferPanel& panel = *SaveTransferPanel::instance;
+    panel.BtnExport();
+    panel.BtnImport();
+    panel.BtnPaste();
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_save_transfer.png");
+    ASSERT_GT(w_, 0);
+    ASSERT_TRUE(panel.confirm->ActiveSelf()) << panel.StatusText();
+    // The red of the button that replaces the game, left below the question.
+    int red = 0;
+    for (float fx = 0.28f; fx < 0.5f; fx += 0.003f)
+        for (float fy = 0.5f; fy < 0.8f; fy += 0.003f) {
+            const Pixel px = At(fx, fy);
+            red += px.r > 150 && px.r > px.b + 60 ? 1 : 0;
+        }
+    EXPECT_GT(red, 100) << "the replace button";
 }
 
 TEST_F(MenuScreensWindow, TheStorysLocksAndGlowAndTheSpeechLog) {
