@@ -31,9 +31,9 @@ struct PlayStatistics {
     // sample at every five minutes of play.
     void AddPlayTime(double seconds, MegaInt incomePerSecond);
     void AddSample(MegaInt incomePerSecond);
-    // Counts never wrap around, however long the game is played.
+    // Counts only ever grow, and never wrap around, however long the game is played.
     static void Count(int& counter, int by = 1) {
-        counter = counter > INT_MAX - by ? INT_MAX : counter + by;
+        if (by > 0) counter = counter > INT_MAX - by ? INT_MAX : counter + by;
     }
 
     friend bool operator==(const PlayStatistics&, const PlayStatistics&) = default;

@@ -17,8 +17,7 @@ void StatisticsMan::Update() {
     if (engine::Time::timeScale > 0.0f)
         s.AddPlayTime(engine::Time::unscaledDeltaTime,
                       data->otherData.damagePerTick * MegaInt(LevelMan::ticksPerSecond));
-    if (EnemyBoss::beatenThisRun > bossesSeen_)
-        PlayStatistics::Count(s.bossesBeaten, EnemyBoss::beatenThisRun - bossesSeen_);
+    PlayStatistics::Count(s.bossesBeaten, EnemyBoss::beatenThisRun - bossesSeen_);
     bossesSeen_ = EnemyBoss::beatenThisRun;
     s.planetsReached = std::max(s.planetsReached, data->planetData.planetLevel + 1);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/number_text.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/shell/modal_card.hpp"
 
 namespace game {
 
@@ -56,25 +57,9 @@ std::string Describe(const SaveData& d) {
 
 SaveTransferPanel& BuildSaveTransferPanel(engine::GameObject& canvas) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::GameObject& root = F::CreateElement(canvas, "SaveTransfer");
-    F::Stretch(root);
-    auto& g = root.AddComponent<engine::CanvasGroup>();
-    engine::Image& veil = F::CreateImage(root, "Veil", engine::ImageShape::Rectangle,
-                                         engine::Color{0.0f, 0.0f, 0.0f, 0.5f});
-    F::Stretch(veil.gameObject());
-    engine::Image& card = F::CreateImage(root, "Card", engine::ImageShape::RoundedRectangle,
-                                         engine::Color{0.05f, 0.07f, 0.12f, 0.97f});
-    card.cornerRadius = 18.0f;
-    card.shadowSize = 16.0f;
-    F::Place(card.gameObject(), Vec2{0.5f}, Vec2{0.0f}, Vec2{kCardWidth, kCardHeight});
-    engine::Image& rim = F::CreateImage(card.gameObject(), "Rim",
-                                        engine::ImageShape::RoundedRectangle, theme.panelEdge);
-    rim.cornerRadius = 18.0f;
-    rim.outlineWidth = 1.5f;
-    rim.raycastTarget = false;
-    F::Stretch(rim.gameObject());
-
-    engine::GameObject& inner = F::CreateElement(card.gameObject(), "Inner");
+    const ModalCard modal = BuildModalCard(canvas, "SaveTransfer", Vec2{0.5f},
+                                           Vec2{kCardWidth, kCardHeight}, theme.panelEdge);
+    engine::GameObject& inner = F::CreateElement(modal.card, "Inner");
     F::Stretch(inner, Vec2{0.0f}, Vec2{1.0f}, Vec2{kInset, kInset}, Vec2{-kInset, 0.0f});
     engine::Text& title = F::CreateText(inner, "Title", "Transfer your save", 26.0f);
     title.bold = true;
@@ -82,7 +67,7 @@ SaveTransferPanel& BuildSaveTransferPanel(engine::GameObject& canvas) {
     F::Stretch(title.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{0.0f, -66.0f},
                Vec2{-60.0f, -18.0f});
 
-    auto& panel = root.AddComponent<SaveTransferPanel>();
+    auto& panel = modal.group.gameObject().AddComponent<SaveTransferPanel>();
     const engine::Ref<SaveTransferPanel> owner = &panel;
     const auto on = [owner](void (SaveTransferPanel::*f)()) {
         return [owner, f] {
@@ -134,7 +119,7 @@ SaveTransferPanel& BuildSaveTransferPanel(engine::GameObject& canvas) {
         .onClick.Subscribe(on(&SaveTransferPanel::BtnCancel));
     panel.confirm = &confirm;
 
-    panel.group = &g;
+    panel.group = &modal.group;
     panel.Close();
     return panel;
 }
@@ -145,11 +130,7 @@ void OpenSaveTransferPanel() {
 
 void SaveTransferPanel::Open() {
     open_ = true;
-    if (engine::CanvasGroup* g = group.Get()) {
-        g->SetAlpha(1.0f);
-        g->SetInteractable(true);
-        g->SetBlocksRaycasts(true);
-    }
+    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, true);
     pending_.reset();
     ShowChoices(false);
     ShowConfirm(false);
@@ -161,11 +142,7 @@ void SaveTransferPanel::Open() {
 void SaveTransferPanel::Close() {
     open_ = false;
     pending_.reset();
-    if (engine::CanvasGroup* g = group.Get()) {
-        g->SetAlpha(0.0f);
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-    }
+    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, false);
 }
 
 void SaveTransferPanel::SetStatus(std::string text) {

@@ -2,9 +2,9 @@
 // The panel that exports the save and imports one (save_transfer.hpp), on a canvas of its
 // own over the game. Export writes the file and puts the text on the clipboard. Import
 // offers the newest export files of the data folder and the clipboard's text, shows why
-// anything is refused, and asks before it replaces the game. Paths: "SaveTransfer" /
-// "Card/BtnExport", "Card/BtnImport", "Card/BtnClose", "Card/Status", "Card/Choices/File0"..
-// "File2", "Card/Choices/BtnPaste", "Card/Confirm/BtnReplace", "Card/Confirm/BtnCancel".
+// anything is refused, and asks before it replaces the game. Paths: "SaveTransfer/Card/Inner"
+// / "BtnExport", "BtnImport", "BtnClose", "Status", "Choices/File0".."File2",
+// "Choices/BtnPaste", "Confirm/BtnReplace", "Confirm/BtnCancel".
 #include <array>
 #include <filesystem>
 #include <optional>

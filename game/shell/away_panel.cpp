@@ -8,6 +8,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/shell/modal_card.hpp"
 
 namespace game {
 
@@ -41,26 +42,10 @@ engine::Text& Figure(engine::GameObject& card, const char* name, const char* cap
 
 AwayPanel& AwayPanel::Build(engine::GameObject& canvas) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::GameObject& root = F::CreateElement(canvas, "AwayPanel");
-    F::Stretch(root);
-    auto& g = root.AddComponent<engine::CanvasGroup>();
-    // A veil over the whole screen takes the tap that puts the panel away.
-    engine::Image& veil = F::CreateImage(root, "Veil", engine::ImageShape::Rectangle,
-                                         engine::Color{0.0f, 0.0f, 0.0f, 0.45f});
-    F::Stretch(veil.gameObject());
-
-    engine::Image& card = F::CreateImage(root, "Card", engine::ImageShape::RoundedRectangle,
-                                         engine::Color{0.05f, 0.07f, 0.12f, 0.96f});
-    card.cornerRadius = 18.0f;
-    card.shadowSize = 16.0f;
-    F::Place(card.gameObject(), Vec2{0.5f, 0.55f}, Vec2{0.0f}, Vec2{kCardWidth, kCardHeight});
-    engine::Image& rim = F::CreateImage(card.gameObject(), "Rim",
-                                        engine::ImageShape::RoundedRectangle, theme.accent);
-    rim.cornerRadius = 18.0f;
-    rim.outlineWidth = 1.5f;
-    rim.raycastTarget = false;
-    F::Stretch(rim.gameObject());
-    engine::GameObject& c = card.gameObject();
+    // The veil takes the tap that puts the panel away.
+    const ModalCard modal = BuildModalCard(canvas, "AwayPanel", Vec2{0.5f, 0.55f},
+                                           Vec2{kCardWidth, kCardHeight}, theme.accent);
+    engine::GameObject& c = modal.card;
 
     engine::Text& title = F::CreateText(c, "Title", "While you were away", 26.0f);
     title.bold = true;
@@ -68,8 +53,8 @@ AwayPanel& AwayPanel::Build(engine::GameObject& canvas) {
     F::Stretch(title.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f}, Vec2{28.0f, -66.0f},
                Vec2{-28.0f, -18.0f});
 
-    auto& panel = root.AddComponent<AwayPanel>();
-    panel.group = &g;
+    auto& panel = modal.group.gameObject().AddComponent<AwayPanel>();
+    panel.group = &modal.group;
     panel.awayText = &Figure(c, "Away", "Time away", 74.0f, theme.text);
     panel.moneyText = &Figure(c, "Money", "Money earned", 74.0f + kRowHeight, theme.accentWarm);
     panel.settlersText =
@@ -95,21 +80,13 @@ void AwayPanel::Show(const offline_payout::AwayReport& report) {
     if (engine::Text* x = moneyText.Get()) x->text = t.money;
     if (engine::Text* x = settlersText.Get()) x->text = t.settlers;
     if (engine::Text* x = capText.Get()) x->text = t.cap;
-    if (engine::CanvasGroup* g = group.Get()) {
-        g->SetAlpha(1.0f);
-        g->SetInteractable(true);
-        g->SetBlocksRaycasts(true);
-    }
+    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, true);
     showing_ = true;
     shownFrame_ = static_cast<int>(engine::Time::frameCount);
 }
 
 void AwayPanel::Dismiss() {
-    if (engine::CanvasGroup* g = group.Get()) {
-        g->SetAlpha(0.0f);
-        g->SetInteractable(false);
-        g->SetBlocksRaycasts(false);
-    }
+    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, false);
     showing_ = false;
 }
 

@@ -46,15 +46,9 @@ TEST(PlayStatistics, CountsStopAtTheTopInsteadOfWrapping) {
     PlayStatistics::Count(n);
     PlayStatistics::Count(n, 5);
     EXPECT_EQ(n, INT_MAX);
-}
-
-SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
-    std::string error;
-    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
-    EXPECT_TRUE(parsed) << error;
-    if (!parsed) return {};
-    if (problems) *problems = parsed->problems;
-    return parsed->data;
+    int m = 3;
+    PlayStatistics::Count(m, -2);
+    EXPECT_EQ(m, 3) << "a count never goes back";
 }
 
 TEST(PlayStatisticsSave, ASaveFromBeforeTheStatisticsStartsThemFromNothing) {

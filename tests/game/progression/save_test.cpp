@@ -21,14 +21,7 @@ using game::testing::Fresh;
 using game::testing::kNow;
 using game::testing::Played;
 
-SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
-    std::string error;
-    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
-    EXPECT_TRUE(parsed) << error;
-    if (!parsed) return {};
-    if (problems) *problems = parsed->problems;
-    return parsed->data;
-}
+using game::testing::Parse;
 
 TEST(SaveRecord, FreshGameDefaults) {
     const SaveData d = Fresh();

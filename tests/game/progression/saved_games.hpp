@@ -1,7 +1,11 @@
 #pragma once
 // Saved games for the tests of the save: a fresh one and one with every field away from
 // its fresh value, all within the ranges a played game keeps to.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "game/progression/save_record.hpp"
 
@@ -70,6 +74,17 @@ inline SaveData Played() {
     d.highscore = 991;
     d.numberNotation = 1;
     return d;
+}
+
+// Reads `j` as the game reads its save, against Fresh(); the field problems go to `problems`.
+inline SaveData Parse(const nlohmann::ordered_json& j,
+                      std::vector<std::string>* problems = nullptr) {
+    std::string error;
+    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
+    EXPECT_TRUE(parsed) << error;
+    if (!parsed) return {};
+    if (problems) *problems = parsed->problems;
+    return parsed->data;
 }
 
 }  // namespace game::testing

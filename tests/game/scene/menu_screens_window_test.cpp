@@ -214,12 +214,8 @@ TEST_F(MenuScreensWindow, TheRecordsWithBestScoresTheAchievementGridAndTheStatis
     EXPECT_EQ(RecordsView::instance->statisticsValues[3]->text, "48,211");
     EXPECT_EQ(RecordsView::instance->incomeGraph->SegmentsShown(), 59);
     // The graph's line in the accent's blue, across the plot.
-    int blue = 0;
-    for (float fx = 0.05f; fx < 0.59f; fx += 0.002f)
-        for (float fy = 0.63f; fy < 0.92f; fy += 0.002f) {
-            const Pixel px = At(fx, fy);
-            blue += px.b > 150 && px.b > px.r + 80 ? 1 : 0;
-        }
+    const int blue =
+        Count(0.05f, 0.59f, 0.63f, 0.92f, [](Pixel px) { return px.b > 150 && px.b > px.r + 80; });
     EXPECT_GT(blue, 150) << "the graph's line";
 }
 
@@ -236,12 +232,8 @@ TEST_F(MenuScreensWindow, TheSaveTransferPanelAsksBeforeItReplacesTheGame) {
     ASSERT_GT(w_, 0);
     ASSERT_TRUE(panel.confirm->ActiveSelf()) << panel.StatusText();
     // The red of the button that replaces the game, left below the question.
-    int red = 0;
-    for (float fx = 0.28f; fx < 0.5f; fx += 0.003f)
-        for (float fy = 0.5f; fy < 0.8f; fy += 0.003f) {
-            const Pixel px = At(fx, fy);
-            red += px.r > 150 && px.r > px.b + 60 ? 1 : 0;
-        }
+    const int red =
+        Count(0.28f, 0.5f, 0.5f, 0.8f, [](Pixel px) { return px.r > 150 && px.r > px.b + 60; });
     EXPECT_GT(red, 100) << "the replace button";
 }
 
