@@ -64,7 +64,10 @@ bool App::Init() {
                         " could not be written");
     }
     assetsFolder_ = FindAssetsFolder(options_.assetsDir);
-    if (assetsFolder_.empty()) Log::Notice("no assets folder found; use --assets DIR");
+    if (assetsFolder_.empty())
+        Log::Notice("no assets folder found; use --assets DIR");
+    else
+        Log::Info("assets from ", assetsFolder_.string());
 
     // Every terminating signal that can be caught ends the run the ordinary way, which saves:
     // an interrupt, a kill, the terminal closing, a quit from the keyboard.

@@ -180,20 +180,18 @@ std::int32_t MegaInt::ToScore() const {
     return static_cast<std::int32_t>(score);  // truncates toward zero
 }
 
+std::int32_t MegaInt::FlooredMantissa() const {
+    const double floored = std::floor(static_cast<double>(val));
+    if (std::isnan(floored)) return 0;
+    if (floored >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (floored <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(floored);
+}
+
 std::string MegaInt::ToString() const {
     if (power < 0) return MegaInt(ToFloat()).ToString();
-    // 1. The mantissa floored to a 32-bit integer (clamped: only a raw, unnormalised
-    //    mantissa can lie outside the 32-bit range).
-    const double floored = std::floor(static_cast<double>(val));
-    std::int32_t n;
-    if (std::isnan(floored))
-        n = 0;
-    else if (floored >= 2147483647.0)
-        n = std::numeric_limits<std::int32_t>::max();
-    else if (floored <= -2147483648.0)
-        n = std::numeric_limits<std::int32_t>::min();
-    else
-        n = static_cast<std::int32_t>(floored);
+    // 1. The mantissa floored to a 32-bit integer.
+    const std::int32_t n = FlooredMantissa();
 
     char s[16];
     const auto sEnd = std::to_chars(s, s + sizeof s, n).ptr;

@@ -19,6 +19,10 @@
 
 namespace game {
 
+class MegaInt;
+// The display text in the player's notation (number_text.hpp).
+std::string AmountText(MegaInt m);
+
 namespace mega_int_detail {
 // Correctly rounded powers of ten: kPow10[n] = 10^n for n in [0, 308],
 // kPow10Neg[n] = 10^-n for n in [0, 323].
@@ -144,7 +148,11 @@ public:
     // power 0 as ToFloat does and shown by the same rules, so (5,000,000, −3) shows
     // "5.000 Thousand" and (5,000,000, −7), which is 0.5, shows "0".
     std::string ToString() const;
-    operator std::string() const { return ToString(); }
+    // The mantissa floored to a 32-bit integer (clamped: only a raw, unnormalised mantissa
+    // can lie outside the 32-bit range); the digits every display text starts from.
+    std::int32_t FlooredMantissa() const;
+    // Shown to the player, a big number follows the player's notation (number_text.hpp).
+    operator std::string() const { return AmountText(*this); }
 
     friend MegaInt operator+(MegaInt l, MegaInt r) {
         const std::int64_t h = l.power > r.power ? l.power : r.power;
@@ -186,21 +194,22 @@ public:
 
     // Text and a big number put together make text, as the shops write "$" + price: these
     // exact matches win over turning the text into a number and adding. Literals are taken
-    // as arrays, not as const char*, so that m + 0 can never be read as text.
-    friend std::string operator+(const std::string& l, MegaInt r) { return l + r.ToString(); }
-    friend std::string operator+(MegaInt l, const std::string& r) { return l.ToString() + r; }
+    // as arrays, not as const char*, so that m + 0 can never be read as text. The number
+    // is shown in the player's notation.
+    friend std::string operator+(const std::string& l, MegaInt r) { return l + AmountText(r); }
+    friend std::string operator+(MegaInt l, const std::string& r) { return AmountText(l) + r; }
     template <std::size_t N>
     friend std::string operator+(const char (&l)[N], MegaInt r) {
-        return std::string(l) + r.ToString();
+        return std::string(l) + AmountText(r);
     }
     template <std::size_t N>
     friend std::string operator+(MegaInt l, const char (&r)[N]) {
-        return l.ToString() + r;
+        return AmountText(l) + r;
     }
     friend std::string operator+(std::string_view l, MegaInt r) {
-        return std::string(l) + r.ToString();
+        return std::string(l) + AmountText(r);
     }
-    friend std::string operator+(MegaInt l, std::string_view r) { return l.ToString().append(r); }
+    friend std::string operator+(MegaInt l, std::string_view r) { return AmountText(l).append(r); }
     friend std::ostream& operator<<(std::ostream& out, MegaInt m);
 
 private:

@@ -187,4 +187,14 @@ std::string TovikLibrary::TimeToString(std::chrono::seconds span) {
     return secs;
 }
 
+std::string TovikLibrary::ShortTimeText(double seconds) {
+    const auto total = static_cast<long long>(std::max(0.0, seconds)) / 60;
+    const long long days = total / 1440, hours = total / 60 % 24, minutes = total % 60;
+    if (days > 0) return std::to_string(days) + " d " + std::to_string(hours) + " h";
+    if (hours > 0)
+        return std::to_string(hours) + " h " + (minutes < 10 ? "0" : "") + std::to_string(minutes) +
+               " min";
+    return std::to_string(minutes) + " min";
+}
+
 }  // namespace game

@@ -123,6 +123,9 @@ public:
     // --- Time text: "1 days, 2 hours, 3 minutes and 4 seconds", "1 minutes and 15
     // seconds", "59 seconds". The span is counted in whole seconds, cut toward zero.
     static std::string TimeToString(std::chrono::seconds span);
+    // A span in days, hours and minutes, short enough for a figure: "3 d 4 h",
+    // "2 h 05 min", "7 min" (seconds and a negative span count as nothing).
+    static std::string ShortTimeText(double seconds);
     template <typename Rep, typename Period>
     static std::string TimeToString(std::chrono::duration<Rep, Period> span) {
         return TimeToString(std::chrono::duration_cast<std::chrono::seconds>(span));

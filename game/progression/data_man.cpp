@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/loot/powerup_man.hpp"
@@ -17,6 +18,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/progress_manager.hpp"
 #include "game/progression/save_file.hpp"
+#include "game/progression/save_transfer.hpp"
 #include "game/progression/speech_catalogue.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/glow_ui.hpp"
@@ -132,6 +134,7 @@ SaveData DataMan::BuildSaveData() const {
         d.enableShipMarker = ShipMan::instance->enableShipMarker;
     d.highscore = GoogleManager::highscore;
     if (MusicPlayer::instance) d.trackStates = MusicPlayer::instance->TrackStates();
+    d.numberNotation = NumberNotationIndex();
     return d;
 }
 
@@ -163,9 +166,40 @@ void DataMan::BackupBeforePayout() {
     if (!written.ok) engine::Log::Warning("no backup before the payout: ", written.error);
 }
 
+SaveData DataMan::FreshRecord() const {
+    return FreshSaveData(freshSettings, engine::Time::Now());
+}
+
+bool DataMan::ImportSave(SaveData data, std::string& error, std::filesystem::path& backup) {
+    if (!loaded_ || !writable_) {
+        error = "Your saved game could not be read, so it is not replaced.";
+        return false;
+    }
+    WaitForSaves();
+    const auto now = engine::Time::Now();
+    const save_transfer::Exported kept =
+        save_transfer::Export(SaveFolder(), BuildSaveData(), now, "-before-import");
+    if (kept.file.empty()) {
+        error = "Your game could not be backed up (" + kept.error + "), so it was not replaced.";
+        return false;
+    }
+    backup = kept.file;
+    // The export may have lain about for days: that time earns nothing offline.
+    data.otherData.lastPlayed = now;
+    if (!SaveFile(SaveFolder()).Write(data)) {
+        error = "The imported game could not be written; yours is unchanged.";
+        return false;
+    }
+    engine::Log::Info("saved game replaced by an import; the previous game is in ",
+                      kept.file.string());
+    loaded_ = false;  // nothing saves over it before the scene is built again from it
+    if (auto* app = engine::App::Current()) app->LoadScene(app->ActiveSceneIndex());
+    return true;
+}
+
 void DataMan::Load() {
     const engine::TimedStep timed("load");
-    const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
+    const SaveData fresh = FreshRecord();
     SaveFile::LoadResult result = SaveFile(SaveFolder()).Load(fresh, limits);
     loadNotice = result.notice;
     writable_ = result.writable;
@@ -178,7 +212,7 @@ void DataMan::Load() {
 }
 
 void DataMan::LoadSettingsOnly() {
-    const SaveData fresh = FreshSaveData(freshSettings, engine::Time::Now());
+    const SaveData fresh = FreshRecord();
     otherData = SaveFile(SaveFolder()).Peek(fresh, limits).value_or(fresh).otherData;
 }
 
@@ -191,6 +225,7 @@ void DataMan::ApplyLoaded(const SaveData& data) {
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(data.HoldNextLevel);
     if (UIMan::instance) UIMan::instance->SetAutoFire(data.AutoFire);
     GoogleManager::highscore = data.highscore;
+    SetNumberNotation(data.numberNotation);
     if (ShipyardUpgradeMan::instance) ShipyardUpgradeMan::instance->Load();
     if (ReactorUpgradeMan::instance) ReactorUpgradeMan::instance->Load(false);
 }
@@ -206,6 +241,7 @@ void DataMan::StartFresh(const SaveData& fresh) {
     RestoreSettings(fresh);
     if (EnemiesMan::instance) EnemiesMan::instance->SetHoldNextLevel(true);
     if (UIMan::instance) UIMan::instance->SetAutoFire(false);
+    SetNumberNotation(fresh.numberNotation);
 }
 
 void DataMan::RestoreSettings(const SaveData& data) {

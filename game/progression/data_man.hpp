@@ -69,6 +69,17 @@ public:
     static constexpr float kAutosaveSeconds = 60.0f;
     void SetCurrentBossLevel(int level);
 
+    // The fresh game a loaded or imported save is read against.
+    SaveData FreshRecord() const;
+    // The game as it is now, as it would be saved.
+    SaveData CurrentRecord() const { return BuildSaveData(); }
+    // Replaces the game with `data`, a record already checked (save_transfer.hpp): the game
+    // as it is now is first exported beside it as `backup`, the new save is written and the
+    // scene is built again from it. False, with the reason for the player, when the game
+    // cannot be replaced; it is left as it was then.
+    bool ImportSave(SaveData data, std::string& error, std::filesystem::path& backup);
+    // True once the save has been read (or a fresh game set up).
+    bool Loaded() const { return loaded_; }
     std::filesystem::path SaveFolder() const;
     bool HasSave() const;
 

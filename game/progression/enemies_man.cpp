@@ -318,7 +318,10 @@ void EnemiesMan::PruneLists() {
 }
 
 void EnemiesMan::EnemyKilled(bool mainEnemy) {
-    if (mainEnemy) ++currLvSlain;
+    if (mainEnemy) {
+        ++currLvSlain;
+        PlayStatistics::Count(DataMan::Data().statistics.enemiesDestroyed);
+    }
     PruneLists();
     if (currLvSpawned >= currLvTotal && enemiesList.empty() && otherEnemiesList.empty() && spawning)
         EndLevel();

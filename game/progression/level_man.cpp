@@ -17,6 +17,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/core/tovik_library.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/loot/pow_invulnerable.hpp"
@@ -27,6 +28,7 @@
 #include "game/progression/offline_payout.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/away_panel.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
@@ -66,11 +68,13 @@ void LevelMan::OnDestroy() {
 void LevelMan::OnEnable() {
     failToken_ = LvFail.Subscribe([this] { LevelStop(); });
     winToken_ = LvWin.Subscribe([this] { LevelStop(); });
+    notationToken_ = NumberNotationChanged.Subscribe([this] { RefreshCounters(); });
 }
 
 void LevelMan::OnDisable() {
     LvFail.Unsubscribe(failToken_);
     LvWin.Unsubscribe(winToken_);
+    NumberNotationChanged.Unsubscribe(notationToken_);
 }
 
 void LevelMan::Start() {
@@ -197,13 +201,14 @@ int LevelMan::ArkAvailableAt() const {
 }
 
 void LevelMan::SetIncomeDisplay(MegaInt perSecond) {
+    incomeShown_ = perSecond;
     engine::Text* t = txtIncome.Get();
     // The display sits deep in the heads-up display; a scene that does not hand it over
     // may still keep it at its root.
     if (!t)
         if (engine::GameObject* o = scene().Find("IncomeDisplay"))
             t = o->GetComponentInChildren<engine::Text>();
-    if (t) t->text = "Income (sec): $" + perSecond;
+    if (t) t->text = "Income (sec): $" + RateText(perSecond);
 }
 
 void LevelMan::RefreshCounters() {
@@ -212,12 +217,15 @@ void LevelMan::RefreshCounters() {
     SetCitizensAwait(CitizensAwait());
     SetLevel(Level());
     SetHealth(health_);
+    SetIncomeDisplay(incomeShown_);
 }
 
 // --- Money and damage ---------------------------------------------------------------------------
 
 void LevelMan::AddMoney(MegaInt v) {
-    SetMoney(Money() + v * MegaInt(ArkUpgradeMan::ArkUpgrades[8]));
+    const MegaInt earned = v * MegaInt(ArkUpgradeMan::ArkUpgrades[8]);
+    SetMoney(Money() + earned);
+    DataMan::Data().statistics.moneyEarned += earned;
     SetCitizensAwait(CitizensAwait() + (v / MegaInt(BalanceVars::incomeCit_Mult)) *
                                            MegaInt(ArkUpgradeMan::ArkUpgrades[4]));
 }
@@ -261,6 +269,7 @@ void LevelMan::SelfDestruct() {
 void LevelMan::LevelWin() {
     const engine::TimedStep timed("level won");
     SetLevel(Level() + 1);
+    PlayStatistics::Count(DataMan::Data().statistics.levelsWon);
     const float perLevel = ReactorUpgradeMan::HealthRegenPerLevel();
     SetHealth(Health() + MaxHealth() * MegaInt(perLevel / 100.0f));
     DataMan::Data().lastHealth = Health();
@@ -273,6 +282,7 @@ void LevelMan::LevelFail() {
     const engine::TimedStep timed("level lost");
     // Before the planet dies: a dead planet's pause menu could not be closed.
     if (PauseMenu::instance) PauseMenu::instance->SwitchPauseMenu(false);
+    PlayStatistics::Count(DataMan::Data().statistics.levelsLost);
     StartCoroutine(PlanetDeathCroute());
     LvFail.Invoke();
 }
@@ -299,7 +309,11 @@ void LevelMan::PayoutTime(std::chrono::duration<double> timeAway, bool message, 
                                         timeAway, *amount),
             false);
     }
+    const MegaInt moneyBefore = Money(), settlersBefore = CitizensAwait();
     AddMoney(*amount);
+    if (timeAway.count() > offline_payout::kReportAfterSeconds && AwayPanel::instance)
+        AwayPanel::instance->Show(
+            {timeAway, Money() - moneyBefore, CitizensAwait() - settlersBefore});
 }
 
 // --- The planet's death

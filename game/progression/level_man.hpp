@@ -151,7 +151,9 @@ private:
     engine::RoutineHandle whiteoutCrouteHolder_;
     engine::RoutineHandle fadeMainHolder_;
     std::optional<std::chrono::system_clock::time_point> pausedTime_;
-    engine::EventToken winToken_{}, failToken_{};
+    engine::EventToken winToken_{}, failToken_{}, notationToken_{};
+    // The income last shown, written again when the number notation changes.
+    MegaInt incomeShown_;
 
     static inline bool reset_ = engine::StaticReset::Add([] {
         instance = nullptr;

@@ -34,6 +34,21 @@ std::optional<MegaInt> Amount(std::chrono::duration<double> timeAway, int level,
 std::string WelcomeText(std::string_view greeting, std::chrono::duration<double> timeAway,
                         MegaInt amount);
 
+// A return after more than a minute away also shows the away panel.
+inline constexpr double kReportAfterSeconds = 60.0;
+
+// What a payout brought, as the away panel shows it.
+struct AwayReport {
+    std::chrono::duration<double> timeAway{};  // the whole time, not capped
+    MegaInt money;                             // after the Ark's multipliers
+    MegaInt settlers;
+};
+struct AwayTexts {
+    std::string away, money, settlers;
+    std::string cap;  // empty unless more time passed than is paid
+};
+AwayTexts AwayPanelTexts(const AwayReport& report);
+
 }  // namespace offline_payout
 
 }  // namespace game

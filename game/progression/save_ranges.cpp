@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -14,6 +15,11 @@ namespace game {
 namespace {
 
 std::string Text(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+std::string Text(double v) {
     std::ostringstream out;
     out << v;
     return out.str();
@@ -46,6 +52,12 @@ public:
         const float used = std::isnan(v) ? fresh : std::clamp(v, lo, hi);
         if (!(used == v))
             Changed(name, "[" + Text(lo) + ", " + Text(hi) + "]", Text(v), Text(used));
+        v = used;
+    }
+
+    void Clamp(const std::string& name, double& v, double lo, double hi) {
+        const double used = std::clamp(v, lo, hi);
+        if (used != v) Changed(name, "[" + Text(lo) + ", " + Text(hi) + "]", Text(v), Text(used));
         v = used;
     }
 
@@ -100,6 +112,11 @@ public:
         list.resize(n);
     }
 
+    void Note(const std::string& name, const std::string& range, const std::string& found,
+              const std::string& used) {
+        Changed(name, range, found, used);
+    }
+
 private:
     void Changed(const std::string& name, const std::string& range, const std::string& found,
                  const std::string& used) {
@@ -109,6 +126,32 @@ private:
 
     std::vector<std::string>& lines_;
 };
+
+void HoldStatistics(RangeKeeper& r, PlayStatistics& s, const SaveLimits& limits) {
+    const std::string at = "otherData.statistics.";
+    r.Clamp(at + "secondsPlayed", s.secondsPlayed, 0.0, kMaxSecondsPlayed);
+    for (auto [name, count] : {std::pair{"levelsWon", &s.levelsWon},
+                               {"levelsLost", &s.levelsLost},
+                               {"enemiesDestroyed", &s.enemiesDestroyed},
+                               {"bossesBeaten", &s.bossesBeaten}})
+        r.Clamp(at + name, *count, 0, std::numeric_limits<int>::max());
+    r.Clamp(at + "planetsReached", s.planetsReached, 1, limits.planets);
+    r.Amount(at + "bestIncomePerSecond", s.bestIncomePerSecond, MegaInt());
+    r.Amount(at + "moneyEarned", s.moneyEarned, MegaInt());
+    auto& samples = s.incomeSamples;
+    if (samples.size() > PlayStatistics::kMaxSamples) {
+        // The newest twelve hours are kept.
+        r.Note(at + "incomeSamples length",
+               "[0, " + Text(static_cast<int>(PlayStatistics::kMaxSamples)) + "]",
+               std::to_string(samples.size()),
+               "the newest " + std::to_string(PlayStatistics::kMaxSamples));
+        samples.erase(samples.begin(),
+                      samples.end() - static_cast<std::ptrdiff_t>(PlayStatistics::kMaxSamples));
+    }
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        r.Amount(Entry(at + "incomeSamples", i), samples[i], MegaInt());
+    r.Clamp(at + "sinceSample", s.sinceSample, 0.0, PlayStatistics::kSampleSeconds);
+}
 
 void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimits& limits,
                int lastQuality) {
@@ -145,6 +188,7 @@ void HoldOther(RangeKeeper& r, OtherData& o, const OtherData& f, const SaveLimit
     r.KeepIndices("otherData.glowsShown", o.glowsShown, limits.glows);
     r.Clamp("otherData.precentDamMult", o.precentDamMult, BalanceVars::enmBoss_DamMultMin,
             BalanceVars::enmBoss_DamMultMax, f.precentDamMult);
+    HoldStatistics(r, o.statistics, limits);
 }
 
 }  // namespace
@@ -162,6 +206,8 @@ std::vector<std::string> HoldToRanges(SaveData& d, const SaveData& fresh,
     r.Clamp("screenLevel", d.screenLevel, 0, kScreenModes - 1);
     r.Clamp("resLevel", d.resLevel, 0, kResolutions - 1);
     r.Clamp("highscore", d.highscore, 0, std::numeric_limits<int>::max());
+    r.Clamp("numberNotation", d.numberNotation, 0,
+            static_cast<int>(kNumberNotationNames.size()) - 1);
     return lines;
 }
 

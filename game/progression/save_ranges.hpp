@@ -32,7 +32,14 @@
 // | screenLevel                                    | 0 … 3, the platform's screen modes     |
 // | resLevel                                       | 0 … 27, the settings' resolutions      |
 // | highscore                                      | 0 and up                               |
+// | numberNotation                                 | 0 … 2, the number notations            |
 // | otherData.lastPlayed                           | 2025-01-01 … a day from now (else now) |
+// | statistics.secondsPlayed                       | 0 … kMaxSecondsPlayed                  |
+// | statistics levels, enemies, bosses             | 0 and up                               |
+// | statistics.planetsReached                      | 1 … planets                            |
+// | statistics best income, money, income samples  | finite and not negative                |
+// | statistics.incomeSamples length                | the newest kMaxSamples are kept        |
+// | statistics.sinceSample                         | 0 … kSampleSeconds                     |
 #include <chrono>
 #include <string>
 #include <vector>
@@ -52,6 +59,8 @@ inline constexpr int kLastStories = 33;
 inline constexpr int kScreenModes = 4;
 inline constexpr int kResolutions = 28;
 inline constexpr int kReactorSliderMax = 100;
+// A thousand years of play: more is an edited file.
+inline constexpr double kMaxSecondsPlayed = 1000.0 * 365.0 * 24.0 * 3600.0;
 // No save is older than the game (2025-01-01, UTC).
 inline const OtherData::TimePoint kEarliestSave =
     std::chrono::system_clock::from_time_t(1735689600);

@@ -87,6 +87,23 @@ Json Array(const std::vector<T>& v) {
     return a;
 }
 
+Json StatisticsToJson(const PlayStatistics& s) {
+    Json samples = Json::array();
+    for (const MegaInt m : s.incomeSamples) samples.push_back(MegaJson(m));
+    Json j;
+    j["secondsPlayed"] = s.secondsPlayed;
+    j["levelsWon"] = s.levelsWon;
+    j["levelsLost"] = s.levelsLost;
+    j["enemiesDestroyed"] = s.enemiesDestroyed;
+    j["bossesBeaten"] = s.bossesBeaten;
+    j["planetsReached"] = s.planetsReached;
+    j["bestIncomePerSecond"] = MegaJson(s.bestIncomePerSecond);
+    j["moneyEarned"] = MegaJson(s.moneyEarned);
+    j["incomeSamples"] = std::move(samples);
+    j["sinceSample"] = s.sinceSample;
+    return j;
+}
+
 Json OtherToJson(const OtherData& o) {
     Json j;
     j["currentLevel"] = o.currentLevel;
@@ -118,6 +135,7 @@ Json OtherToJson(const OtherData& o) {
     j["lastStoryIndex"] = o.lastStoryIndex;
     j["precentDamMult"] = o.precentDamMult;
     j["glowsShown"] = Array(o.glowsShown);
+    j["statistics"] = StatisticsToJson(o.statistics);
     return j;
 }
 
@@ -140,6 +158,15 @@ std::optional<float> FloatEntry(const Json& e) {
     const double d = e.get<double>();
     if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(d);
+}
+
+// A big number {power, val} whose parts fit an int and a float.
+std::optional<MegaInt> MegaEntry(const Json& e) {
+    if (!e.is_object() || !e.contains("power") || !e.contains("val")) return std::nullopt;
+    const std::optional<int> power = Int32Entry(e["power"]);
+    const std::optional<float> val = FloatEntry(e["val"]);
+    if (!power || !val) return std::nullopt;
+    return MegaInt(*val, *power);
 }
 
 // Reads the fields of one JSON object, replacing what it cannot use by the fresh value.
@@ -165,6 +192,14 @@ public:
         out = *f;
     }
 
+    void Double(const char* key, double& out, double fresh) {
+        const Json* v = Get(key);
+        if (!v) return Replace(out, fresh);
+        if (!v->is_number() || !std::isfinite(v->get<double>()))
+            return Bad(key, "is not a finite number", out, fresh);
+        out = v->get<double>();
+    }
+
     void Bool(const char* key, bool& out, bool fresh) {
         const Json* v = Get(key);
         if (!v) return Replace(out, fresh);
@@ -186,10 +221,9 @@ public:
         const Json* m = v->is_object() && v->contains("val") ? &(*v)["val"] : nullptr;
         if (!p || !m || !p->is_number_integer() || !m->is_number())
             return Bad(key, "is not a big number {power, val}", out, fresh);
-        const std::optional<float> val = FloatEntry(*m);
-        const std::optional<int> power = Int32Entry(*p);
-        if (!val || !power) return Bad(key, "is not a big number in single precision", out, fresh);
-        out = MegaInt(*val, *power);
+        const std::optional<MegaInt> read = MegaEntry(*v);
+        if (!read) return Bad(key, "is not a big number in single precision", out, fresh);
+        out = *read;
     }
 
     template <typename T, typename Check>
@@ -257,6 +291,21 @@ std::optional<bool> BoolEntry(const Json& e) {
     return e.is_boolean() ? std::optional<bool>(e.get<bool>()) : std::nullopt;
 }
 
+void ReadStatistics(const Json& j, PlayStatistics& s, const PlayStatistics& f,
+                    std::vector<std::string>& problems) {
+    FieldReader r(j, "otherData.statistics.", problems);
+    r.Double("secondsPlayed", s.secondsPlayed, f.secondsPlayed);
+    r.Int("levelsWon", s.levelsWon, f.levelsWon);
+    r.Int("levelsLost", s.levelsLost, f.levelsLost);
+    r.Int("enemiesDestroyed", s.enemiesDestroyed, f.enemiesDestroyed);
+    r.Int("bossesBeaten", s.bossesBeaten, f.bossesBeaten);
+    r.Int("planetsReached", s.planetsReached, f.planetsReached);
+    r.Mega("bestIncomePerSecond", s.bestIncomePerSecond, f.bestIncomePerSecond);
+    r.Mega("moneyEarned", s.moneyEarned, f.moneyEarned);
+    r.List("incomeSamples", s.incomeSamples, f.incomeSamples, std::nullopt, MegaEntry);
+    r.Double("sinceSample", s.sinceSample, f.sinceSample);
+}
+
 void ReadOther(const Json& j, OtherData& o, const OtherData& f,
                std::vector<std::string>& problems) {
     FieldReader r(j, "otherData.", problems);
@@ -295,6 +344,8 @@ void ReadOther(const Json& j, OtherData& o, const OtherData& f,
     r.Int("lastStoryIndex", o.lastStoryIndex, f.lastStoryIndex);
     r.Float("precentDamMult", o.precentDamMult, f.precentDamMult);
     r.List("glowsShown", o.glowsShown, f.glowsShown, std::nullopt, Int32Entry);
+    if (const Json* stats = r.Object("statistics"))
+        ReadStatistics(*stats, o.statistics, f.statistics, problems);
 }
 
 }  // namespace
@@ -317,6 +368,7 @@ nlohmann::ordered_json SaveToJson(const SaveData& d) {
     j["AutoFire"] = d.AutoFire;
     j["HoldNextLevel"] = d.HoldNextLevel;
     j["highscore"] = d.highscore;
+    j["numberNotation"] = d.numberNotation;
     return j;
 }
 
@@ -395,6 +447,7 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     top.Bool("AutoFire", d.AutoFire, fresh.AutoFire);
     top.Bool("HoldNextLevel", d.HoldNextLevel, fresh.HoldNextLevel);
     top.Int("highscore", d.highscore, fresh.highscore);
+    top.Int("numberNotation", d.numberNotation, fresh.numberNotation);
     for (std::string& line : HoldToRanges(d, fresh, limits)) problems.push_back(std::move(line));
     for (const auto& p : problems) engine::Log::Warning("saved game: ", p);
     return parsed;

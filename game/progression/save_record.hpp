@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/mega_int.hpp"
+#include "game/progression/play_statistics.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
 namespace game {
@@ -59,6 +60,8 @@ struct OtherData {
     float precentDamMult = 0.0f;
     // The attention glows showing, by index, so a restart keeps pointing at what is new.
     std::vector<int> glowsShown;
+    // Saves from before the statistics start them from nothing.
+    PlayStatistics statistics;
 
     friend bool operator==(const OtherData&, const OtherData&) = default;
 };
@@ -77,6 +80,8 @@ struct SaveData {
     bool AutoFire = false;
     bool HoldNextLevel = false;
     int highscore = 0;
+    // How big numbers are written (NumberNotation); saves from before it read as named.
+    int numberNotation = 0;
 
     friend bool operator==(const SaveData&, const SaveData&) = default;
 };

@@ -41,6 +41,7 @@
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/satellite_models.hpp"
 #include "game/progression/speech_manager.hpp"
+#include "game/progression/statistics_man.hpp"
 #include "game/progression/text_box_builder.hpp"
 #include "game/progression/text_box_man.hpp"
 #include "game/scene/ambient_sky.hpp"
@@ -55,10 +56,12 @@
 #include "game/scene/pause_screen.hpp"
 #include "game/scene/payout_panel.hpp"
 #include "game/scene/play_view_panels.hpp"
+#include "game/scene/save_transfer_panel.hpp"
 #include "game/scene/scenes.hpp"
 #include "game/scene/settings_screen.hpp"
 #include "game/scene/space_backdrop.hpp"
 #include "game/scene/tips_panel.hpp"
+#include "game/shell/away_panel.hpp"
 #include "game/shell/cam_man.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/pause_menu.hpp"
@@ -228,6 +231,8 @@ void BuildMainScene(engine::Scene& scene) {
     UiFactory::Place(message.gameObject(), Vec2{0.5f, 0.0f}, Vec2{0.0f, 140.0f},
                      Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
+    AwayPanel::Build(UiFactory::CreateCanvas(scene, "AwayCanvas", 11).gameObject());
+    BuildSaveTransferPanel(UiFactory::CreateCanvas(scene, "TransferCanvas", 12).gameObject());
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
         if (SoundPlayer* p = SoundPlayer::Master())
@@ -247,6 +252,7 @@ void BuildMainScene(engine::Scene& scene) {
     data.tmpMess = &message;
     // The authored speeches, each told once per game; the read list lives in the record.
     game.AddComponent<SpeechManager>().otherData = &data.otherData;
+    game.AddComponent<StatisticsMan>();
     data.freshSettings.musicTracks = static_cast<int>(MusicPlayer::instance->tracks.size());
     data.freshSettings.touchScreen = engine::Input::TouchDevices() > 0;
     data.limits.planets = static_cast<int>(planet.planetPrefabs.size());

@@ -13,9 +13,11 @@
 #include "game/progression/achi_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/local_profile.hpp"
+#include "game/progression/play_statistics.hpp"
 #include "game/scene/achievement_badge.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/side_menu.hpp"
+#include "game/shell/income_graph.hpp"
 #include "game/shell/records_view.hpp"
 
 namespace game {
@@ -159,6 +161,66 @@ void BuildAchievementsPage(engine::GameObject& page, RecordsView& view) {
     view.detailState = &state;
 }
 
+constexpr float kStatRowHeight = 40.0f;
+constexpr float kStatRowGap = 6.0f;
+constexpr int kStatRowsPerColumn = 4;
+constexpr float kStatsHeight =
+    kStatRowsPerColumn * kStatRowHeight + (kStatRowsPerColumn - 1) * kStatRowGap;
+constexpr float kGraphTop = kStatsHeight + 12.0f;
+constexpr float kGraphHeight = kGridHeight + 8.0f + kDetailHeight - kGraphTop;
+constexpr float kGraphCaption = 26.0f;
+constexpr float kGraphInset = 14.0f;
+
+void BuildStatisticsPage(engine::GameObject& page, RecordsView& view) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    const std::vector<RecordsView::StatisticsRow> rows = RecordsView::StatisticsRows({});
+    for (int c = 0; c < 2; ++c) {
+        engine::GameObject& column = UiFactory::CreateElement(page, "Column" + std::to_string(c));
+        UiFactory::Stretch(column, Vec2{0.5f * static_cast<float>(c), 1.0f},
+                           Vec2{0.5f * static_cast<float>(c + 1), 1.0f},
+                           Vec2{c == 0 ? 0.0f : kStatRowGap / 2.0f, -kStatsHeight},
+                           Vec2{c == 0 ? -kStatRowGap / 2.0f : 0.0f, 0.0f});
+        for (int r = 0; r < kStatRowsPerColumn; ++r) {
+            const std::size_t i = static_cast<std::size_t>(c * kStatRowsPerColumn + r);
+            if (i >= rows.size()) break;
+            view.statisticsValues.emplace_back(&menu_look::StatRow(
+                column, "Row" + std::to_string(i), rows[i].caption,
+                i >= 6 ? theme.accentWarm : theme.text,
+                static_cast<float>(r) * (kStatRowHeight + kStatRowGap), kStatRowHeight));
+        }
+    }
+
+    engine::Image& plate = menu_look::Plate(page, "Graph", 0.9f, 12.0f);
+    UiFactory::Stretch(plate.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f},
+                       Vec2{0.0f, -kGraphTop - kGraphHeight}, Vec2{0.0f, -kGraphTop});
+    menu_look::Rim(plate.gameObject(), theme.panelEdge, 12.0f);
+    engine::GameObject& g = plate.gameObject();
+    auto& graph = g.AddComponent<IncomeGraph>();
+    engine::Text& span = Line(g, "Span", "", 12.0f, TextAnchor::MiddleLeft, theme.textDim);
+    UiFactory::Stretch(span.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f},
+                       Vec2{kGraphInset, -kGraphCaption}, Vec2{-kGraphInset, 0.0f});
+    view.graphSpan = &span;
+    engine::Text& top = Line(g, "Top", "", 12.0f, TextAnchor::MiddleRight, theme.accentWarm);
+    UiFactory::Stretch(top.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f},
+                       Vec2{kGraphInset, -kGraphCaption}, Vec2{-kGraphInset, 0.0f});
+    engine::Text& bottom = Line(g, "Bottom", "", 12.0f, TextAnchor::MiddleRight, theme.textDim);
+    UiFactory::Stretch(bottom.gameObject(), Vec2{0.0f}, Vec2{1.0f, 0.0f}, Vec2{kGraphInset, 0.0f},
+                       Vec2{-kGraphInset, kGraphCaption});
+    engine::GameObject& plot = UiFactory::CreateElement(g, "Plot");
+    UiFactory::Stretch(plot, Vec2{0.0f}, Vec2{1.0f}, Vec2{kGraphInset, kGraphCaption + 4.0f},
+                       Vec2{-kGraphInset, -kGraphCaption - 4.0f});
+    engine::Text& empty = UiFactory::CreateText(
+        g, "Empty", "The graph begins after ten minutes of play.", 15.0f, TextAnchor::MiddleCenter);
+    empty.color = theme.textDim;
+    UiFactory::Stretch(empty.gameObject());
+    graph.plot = &plot;
+    graph.lineColor = theme.accent;
+    graph.topLabel = &top;
+    graph.bottomLabel = &bottom;
+    graph.emptyLabel = &empty;
+    view.incomeGraph = &graph;
+}
+
 engine::Image& Tab(engine::GameObject& tabs, const char* name, const char* label, float x) {
     engine::Button& b = UiFactory::CreateButton(tabs, name, label, engine::ButtonStyle::Secondary);
     UiFactory::Place(b.gameObject(), Vec2{0.0f, 0.5f}, Vec2{0.0f, 0.5f}, Vec2{x, 0.0f},
@@ -184,6 +246,7 @@ engine::CanvasGroup& BuildRecordsMenu(engine::GameObject& area, UIMan& ui, float
     frame.PutTop(tabs, kPad, -kPad, kTabsTop, kTabHeight);
     engine::Image& scoresTab = Tab(tabs, "TabScores", "High scores", 0.0f);
     engine::Image& achisTab = Tab(tabs, "TabAchievements", "Achievements", kTabWidth + 10.0f);
+    engine::Image& statsTab = Tab(tabs, "TabStatistics", "Statistics", 2.0f * (kTabWidth + 10.0f));
     // The service opens its own screens; the achievements' button shows what it answered.
     scoresTab.GetComponent<engine::Button>()->onClick.Subscribe([] {
         if (GoogleManager::instance) GoogleManager::instance->BtnShowLeaderboard();
@@ -193,22 +256,27 @@ engine::CanvasGroup& BuildRecordsMenu(engine::GameObject& area, UIMan& ui, float
         if (!GoogleManager::instance || !owner) return;
         owner->SetStatus(GoogleManager::instance->ShowAchis());
     });
+    statsTab.GetComponent<engine::Button>()->onClick.Subscribe([owner] {
+        if (owner) owner->ShowPage(RecordsView::statisticsPage);
+    });
     engine::Text& status = Line(tabs, "Status", "", 12.0f, TextAnchor::MiddleRight, theme.textDim);
     UiFactory::Stretch(status.gameObject(), Vec2{0.0f}, Vec2{1.0f},
-                       Vec2{2.0f * kTabWidth + 20.0f, 0.0f}, Vec2{0.0f});
+                       Vec2{3.0f * (kTabWidth + 10.0f), 0.0f}, Vec2{0.0f});
     menu_look::Fitted(status, 9.0f);
     view.statusText = &status;
-    view.tabs = {&scoresTab, &achisTab};
+    view.tabs = {&scoresTab, &achisTab, &statsTab};
 
-    const char* names[] = {"Scores", "Achievements"};
-    for (int p = 0; p < 2; ++p) {
+    const char* names[] = {"Scores", "Achievements", "Statistics"};
+    for (int p = 0; p < static_cast<int>(RecordsView::kPages); ++p) {
         engine::GameObject& page = UiFactory::CreateElement(menu, names[p]);
         frame.PutTop(page, kPad, -kPad, kPageTop, kPanelHeight - kPageTop - kPad);
         view.pages[static_cast<std::size_t>(p)] = &page.AddComponent<engine::CanvasGroup>();
         if (p == RecordsView::scoresPage)
             BuildScoresPage(page, view);
-        else
+        else if (p == RecordsView::achievementsPage)
             BuildAchievementsPage(page, view);
+        else
+            BuildStatisticsPage(page, view);
     }
     view.ShowPage(RecordsView::scoresPage);
     return side.group;

@@ -1,5 +1,6 @@
 #include "game/shell/records_view.hpp"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/scene/game_object.hpp"
@@ -8,9 +9,14 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/core/number_text.hpp"
+#include "game/core/tovik_library.hpp"
 #include "game/progression/achi_man.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/local_profile_service.hpp"
+#include "game/progression/play_statistics.hpp"
+#include "game/shell/income_graph.hpp"
 #include "game/shell/ui_man.hpp"
 
 namespace game {
@@ -62,7 +68,20 @@ std::string RecordsView::ScoreText(int score) {
 std::string RecordsView::MoneyText(int score) {
     // A score is the money's mantissa plus its power of ten times 10^7.
     constexpr int kPowerStep = 10000000;
-    return "$" + MegaInt(static_cast<float>(score % kPowerStep), score / kPowerStep).ToString();
+    return "$" + AmountText(MegaInt(static_cast<float>(score % kPowerStep), score / kPowerStep));
+}
+
+std::vector<RecordsView::StatisticsRow> RecordsView::StatisticsRows(const PlayStatistics& s) {
+    return {
+        {"Time played", TovikLibrary::ShortTimeText(s.secondsPlayed)},
+        {"Levels won", ScoreText(s.levelsWon)},
+        {"Levels lost", ScoreText(s.levelsLost)},
+        {"Enemies destroyed", ScoreText(s.enemiesDestroyed)},
+        {"Bosses beaten", ScoreText(s.bossesBeaten)},
+        {"Planets reached", ScoreText(s.planetsReached)},
+        {"Best income", "$" + RateText(s.bestIncomePerSecond) + "/s"},
+        {"Money earned", "$" + AmountText(s.moneyEarned)},
+    };
 }
 
 void RecordsView::Open(Page p) {
@@ -136,6 +155,19 @@ void RecordsView::Refresh() {
         }
     }
     Select(selected_);
+
+    const PlayStatistics& stats = DataMan::Data().statistics;
+    const std::vector<StatisticsRow> rows = StatisticsRows(stats);
+    for (std::size_t i = 0; i < statisticsValues.size() && i < rows.size(); ++i)
+        if (engine::Text* t = statisticsValues[i].Get()) t->text = rows[i].value;
+    if (IncomeGraph* graph = incomeGraph.Get()) graph->Show(stats.incomeSamples);
+    if (engine::Text* t = graphSpan.Get()) {
+        const std::size_t n = stats.incomeSamples.size();
+        t->text = n < 2 ? std::string()
+                        : "Income per second, the last " +
+                              TovikLibrary::ShortTimeText(PlayStatistics::kSampleSeconds *
+                                                          static_cast<double>(n - 1));
+    }
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
-// The local profile's own screens, as one side menu with two pages: the best scores with
-// their dates, and all the achievements, each lit with the date it was first unlocked or
-// dimmed while locked; a chosen one is described in the strip below the grid. The pages
-// are read from the profile whenever the menu opens.
+// The local profile's own screens, as one side menu with three pages: the best scores with
+// their dates; all the achievements, each lit with the date it was first unlocked or
+// dimmed while locked, a chosen one described in the strip below the grid; and the
+// colony's statistics with a graph of its recent income. The pages are read from the
+// profile and the progress record whenever the menu opens.
 #include <array>
 #include <chrono>
 #include <string>
@@ -21,10 +22,14 @@ class Text;
 
 namespace game {
 
+class IncomeGraph;
+struct PlayStatistics;
+
 class RecordsView : public engine::Component {
 public:
     static inline RecordsView* instance = nullptr;
-    enum Page { scoresPage = 0, achievementsPage = 1 };
+    enum Page { scoresPage = 0, achievementsPage = 1, statisticsPage = 2 };
+    static constexpr std::size_t kPages = 3;
     // A locked achievement's tile is this faint.
     static constexpr float kLockedAlpha = 0.38f;
 
@@ -41,8 +46,8 @@ public:
     };
 
     // --- Set by the scene.
-    std::array<engine::Ref<engine::CanvasGroup>, 2> pages;
-    std::array<engine::Ref<engine::Image>, 2> tabs;
+    std::array<engine::Ref<engine::CanvasGroup>, kPages> pages;
+    std::array<engine::Ref<engine::Image>, kPages> tabs;
     std::vector<ScoreRow> scoreRows;
     engine::Ref<engine::Text> noScores;
     std::vector<Tile> tiles;
@@ -52,6 +57,11 @@ public:
     // What the game service last answered (a sign-in line).
     engine::Ref<engine::Text> statusText;
     std::vector<AchievementInfo> catalogue;
+    // The statistics page: one value per row of StatisticsRows, the graph and how far back
+    // it reaches.
+    std::vector<engine::Ref<engine::Text>> statisticsValues;
+    engine::Ref<IncomeGraph> incomeGraph;
+    engine::Ref<engine::Text> graphSpan;
 
     Page CurrentPage() const { return page_; }
     int Selected() const { return selected_; }
@@ -69,6 +79,12 @@ public:
     // 21000000 → "21,000,000"; and the money a score stands for, "$100.0 Million".
     static std::string ScoreText(int score);
     static std::string MoneyText(int score);
+    struct StatisticsRow {
+        const char* caption;
+        std::string value;
+    };
+    // The statistics page's figures, in the order shown.
+    static std::vector<StatisticsRow> StatisticsRows(const PlayStatistics& s);
 
     void Awake() override { instance = this; }
     void OnEnable() override { Refresh(); }

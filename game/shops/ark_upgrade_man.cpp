@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -86,7 +87,7 @@ MegaInt ArkUpgradeMan::GetCostAtIndex(int index) {
 }
 
 std::string ArkUpgradeMan::GetCostAtIndexAsString(int index) {
-    return GetCostAtIndex(index).ToString() + " Settlers";
+    return AmountText(GetCostAtIndex(index)) + " Settlers";
 }
 
 // --- The upgrade list --------------------------------------------------------------------
@@ -131,7 +132,7 @@ void ArkUpgradeMan::SetNewSelection(int index) {
     }
     const MegaInt price = GetCostAtIndex(index);
     if (textBuyBtn)
-        textBuyBtn->text = price < Settlers() ? "Purchase:\n" + price.ToString() : kNotEnoughText;
+        textBuyBtn->text = price < Settlers() ? "Purchase:\n" + AmountText(price) : kNotEnoughText;
     currentSelection = index;
 }
 
@@ -211,7 +212,7 @@ std::string ArkUpgradeMan::LaunchStatus() {
     const LevelMan* level = LevelMan::instance;
     if (!level) return {};
     const int availableAt = level->ArkAvailableAt();
-    const std::string boarding = "\nSettlers ready to board: " + level->CitizensAwait().ToString();
+    const std::string boarding = "\nSettlers ready to board: " + AmountText(level->CitizensAwait());
     if (level->Level() > availableAt)
         return "Launch window open: wave " + std::to_string(availableAt) + " survived" + boarding;
     return "Launch window opens after wave " + std::to_string(availableAt) + " (now at level " +

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/sound_player.hpp"
@@ -51,15 +52,15 @@ void ColliderMan::UpdateUI() {
     const bool inLevel = LevelMan::instance && LevelMan::instance->InLevel();
     if (cgrpMain) cgrpMain->SetActive(!inLevel);
     if (closedNotice) closedNotice->SetActive(inLevel);
-    SetText(txtLevelCost, GetCostLevel().ToString());
-    SetText(txtHealthCost, GetCostHealth().ToString());
+    SetText(txtLevelCost, AmountText(GetCostLevel()));
+    SetText(txtHealthCost, AmountText(GetCostHealth()));
     SetText(txtLevelCount, std::to_string(LevelMan::instance ? LevelMan::instance->Level() : 0));
 }
 
 void ColliderMan::UpdateHealthCount() {
     const LevelMan* level = LevelMan::instance;
     if (!level) return;
-    SetText(txtHealthCount, level->Health().ToString() + " / " + level->MaxHealth().ToString());
+    SetText(txtHealthCount, AmountText(level->Health()) + " / " + AmountText(level->MaxHealth()));
 }
 
 void ColliderMan::Play(int sound) const {

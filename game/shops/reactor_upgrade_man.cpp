@@ -8,6 +8,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -197,7 +198,7 @@ bool ReactorUpgradeMan::UpdateButton(int r) {
     if (r < 0 || r >= kTypeCount) return false;
     const auto type = static_cast<Type>(r);
     if (type == Type::HealthTotal) {
-        SetUpgradeText(r, GetTotalHealth(1).ToString());
+        SetUpgradeText(r, AmountText(GetTotalHealth(1)));
         return false;
     }
     char label[32];
@@ -231,7 +232,7 @@ void ReactorUpgradeMan::SetUpgradeSelected(int r) {
     currentSelection = r;
     if (engine::CanvasGroup* button = Button(r)) ShowChild(*button, "Selected", true);
     currentCost = UpgradeCost(static_cast<Type>(r), 0);
-    if (BuyText) BuyText->text = currentCost.ToString();
+    if (BuyText) BuyText->text = AmountText(currentCost);
     if (engine::CanvasGroup* buy = BuyGroup()) buy->SetInteractable(true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/core/tovik_anchors.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -68,10 +69,10 @@ MegaInt ShipCargoMan::CalcSellValue(int _index, int count) {
     const MegaInt plain = unit * MegaInt(count);
     const MegaInt total = plain + bonus;
     if (sumText)
-        sumText->text = GetMinName(_index) + " (" + unit.ToString() + ")  * " +
-                        std::to_string(count) + " = " + plain.ToString() + "\n + bonus (" +
-                        bonus.ToString() + ") =";
-    if (btnBuyText) btnBuyText->text = total.ToString();
+        sumText->text = GetMinName(_index) + " (" + AmountText(unit) + ")  * " +
+                        std::to_string(count) + " = " + AmountText(plain) + "\n + bonus (" +
+                        AmountText(bonus) + ") =";
+    if (btnBuyText) btnBuyText->text = AmountText(total);
     return total;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -140,7 +141,7 @@ void ShipUpgradeMan::NewSelection(int upgradeIndex) {
     currentSelection = upgradeIndex;
     currentCost = valid ? CostOf(static_cast<Upgrade>(upgradeIndex)) : MegaInt(0);
     if (engine::CanvasGroup* buy = BuyGroup()) SetShown(*buy, true);
-    if (buyText) buyText->text = currentCost.ToString() + " credits";
+    if (buyText) buyText->text = AmountText(currentCost) + " credits";
     if (!valid) return;
     if (engine::Button* b = btns[static_cast<std::size_t>(upgradeIndex)].Get())
         if (engine::EventSystem* events = engine::EventSystem::Current())

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/achi_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -166,7 +167,7 @@ void ShipyardUpgradeMan::NewSelectionRepair(int level) {
 
 void ShipyardUpgradeMan::SetSelectionGeneral() {
     PlaySound(selectSound);
-    if (buyText) buyText->text = GetCost().ToString() + " credits";
+    if (buyText) buyText->text = AmountText(GetCost()) + " credits";
     if (engine::CanvasGroup* buy = BuyGroup()) {
         buy->SetInteractable(true);
         buy->SetAlpha(1.0f);

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/structure.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
@@ -33,7 +34,7 @@ void StructButton::LockState(int _state) {
             Show(kDimAlpha, false, "locked", "", kLockedGlyph, nullptr);
             break;
         case unlocked:
-            Show(1.0f, true, "$" + (shop ? shop->GetInitCost(index).ToString() : std::string{}),
+            Show(1.0f, true, "$" + (shop ? AmountText(shop->GetInitCost(index)) : std::string{}),
                  "BUILD", kBuildGlyph, nullptr);
             if (buttonActual)
                 buttonActual->onClick.Subscribe([owner, index] {

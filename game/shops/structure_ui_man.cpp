@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/balance_vars.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/progression/level_man.hpp"
@@ -139,8 +140,8 @@ void StructureUIMan::SelectStructure() {
     if (selectionName) selectionName->text = s->structureName;
     if (selectionDesc) selectionDesc->text = s->structureDesc;
     if (selectionLevel) selectionLevel->text = std::to_string(s->Level());
-    if (selectionIncome) selectionIncome->text = "$" + s->DamagePerSecond().ToString();
-    if (selectionDamage) selectionDamage->text = s->DamagePerShot().ToString();
+    if (selectionIncome) selectionIncome->text = "$" + RateText(s->DamagePerSecond());
+    if (selectionDamage) selectionDamage->text = RateText(s->DamagePerShot());
     for (std::size_t b = 0; b < buyTxts.size(); ++b)
         if (buyTxts[b]) buyTxts[b]->text = BuyTagText(kBuyCounts[b]);
 }
@@ -159,7 +160,7 @@ MegaInt StructureUIMan::GetInitCost(int sIndex) const {
 }
 
 std::string StructureUIMan::BuyTagText(int num) const {
-    return "$" + GetCost(num).ToString();
+    return "$" + AmountText(GetCost(num));
 }
 
 void StructureUIMan::BuyStructure(int i) {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/number_text.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
@@ -106,7 +107,7 @@ void StructureUpgradeMan::ChangeSelectionVariables(StructureUpgrade& newSelectio
     PlaySound(soundSelect);
     if (titleText) titleText->text = newSelection.upgradeName;
     if (descriptionText) descriptionText->text = newSelection.upgradeDecription;
-    if (costText) costText->text = "$" + newSelection.Cost().ToString();
+    if (costText) costText->text = "$" + AmountText(newSelection.Cost());
     currentSelection = &newSelection;
     if (BuyButton) BuyButton->SetActive(true);
     MarkSelection();

@@ -212,6 +212,35 @@ TEST(Program, ARunThatCouldNotSaveEndsWithAFailureStatus) {
     EXPECT_NE(run.out.find("\"frames\""), std::string::npos) << "the summary is still printed";
 }
 
+// An installed game lives in bin/ and share/ of its prefix, far from the build tree, and
+// reads its assets from there.
+TEST(Program, InstalledGameFindsItsAssetsInItsPrefix) {
+    const fs::path prefix = TempPath("prefix");
+    fs::remove_all(prefix);
+    const fs::path build = fs::path(HALCYRA_BINARY).parent_path();
+    const std::string install = "cmake --install '" + build.string() + "' --prefix '" +
+                                prefix.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    for (const char* file :
+         {"bin/halcyra", "share/halcyra/achievements.json", "share/applications/halcyra.desktop",
+          "share/icons/hicolor/scalable/apps/halcyra.svg"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    const std::string desktop = ReadAll(prefix / "share/applications/halcyra.desktop");
+    EXPECT_NE(desktop.find("Exec=halcyra\n"), std::string::npos);
+    EXPECT_NE(desktop.find("Icon=halcyra\n"), std::string::npos);
+
+    const fs::path data = prefix / "data";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 '" + (prefix / "bin/halcyra").string() +
+        "' --headless --autoplay --seconds 5 --data-dir '" + data.string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string log = ReadAll(data / "halcyra.log");
+    EXPECT_NE(log.find("assets from " + fs::weakly_canonical(prefix / "share/halcyra").string()),
+              std::string::npos)
+        << log.substr(0, 400);
+    fs::remove_all(prefix);
+}
+
 TEST(Program, UnknownFlagExitsWithTwo) {
     EXPECT_EQ(RunProgram("--no-such-flag").exitCode, 2);
     EXPECT_EQ(RunProgram("--headless --frames 1 --data-dir ''").exitCode, 2)

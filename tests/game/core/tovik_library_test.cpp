@@ -356,5 +356,18 @@ TEST_F(TovikLibraryTest, TimeToString) {
               "5 seconds");
 }
 
+TEST(TovikLibrary, ShortTimeTextInDaysHoursAndMinutes) {
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "0 min"},
+        {59.0, "0 min"},
+        {7.0 * 60.0 + 30.0, "7 min"},
+        {2.0 * 3600.0 + 300.0, "2 h 05 min"},
+        {11.0 * 3600.0 + 55.0 * 60.0, "11 h 55 min"},
+        {86400.0 * 40.0 + 3600.0, "40 d 1 h"},
+        {-5.0, "0 min"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(TovikLibrary::ShortTimeText(seconds), text);
+}
+
 }  // namespace
 }  // namespace game

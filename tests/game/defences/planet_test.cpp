@@ -74,7 +74,7 @@ TEST_F(PlanetTest, BuyingTheFirstKindEarnsOnePointTwoASecond) {
     ASSERT_NE(s, nullptr);
     EXPECT_NEAR(s->damagePerTick.ToFloat(), 0.12f, 1e-5f);
     EXPECT_NEAR((planet().Income() * MegaInt(10)).ToFloat(), 1.2f, 1e-5f);
-    EXPECT_EQ(IncomeText(), "Income (sec): $" + planet().Income() * MegaInt(10));
+    EXPECT_EQ(IncomeText(), "Income (sec): $1.2") << "a rate below 1,000 keeps its decimal";
     EXPECT_EQ(planet().data().structureLevels[0], 1);
     EXPECT_EQ(DataMan::Data().damagePerTick, s->damagePerTick);
     // The fleet's bullets are built on the structures' damage per tick.

@@ -86,10 +86,16 @@ TEST_P(SaveRangesAtStart, TheValueIsHeldToItsRangeAndNothingElseChanges) {
     EXPECT_EQ(engine::Log::Count(std::string("saved game: ") + c.field + " is out of range"), 1u);
     SaveData expected = save;
     c.expect(expected);
-    // The planet recomputes its income from the structures it builds, and the opening's
-    // save stamps its time.
+    // The planet recomputes its income from the structures it builds, the opening's save
+    // stamps its time, and the frames run count as play on the planet loaded, at its income.
     expected.otherData.damagePerTick = data.otherData.damagePerTick;
     expected.otherData.lastPlayed = data.otherData.lastPlayed;
+    PlayStatistics& played = expected.otherData.statistics;
+    const PlayStatistics& counted = data.otherData.statistics;
+    played.secondsPlayed = counted.secondsPlayed;
+    played.sinceSample = counted.sinceSample;
+    played.bestIncomePerSecond = counted.bestIncomePerSecond;
+    played.planetsReached = counted.planetsReached;
     // Compared as the file would hold them, so a difference reads as the field it is in.
     SaveData live = expected;
     live.planetData = data.planetData;

@@ -21,14 +21,7 @@ using game::testing::Fresh;
 using game::testing::kNow;
 using game::testing::Played;
 
-SaveData Parse(const Json& j, std::vector<std::string>* problems = nullptr) {
-    std::string error;
-    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
-    EXPECT_TRUE(parsed) << error;
-    if (!parsed) return {};
-    if (problems) *problems = parsed->problems;
-    return parsed->data;
-}
+using game::testing::Parse;
 
 TEST(SaveRecord, FreshGameDefaults) {
     const SaveData d = Fresh();
@@ -61,11 +54,11 @@ TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
     // Fields are written in the record's order, after the format and version.
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{
-                  "format", "version", "planetData", "otherData", "camShakeAcive",
-                  "antiAliasActive", "fpsActive", "qualityLevel", "screenLevel", "resLevel",
-                  "enableShipMarker", "trackStates", "AutoFire", "HoldNextLevel", "highscore"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "planetData", "otherData",
+                                              "camShakeAcive", "antiAliasActive", "fpsActive",
+                                              "qualityLevel", "screenLevel", "resLevel",
+                                              "enableShipMarker", "trackStates", "AutoFire",
+                                              "HoldNextLevel", "highscore", "numberNotation"}));
     EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
     EXPECT_EQ(j["otherData"]["money"],
               (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
@@ -132,6 +125,10 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
         {"percent damage out of range", [](Json& j) { j["otherData"]["precentDamMult"] = 9.0; },
          "precentDamMult is out of range",
          [](const SaveData& d) { return d.otherData.precentDamMult == 1.35f; }},
+        {"save from before the number notation", [](Json& j) { j.erase("numberNotation"); }, "",
+         [](const SaveData& d) { return d.numberNotation == 0; }},
+        {"unknown number notation", [](Json& j) { j["numberNotation"] = 7; },
+         "numberNotation is out of range", [](const SaveData& d) { return d.numberNotation == 2; }},
         {"structure levels wrong length",
          [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
          "structureLevels has the wrong length",

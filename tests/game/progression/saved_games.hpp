@@ -1,7 +1,11 @@
 #pragma once
 // Saved games for the tests of the save: a fresh one and one with every field away from
 // its fresh value, all within the ranges a played game keeps to.
+#include <gtest/gtest.h>
+
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "game/progression/save_record.hpp"
 
@@ -47,6 +51,16 @@ inline SaveData Played() {
     o.version = "0.1.0";
     o.lastStoryIndex = 4;
     o.precentDamMult = 0.65f;
+    o.statistics.secondsPlayed = 5432.25;
+    o.statistics.levelsWon = 36;
+    o.statistics.levelsLost = 4;
+    o.statistics.enemiesDestroyed = 812;
+    o.statistics.bossesBeaten = 2;
+    o.statistics.planetsReached = 3;
+    o.statistics.bestIncomePerSecond = MegaInt(2.5f, 4);
+    o.statistics.moneyEarned = MegaInt(9.75f, 12);
+    o.statistics.incomeSamples = {MegaInt(1.8f), MegaInt(1200), MegaInt(2.5f, 4)};
+    o.statistics.sinceSample = 120.5;
     d.camShakeAcive = false;
     d.antiAliasActive = false;
     d.fpsActive = true;
@@ -58,7 +72,19 @@ inline SaveData Played() {
     d.AutoFire = true;
     d.HoldNextLevel = false;
     d.highscore = 991;
+    d.numberNotation = 1;
     return d;
+}
+
+// Reads `j` as the game reads its save, against Fresh(); the field problems go to `problems`.
+inline SaveData Parse(const nlohmann::ordered_json& j,
+                      std::vector<std::string>* problems = nullptr) {
+    std::string error;
+    auto parsed = SaveFromJson(j.dump(), Fresh(), error);
+    EXPECT_TRUE(parsed) << error;
+    if (!parsed) return {};
+    if (problems) *problems = parsed->problems;
+    return parsed->data;
 }
 
 }  // namespace game::testing

@@ -16,14 +16,18 @@
 
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/google_manager.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/local_profile.hpp"
+#include "game/progression/play_statistics.hpp"
 #include "game/progression/profile_file.hpp"
 #include "game/progression/progress_manager.hpp"
+#include "game/scene/save_transfer_panel.hpp"
 #include "game/shell/glow_ui.hpp"
+#include "game/shell/income_graph.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shell/menu_window_fixture.hpp"
 #include "game/shell/records_view.hpp"
@@ -158,8 +162,21 @@ TEST_F(MenuScreensWindow, TheShipMenuAndTheShipyardOnAGrownFleet) {
     EXPECT_GT(Brightest(0.45f, 0.95f, 0.25f, 0.45f), 500) << "the steps' labels";
 }
 
-TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
-    WriteSave([](SaveData& s) { s.highscore = 61234567; });
+TEST_F(MenuScreensWindow, TheRecordsWithBestScoresTheAchievementGridAndTheStatistics) {
+    WriteSave([](SaveData& s) {
+        s.highscore = 61234567;
+        PlayStatistics& st = s.otherData.statistics;
+        st.secondsPlayed = 9.5 * 3600.0;
+        st.levelsWon = 212;
+        st.levelsLost = 9;
+        st.enemiesDestroyed = 48211;
+        st.planetsReached = 3;
+        st.moneyEarned = MegaInt(4.2f, 15);
+        // An income that grows, stalls for a while and grows again.
+        for (int i = 0; i < 60; ++i)
+            st.incomeSamples.push_back(MegaInt(1.5f, i < 25 ? i / 3 : i < 35 ? 8 : i / 4));
+        st.bestIncomePerSecond = st.incomeSamples.back();
+    });
     LocalProfile p;
     const auto day = std::chrono::system_clock::now() - std::chrono::hours(72);
     for (const char* id :
@@ -190,6 +207,34 @@ TEST_F(MenuScreensWindow, TheRecordsWithBestScoresAndTheAchievementGrid) {
     ASSERT_EQ(tiles.size(), 28u);
     EXPECT_EQ(tiles[0].group->Alpha(), 1.0f) << "unlocked: lit";
     EXPECT_LT(tiles[2].group->Alpha(), 0.5f) << "locked: dim";
+
+    RecordsView::instance->ShowPage(RecordsView::statisticsPage);
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_statistics.png");
+    EXPECT_EQ(RecordsView::instance->statisticsValues[3]->text, "48,211");
+    EXPECT_EQ(RecordsView::instance->incomeGraph->SegmentsShown(), 59);
+    // The graph's line in the accent's blue, across the plot.
+    const int blue =
+        Count(0.05f, 0.59f, 0.63f, 0.92f, [](Pixel px) { return px.b > 150 && px.b > px.r + 80; });
+    EXPECT_GT(blue, 150) << "the graph's line";
+}
+
+TEST_F(MenuScreensWindow, TheSaveTransferPanelAsksBeforeItReplacesTheGame) {
+    WriteSave([](SaveData& s) { s.otherData.currentLevel = 12; });
+    if (!Start(true)) GTEST_SKIP() << "no window could be opened here: " << SDL_GetError();
+    OpenSaveTransferPanel();
+    SaveTransferPanel& panel = *SaveTransferPanel::instance;
+    panel.BtnExport();
+    panel.BtnImport();
+    panel.BtnPaste();
+    Seconds(0.5f);
+    Shot("/tmp/halcyra_save_transfer.png");
+    ASSERT_GT(w_, 0);
+    ASSERT_TRUE(panel.confirm->ActiveSelf()) << panel.StatusText();
+    // The red of the button that replaces the game, left below the question.
+    const int red =
+        Count(0.28f, 0.5f, 0.5f, 0.8f, [](Pixel px) { return px.r > 150 && px.r > px.b + 60; });
+    EXPECT_GT(red, 100) << "the replace button";
 }
 
 TEST_F(MenuScreensWindow, TheStorysLocksAndGlowAndTheSpeechLog) {

@@ -12,8 +12,8 @@ namespace game::testing {
 namespace {
 
 engine::ClipPtr Beep(float seconds) {
-    return engine::AudioClip::FromFloat("beep", 1, 44100,
-                                        std::vector<float>(static_cast<std::size_t>(seconds * 44100.0f), 0.25f));
+    return engine::AudioClip::FromFloat(
+        "beep", 1, 44100, std::vector<float>(static_cast<std::size_t>(seconds * 44100.0f), 0.25f));
 }
 
 class AudioPlayersTest : public SpineTest {
@@ -34,14 +34,17 @@ TEST_F(AudioPlayersTest, EffectsPlayAtTheirCategoryTimesMasterVolume) {
     engine::AudioSource* second = player().PlaySound(Beep(1.0f), SoundPlayer::effect, 1.0f, 2.0f);
     EXPECT_FLOAT_EQ(first->Volume(), 0.25f) << "a sound already playing keeps its volume";
     EXPECT_FLOAT_EQ(second->Volume(), 0.1f);
-    EXPECT_EQ(player().PlaySound(nullptr, SoundPlayer::effect), nullptr) << "a clip not rendered yet is skipped";
+    EXPECT_EQ(player().PlaySound(nullptr, SoundPlayer::effect), nullptr)
+        << "a clip not rendered yet is skipped";
 }
 
 TEST_F(AudioPlayersTest, FinishedSourcesAreRemovedAtTheNextPlay) {
     Start();
     player().PlaySound(Beep(0.05f));
     Frames(12);  // 0.2 s: the short sound has ended
-    const auto sourcesOnPlayer = [&] { return player().gameObject().GetComponents<engine::AudioSource>().size(); };
+    const auto sourcesOnPlayer = [&] {
+        return player().gameObject().GetComponents<engine::AudioSource>().size();
+    };
     EXPECT_EQ(sourcesOnPlayer(), 1u);
     player().PlaySound(Beep(1.0f));
     Frame();

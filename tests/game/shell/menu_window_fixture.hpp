@@ -44,6 +44,15 @@ protected:
         return best;
     }
 
+    // How many pixels of a box given in fractions of the window pass `test`.
+    template <typename Test>
+    int Count(float x0, float x1, float y0, float y1, Test test) const {
+        int n = 0;
+        for (float fx = x0; fx < x1; fx += 0.002f)
+            for (float fy = y0; fy < y1; fy += 0.002f) n += test(At(fx, fy)) ? 1 : 0;
+        return n;
+    }
+
     std::vector<std::uint8_t> pixels_;
     int w_ = 0, h_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
 #include "game/progression/level_man.hpp"
@@ -127,8 +128,12 @@ TEST_F(StructureShopTest, TheDetailShowsTheStructureAndEachBuyLabelSumsItsLevels
     EXPECT_EQ(Detail("SelectionName/Text"), s.structureName);
     EXPECT_EQ(Detail("StructureSelection/SelectionDesc/Text"), s.structureDesc);
     EXPECT_EQ(Detail("StructureSelection/SelectionLevel/Text"), "7");
-    EXPECT_EQ(Detail("StructureSelection/SelectionEarnPS/Text"), Price(s.DamagePerSecond()));
-    EXPECT_EQ(Detail("StructureSelection/SelectionEarn/Text"), s.DamagePerShot().ToString());
+    // A rate and a hit below 1,000 keep their decimal: at level 7 the machine gun earns
+    // $2.7 a second with hits of 1.3.
+    EXPECT_EQ(Detail("StructureSelection/SelectionEarnPS/Text"),
+              "$" + RateText(s.DamagePerSecond()));
+    EXPECT_EQ(Detail("StructureSelection/SelectionEarnPS/Text"), "$2.7");
+    EXPECT_EQ(Detail("StructureSelection/SelectionEarn/Text"), "1.3");
     EXPECT_EQ(Detail("StructureSelection/Buyx01/Text"), Price(PlanetMan::StructCostAtLv(8, 0)));
     EXPECT_EQ(Detail("StructureSelection/Buyx05/Text"), Price(Levels(0, 7, 5)));
     EXPECT_EQ(Detail("StructureSelection/Buyx25/Text"), Price(Levels(0, 7, 25)));
