@@ -12,6 +12,8 @@ std::vector<engine::synth::SoundPreset> CombatEffects();
 std::vector<engine::synth::SoundPreset> WorldEffects();
 // Menus, shops, cargo and the dialogue box.
 std::vector<engine::synth::SoundPreset> InterfaceEffects();
+// Vivoz Reborn: its laser, orb rings, rods and drones, and the broken boss.
+std::vector<engine::synth::SoundPreset> RebornEffects();
 
 // All of the above, in that order.
 std::vector<engine::synth::SoundPreset> AllEffects();

@@ -1,0 +1,25 @@
+#include "game/enemies/reborn_fight_hints.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+float BearingOf(engine::Vec3 p) {
+    return glm::degrees(std::atan2(p.y, p.x));
+}
+
+void RebornFightHints(const RebornFightView& view, BossFightHints& hints) {
+    hints.Clear();
+    for (engine::Vec3 rod : view.rods) hints.beamBearings.push_back(BearingOf(rod));
+    if (!view.divingDrones.empty()) {
+        // The one closest to the planet hits first.
+        hints.aimPoint = *std::min_element(
+            view.divingDrones.begin(), view.divingDrones.end(),
+            [](engine::Vec3 a, engine::Vec3 b) { return glm::length(a) < glm::length(b); });
+        return;
+    }
+    if (view.shielded && !view.orbs.empty()) hints.aimPoint = view.orbs.front();
+}
+
+}  // namespace game

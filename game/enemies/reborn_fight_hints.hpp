@@ -1,0 +1,26 @@
+#pragma once
+// How a sensible player fights Vivoz Reborn, as a pure choice from what is on the field:
+// a diving drone first (one that reaches the planet wrecks it), then, while the boss is
+// shielded, the ring's first orb still up (keeping to one orb until it falls); with the
+// shield down, nothing, since the boss itself is the autopilot's own pick. The bearings
+// of every rod are handed on so the fleet keeps out of their beams.
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "game/enemies/boss_fight_hints.hpp"
+
+namespace game {
+
+struct RebornFightView {
+    bool shielded = false;
+    std::vector<engine::Vec3> orbs;  // the current ring's orbs still up, in ring order
+    std::vector<engine::Vec3> divingDrones;
+    std::vector<engine::Vec3> rods;
+};
+
+void RebornFightHints(const RebornFightView& view, BossFightHints& hints);
+
+// Degrees about the planet's centre, atan2 of y over x.
+float BearingOf(engine::Vec3 p);
+
+}  // namespace game
