@@ -12,6 +12,8 @@ std::vector<engine::synth::SoundPreset> CombatEffects();
 std::vector<engine::synth::SoundPreset> WorldEffects();
 // Menus, shops, cargo and the dialogue box.
 std::vector<engine::synth::SoundPreset> InterfaceEffects();
+// Vivoz's orb ring and orb bullets, the asteroids' arrival and break-up.
+std::vector<engine::synth::SoundPreset> VivozEffects();
 // Vivoz Reborn: its laser, orb rings, rods and drones, and the broken boss.
 std::vector<engine::synth::SoundPreset> RebornEffects();
 
