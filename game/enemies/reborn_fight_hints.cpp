@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/enemies/vivoz_fight.hpp"
+
 namespace game {
 
 float BearingOf(engine::Vec3 p) {
@@ -13,13 +15,12 @@ void RebornFightHints(const RebornFightView& view, BossFightHints& hints) {
     hints.Clear();
     for (engine::Vec3 rod : view.rods) hints.beamBearings.push_back(BearingOf(rod));
     if (!view.divingDrones.empty()) {
-        // The one closest to the planet hits first.
         hints.aimPoint = *std::min_element(
             view.divingDrones.begin(), view.divingDrones.end(),
             [](engine::Vec3 a, engine::Vec3 b) { return glm::length(a) < glm::length(b); });
         return;
     }
-    if (view.shielded && !view.orbs.empty()) hints.aimPoint = view.orbs.front();
+    hints.aimPoint = vivoz_fight::AimPoint({view.shielded, view.orbs, view.orbBullets, view.guns});
 }
 
 }  // namespace game

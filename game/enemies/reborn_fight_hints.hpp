@@ -1,9 +1,10 @@
 #pragma once
-// How a sensible player fights Vivoz Reborn, as a pure choice from what is on the field:
-// a diving drone first (one that reaches the planet wrecks it), then, while the boss is
-// shielded, the ring's first orb still up (keeping to one orb until it falls); with the
-// shield down, nothing, since the boss itself is the autopilot's own pick. The bearings
-// of every rod are handed on so the fleet keeps out of their beams.
+// How a sensible player fights Vivoz Reborn, as a pure choice from what is on the field: a
+// diving drone first, the one nearest the planet (a drone that reaches it wrecks it); then,
+// while the boss is shielded, its ring as Vivoz's is fought (an orb bullet about to land,
+// else the orb a gun reaches soonest); with the shield down nothing, since the boss itself
+// is the autopilot's own pick. The bearings of every rod are handed on so the fleet keeps
+// out of their beams.
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -13,9 +14,11 @@ namespace game {
 
 struct RebornFightView {
     bool shielded = false;
-    std::vector<engine::Vec3> orbs;  // the current ring's orbs still up, in ring order
+    std::vector<engine::Vec3> orbs;  // the current ring's orbs still up
+    std::vector<engine::Vec3> orbBullets;
     std::vector<engine::Vec3> divingDrones;
     std::vector<engine::Vec3> rods;
+    std::vector<engine::Vec3> guns;  // the line of fire of every living ship
 };
 
 void RebornFightHints(const RebornFightView& view, BossFightHints& hints);
