@@ -2,6 +2,7 @@
 // Objects and components share a life token with every Ref to them; destroying the
 // target clears the token, so a Ref tests empty from then on instead of dangling.
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -34,6 +35,14 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), life_(target ? target->Life() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
+    // From anything that converts to T and has a life of its own: a Ref to an interface
+    // (a pure base without a life token) taken from the object that implements it.
+    template <typename U>
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(U* target)
+        : ptr_(target), life_(target ? target->Life() : nullptr) {}
+    template <typename U>
+    requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>) Ref(U& target)
+        : Ref(&target) {}
     template <typename U>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 

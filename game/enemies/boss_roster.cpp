@@ -1,11 +1,13 @@
 #include "game/enemies/boss_roster.hpp"
 
+#include "game/enemies/vendetta_templates.hpp"
 #include "game/enemies/vivoz_reborn_templates.hpp"
 
 namespace game::boss_roster {
 
 std::vector<engine::Prefab> StoryBossTemplates() {
     std::vector<engine::Prefab> roster(kCount);
+    roster[kVendetta - 1] = VendettaTemplate();
     roster[kVivozReborn - 1] = VivozRebornTemplate(0);
     roster[kVivozRebornRods - 1] = VivozRebornTemplate(1);
     roster[kVivozRebornDrones - 1] = VivozRebornTemplate(2);
