@@ -141,7 +141,7 @@ void Enm_VivozRe::VivozOrbDestroyed() {
     VenDroneWave wave;
     wave.dronePrefab = venDronePrefab;
     wave.holder = venDroneHolder;
-    wave.ven = static_cast<IVen*>(this);
+    wave.ven = this;
     wave.releaseSound = venFxOrbRelease;
     wave.sideOffset = 3.0f;
     wave.stage = stage;

@@ -1,6 +1,5 @@
 #include "game/enemies/reborn_fight_hints.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "game/enemies/vivoz_fight.hpp"

@@ -15,7 +15,11 @@ using engine::Vec3;
 TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
     const Vec3 gunUp{0.0f, 1.0f, 0.0f};
     const Vec3 orbUp{0.0f, 8.0f, 0.0f}, orbDown{0.0f, -8.0f, 0.0f};
+    // Dives cover a share of the distance a second: the slow near one lands after the
+    // fast far one.
     const Vec3 nearDrone{0.0f, -3.0f, 0.0f}, farDrone{6.0f, 0.0f, 0.0f};
+    const ven_dive_threat::DivingDrone slowNear{nearDrone, 0.05f}, fastFar{farDrone, 0.8f}, slowFar{farDrone, 0.3f},
+        fastNear{nearDrone, 0.3f};
     const Vec3 landingShot{4.0f, 0.0f, 0.0f}, farShot{7.0f, 0.0f, 0.0f};
     struct Case {
         std::string what;
@@ -58,7 +62,7 @@ TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
 TEST(RebornFightHints, EveryRodHandsOnTheBearingOfItsBeam) {
     RebornFightView view;
     view.rods = {Vec3{9.0f, 0.0f, 0.0f}, Vec3{0.0f, 9.0f, 0.0f}, Vec3{-9.0f, -9.0f, 0.0f}};
-    view.divingDrones = {Vec3{0.0f, 5.0f, 0.0f}};
+    view.divingDrones = {{Vec3{0.0f, 5.0f, 0.0f}, 0.3f}};
     BossFightHints hints;
     hints.beamBearings = {12.0f};
     RebornFightHints(view, hints);
