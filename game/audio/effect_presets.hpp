@@ -14,6 +14,8 @@ std::vector<engine::synth::SoundPreset> WorldEffects();
 std::vector<engine::synth::SoundPreset> InterfaceEffects();
 // Vivoz's orb ring and orb bullets, the asteroids' arrival and break-up.
 std::vector<engine::synth::SoundPreset> VivozEffects();
+// Zirud's rod laser, main laser and gun.
+std::vector<engine::synth::SoundPreset> ZirudEffects();
 // Vendetta's own attacks.
 std::vector<engine::synth::SoundPreset> VendettaEffects();
 // Vivoz Reborn: its laser, orb rings, rods and drones, and the broken boss.

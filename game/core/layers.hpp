@@ -18,6 +18,7 @@ enum Layer : int {
     kLayerDebris = 18,         // pieces of destroyed enemies
     kLayerBosses = 20,         // story bosses, the mini-boss and all boss minions
     kLayerScenery = 21,        // the satellites: seen, never touched
+    kLayerRodBeams = 22,       // the beams of Zirud's rods, which only ships cross
 };
 
 struct LayerPair {
@@ -48,6 +49,8 @@ inline constexpr LayerPair kMeetingLayers[] = {
     // Enemy bullets hurt the planet only through its hit zone.
     {kLayerEnemyBullets, kLayerPlanetHitZone},
     {kLayerEnemyBullets, kLayerBoundary},
+    // A ship crossing a rod's beam makes the rod fire.
+    {kLayerRodBeams, kLayerShips},
     // Loot is gathered at the planet. It always flies there, so the boundary never meets
     // it: a coin tumbling out of a wreck at the field's edge would be removed unpaid.
     {kLayerPickups, kLayerLootCollector},

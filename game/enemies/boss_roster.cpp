@@ -2,11 +2,13 @@
 
 #include "game/enemies/vendetta_templates.hpp"
 #include "game/enemies/vivoz_reborn_templates.hpp"
+#include "game/enemies/zirud_templates.hpp"
 
 namespace game::boss_roster {
 
 std::vector<engine::Prefab> StoryBossTemplates() {
     std::vector<engine::Prefab> roster(kCount);
+    roster[kZirud - 1] = ZirudTemplate();
     roster[kVendetta - 1] = VendettaTemplate();
     roster[kVivozReborn - 1] = VivozRebornTemplate(0);
     roster[kVivozRebornRods - 1] = VivozRebornTemplate(1);

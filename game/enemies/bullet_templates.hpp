@@ -12,5 +12,7 @@ engine::Prefab Pellet();
 engine::Prefab GatRound();
 // The homing missile with its smoke trail.
 engine::Prefab Missile();
+// Zirud's gun: a long green bolt.
+engine::Prefab ZirudBolt();
 
 }  // namespace game::enemy_bullets
