@@ -10,6 +10,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/core/layers.hpp"
+#include "game/enemies/bullet_share.hpp"
 #include "game/enemies/destroy_effect.hpp"
 #include "game/enemies/enm_vendetta_drone.hpp"
 #include "game/enemies/enm_vivoz_orb.hpp"
@@ -64,7 +65,7 @@ void Enm_VivozRe::CustomAwake(int _level, float _scaleFactor, bool setAsBoss) {
     if (engine::GameObject* laser = gameObject().Find("MainLaser"))
         fireEffect = laser->GetComponent<engine::LineRenderer>();
     SetLaserWidth(0.0f);
-    if (engine::Transform* port = transform().Find("RodFirePoint")) rodFirePoint = port;
+    rodFirePoint = gameObject().Find("RodFirePoint");
     if (spawner) spawner->ChangeEnemyMat(*this, phase, true);
 }
 
@@ -109,7 +110,8 @@ engine::Routine Enm_VivozRe::SpawnRodsCroute(int _count) {
 void Enm_VivozRe::SpawnRod() {
     engine::GameObject* holder = rodHolder.Get();
     if (!rodPrefab || !holder) return;
-    const engine::Vec3 at = rodFirePoint ? rodFirePoint->Position() : transform().Position();
+    const engine::Vec3 at =
+        rodFirePoint ? rodFirePoint->transform().Position() : transform().Position();
     engine::GameObject& o =
         scene().Instantiate(rodPrefab, at, engine::kIdentity, &holder->transform());
     auto* rod = o.GetComponent<ZirudRod>();
@@ -166,7 +168,7 @@ void Enm_VivozRe::TakeDamage(MegaInt d) {
 
 void Enm_VivozRe::OnTriggerEnter(engine::Collider& col) {
     if (!alive || col.gameObject().layer != kLayerPlayerBullets) return;
-    TakeDamage(maxHealth / MegaInt(static_cast<float>(bulletsToKill)));
+    TakeDamage(BulletShare(*this, bulletsToKill));
 }
 
 void Enm_VivozRe::OnEnable() {
@@ -226,11 +228,9 @@ void Enm_VivozRe::FightHints(BossFightHints& hints) const {
             if (const Enemy* b = shot.Get(); b && b->alive)
                 view.orbBullets.push_back(b->transform().Position());
     }
-    for (const auto& drone : venDrones)
-        if (drone && drone->alive && drone->attacking)
-            view.divingDrones.push_back(drone->transform().Position());
+    view.divingDrones = ven_dive_threat::Diving(venDrones);
     for (const auto& rod : rods)
-        if (rod && rod->alive) view.rods.push_back(rod->transform().Position());
+        if (rod && rod->BeamArmed()) view.rods.push_back(rod->transform().Position());
     if (const ShipMan* ships = ShipMan::instance)
         for (const auto& ship : ships->fleet)
             if (ship && ship->alive) view.guns.push_back(ship->transform().Forward());

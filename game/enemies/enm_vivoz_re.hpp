@@ -56,7 +56,7 @@ public:
     engine::Prefab rodPrefab;
     std::vector<engine::Ref<ZirudRod>> rods;
     engine::Ref<engine::GameObject> rodHolder;
-    engine::Ref<engine::Transform> rodFirePoint;
+    engine::Ref<engine::GameObject> rodFirePoint;
     std::string sfxRodRelease = "reborn_rod_release";
     std::string sfxRingRise = "reborn_ring_rise";
     engine::Ref<engine::LineRenderer> fireEffect;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/core/layers.hpp"
+#include "game/enemies/bullet_share.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -17,7 +18,7 @@ void Enm_VivozReBroken::EnterOrbit() {
 
 void Enm_VivozReBroken::OnTriggerEnter(engine::Collider& col) {
     if (!alive || col.gameObject().layer != kLayerPlayerBullets) return;
-    TakeDamage(maxHealth / MegaInt(static_cast<float>(bulletsToKill)));
+    TakeDamage(BulletShare(*this, bulletsToKill));
 }
 
 }  // namespace game

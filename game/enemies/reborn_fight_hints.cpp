@@ -1,22 +1,15 @@
 #include "game/enemies/reborn_fight_hints.hpp"
 
-#include <cmath>
-
 #include "game/enemies/vivoz_fight.hpp"
+#include "game/enemies/zirud_fight_hints.hpp"
 
 namespace game {
 
-float BearingOf(engine::Vec3 p) {
-    return glm::degrees(std::atan2(p.y, p.x));
-}
-
 void RebornFightHints(const RebornFightView& view, BossFightHints& hints) {
     hints.Clear();
-    for (engine::Vec3 rod : view.rods) hints.beamBearings.push_back(BearingOf(rod));
-    if (!view.divingDrones.empty()) {
-        hints.aimPoint = *std::min_element(
-            view.divingDrones.begin(), view.divingDrones.end(),
-            [](engine::Vec3 a, engine::Vec3 b) { return glm::length(a) < glm::length(b); });
+    for (engine::Vec3 rod : view.rods) hints.beamBearings.push_back(zirud_hints::Bearing(rod));
+    if (const auto drone = ven_dive_threat::SoonestImpact(view.divingDrones)) {
+        hints.aimPoint = drone;
         return;
     }
     hints.aimPoint = vivoz_fight::AimPoint({view.shielded, view.orbs, view.orbBullets, view.guns});

@@ -33,11 +33,11 @@ TEST_F(BrokenBoss, ShieldedOnTheWayInItFallsToExactlyTenBulletsInOrbit) {
         AwaitOrbit(*boss);
         EXPECT_FALSE(boss->Invin());
         const int levelBefore = level().Level();
-        for (int i = 0; i < Enm_VivozReBroken::bulletsToKill - 1; ++i)
-            Volley(std::vector<Enemy*>{boss});
-        EXPECT_TRUE(boss->alive) << "nine bullets";
+        const engine::Ref<Enm_VivozReBroken> alive = boss;  // empty once its death is carried out
+        for (int i = 0; i < Enm_VivozReBroken::bulletsToKill - 1; ++i) Volley(std::vector<Enemy*>{boss});
+        ASSERT_TRUE(alive && alive->alive) << "nine bullets";
         Volley(std::vector<Enemy*>{boss});
-        EXPECT_FALSE(boss->alive) << "the tenth";
+        EXPECT_FALSE(alive && alive->alive) << "the tenth";
         EXPECT_EQ(level().Level(), levelBefore + 1);
         TearDown();
         SetUp();

@@ -268,7 +268,9 @@ TEST_F(VivozReborn, EachFightScriptedToItsDeathEndsTheLevelAndPays) {
             ASSERT_TRUE(FightUntil<Enemy>([&] { return !alive || alive->stage != stage; },
                                           [&] { return std::vector<Enemy*>{alive.Get()}; }));
             ASSERT_EQ(static_cast<bool>(alive), !last);
-            if (!last) EXPECT_TRUE(boss.Invin());
+            if (!last) {
+                EXPECT_TRUE(boss.Invin());
+            }
         }
         EXPECT_EQ(level().Level(), levelBefore + 1);
         EXPECT_GE(level().Money(), moneyBefore + MegaInt(6000.0f) + worth);

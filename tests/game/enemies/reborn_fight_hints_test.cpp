@@ -18,8 +18,8 @@ TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
     // Dives cover a share of the distance a second: the slow near one lands after the
     // fast far one.
     const Vec3 nearDrone{0.0f, -3.0f, 0.0f}, farDrone{6.0f, 0.0f, 0.0f};
-    const ven_dive_threat::DivingDrone slowNear{nearDrone, 0.05f}, fastFar{farDrone, 0.8f}, slowFar{farDrone, 0.3f},
-        fastNear{nearDrone, 0.3f};
+    const ven_dive_threat::DivingDrone slowNear{nearDrone, 0.05f}, fastFar{farDrone, 0.8f},
+        slowFar{farDrone, 0.3f}, fastNear{nearDrone, 0.3f};
     const Vec3 landingShot{4.0f, 0.0f, 0.0f}, farShot{7.0f, 0.0f, 0.0f};
     struct Case {
         std::string what;
@@ -36,10 +36,13 @@ TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
         {"shielded, an orb bullet still far out: the orb",
          {true, {orbUp}, {farShot}, {}, {}, {gunUp}},
          orbUp},
-        {"diving drones before the ring, the nearest the planet first",
-         {true, {orbUp}, {landingShot}, {farDrone, nearDrone}, {}, {gunUp}},
+        {"diving drones before the ring, the one landing first",
+         {true, {orbUp}, {landingShot}, {slowFar, fastNear}, {}, {gunUp}},
          nearDrone},
-        {"a diving drone while vulnerable", {false, {}, {}, {farDrone}, {}, {gunUp}}, farDrone},
+        {"a fast dive from far out before a slow one close in",
+         {true, {}, {}, {slowNear, fastFar}, {}, {gunUp}},
+         farDrone},
+        {"a diving drone while vulnerable", {false, {}, {}, {slowFar}, {}, {gunUp}}, farDrone},
         {"vulnerable: the autopilot's own pick, the boss",
          {false, {}, {}, {}, {}, {gunUp}},
          std::nullopt},
