@@ -167,12 +167,10 @@ TEST_F(VivozReborn, ItsRodsCannotBeShotAndLastUntilItDies) {
     for (int i = 0; i < 300 && LivingRods(boss) < 5; ++i) Frame(kDt);
     EXPECT_EQ(LivingRods(boss), 5);
 
+    rods = boss.rods;
     boss.DestroyEffect(false);
     Frame(kDt);
     EXPECT_TRUE(Living(rods).empty());
-    EXPECT_EQ(std::count_if(boss.rods.begin(), boss.rods.end(),
-                            [](const auto& r) { return r && r->alive; }),
-              0);
 }
 
 TEST_F(VivozReborn, OrbsDestroyedWithoutCreditDoNotCountTowardTheRing) {
