@@ -26,6 +26,8 @@ namespace {
 
 // Rings Vivoz raises, and with them the thirds of its health.
 constexpr int kStages = static_cast<int>(BalanceVars::enmVivoz_WaveCount);
+// Its skin among the enemy skins: scorched plating with ember markings.
+constexpr int kVivozSkin = 11;
 // Every player bullet takes this share of the health.
 constexpr float kBulletsToKill = 40.0f;
 
@@ -36,6 +38,8 @@ void Enm_Vivoz::CustomAwake(int _level, float _scaleFactor, bool setAsBoss) {
         SetOrbBulletHolder(&scene().CreateObject("OrbBulletHolder", LevelMan::BulletHolder));
     stage = kStages;
     EnemyBoss::CustomAwake(_level, _scaleFactor, setAsBoss);
+    if (EnemiesMan* spawner = EnemiesManInstance.Get())
+        spawner->ChangeEnemyMat(*this, kVivozSkin, true);
     activeMainAudioSource = GetComponent<engine::AudioSource>();
     if (engine::GameObject* fire = fireEffect.Get()) fire->SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/fleet/orb_hunt.hpp"
+#include "game/fleet/ship_man.hpp"
 
 namespace game::vivoz_fight {
 
@@ -12,7 +13,7 @@ std::optional<engine::Vec3> AimPoint(const Field& field) {
     float nearest = kDangerRadius;
     for (const engine::Vec3& shot : field.orbBullets) {
         const float d = engine::Magnitude(shot);
-        if (d < nearest) {
+        if (d < nearest && d > ShipMan::kRingRadius) {
             nearest = d;
             aim = shot;
         }

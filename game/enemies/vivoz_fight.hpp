@@ -1,8 +1,9 @@
 #pragma once
 // How a player fights Vivoz, for the self-playing game: while the ring shields it, first
-// pop any orb bullet about to reach the planet or the fleet (the nearest to the planet
-// first), otherwise shoot the orb a gun can be brought onto soonest. With the shield down
-// the boss itself is the target, and the autopilot picks it on its own.
+// pop any orb bullet about to reach the fleet's ring (the nearest first; one already inside
+// the ring is past the guns, which fire outward), otherwise shoot the orb a gun can be
+// brought onto soonest. With the shield down the boss itself is the target, and the
+// autopilot picks it on its own.
 #include <optional>
 #include <span>
 

@@ -1,5 +1,6 @@
 #include "game/enemies/vivoz_models.hpp"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,17 @@ const Color kOrbGlow{1.6f, 0.35f, 1.3f, 1.0f};
 const Color kOrbHalo{0.95f, 0.3f, 0.85f, 0.55f};
 const Color kCrystal{0.75f, 0.7f, 0.95f, 1.0f};
 const Color kBand{0.35f, 0.32f, 0.42f, 1.0f};
-const Color kCarapace{0.3f, 0.27f, 0.3f, 1.0f};
+const Color kCarapace{0.42f, 0.36f, 0.36f, 1.0f};
 const Color kBone{0.85f, 0.8f, 0.72f, 1.0f};
+const Color kBrow{0.55f, 0.2f, 0.16f, 1.0f};
 const Color kEmber{1.0f, 0.45f, 0.15f, 1.0f};
 const Color kFlameHot{2.4f, 1.7f, 0.7f, 1.0f};
 
+// Vivoz is drawn larger than the ordinary ships' parts, as large as keeps its mandibles
+// clear of its own ring of orbs.
+constexpr float kVivozSize = 1.3f;
 // Where the mandibles meet, as authored; the fire leaves from here.
-const Vec3 kMaw{0.0f, 0.0f, 1.45f};
+const Vec3 kMaw = Vec3{0.0f, 0.0f, 1.45f} * kVivozSize;
 
 void Halo(engine::GameObject& parent, Color color, float size, int order) {
     engine::GameObject& o = enemy_look::EffectChild(parent, "Halo", Vec3{0.0f});
@@ -100,36 +105,40 @@ std::vector<gen::MeshPart> VivozHull() {
     body.flatShaded = true;
     std::vector<gen::MeshPart> parts{
         Place(gen::Icosphere(body), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.25f, 0.5f, 1.0f}, kCarapace),
-        // The dome over the eye.
-        Place(gen::Sphere(0.42f, 20, 10), Vec3{0.0f, 0.22f, 0.3f}, Vec3{0.0f},
-              Vec3{1.0f, 0.6f, 1.2f}, kBone),
+        // The low brow over the eye.
+        Place(gen::Sphere(0.32f, 20, 10), Vec3{0.0f, 0.2f, 0.42f}, Vec3{0.0f},
+              Vec3{1.3f, 0.5f, 1.0f}, kBrow),
         // The ring it shares with its orbs, tilted a little so it reads as a halo.
-        Place(gen::Torus(1.3f, 0.07f, 48, 8), Vec3{0.0f}, Vec3{8.0f, 0.0f, 0.0f}, Vec3{1.0f},
+        Place(gen::Torus(1.3f, 0.06f, 48, 8), Vec3{0.0f}, Vec3{8.0f, 0.0f, 0.0f}, Vec3{1.0f},
               kBand),
-        Place(gen::BevelledBox(Vec3{2.7f, 0.1f, 0.42f}, 0.04f), Vec3{0.0f, -0.05f, -0.15f},
+        Place(gen::BevelledBox(Vec3{3.0f, 0.1f, 0.42f}, 0.04f), Vec3{0.0f, -0.05f, -0.2f},
               Vec3{0.0f}, Vec3{1.0f}, kCarapace),
     };
     for (float side : {-1.0f, 1.0f}) {
-        // Mandibles: long hooked horns curving in toward the maw.
-        parts.push_back(Place(gen::Cone(0.2f, 1.2f, 8), Vec3{side * 0.62f, 0.0f, 0.85f},
-                              Vec3{90.0f, -side * 16.0f, 0.0f}, Vec3{1.0f, 0.7f, 1.0f}, kBone));
-        parts.push_back(Place(gen::Cone(0.12f, 0.55f, 8), Vec3{side * 0.36f, 0.0f, 1.5f},
-                              Vec3{90.0f, -side * 48.0f, 0.0f}, Vec3{1.0f, 0.7f, 1.0f}, kBone));
-        // Swept blade tips at the ends of the wing bar.
-        parts.push_back(Place(gen::Cone(0.16f, 0.9f, 4), Vec3{side * 1.55f, 0.0f, -0.45f},
-                              Vec3{-90.0f, side * 24.0f, 0.0f}, Vec3{1.0f, 0.4f, 1.0f}, kCarapace));
+        // Mandibles: thick hooked horns reaching for the planet, curving in toward the maw.
+        parts.push_back(Place(gen::Cone(0.27f, 1.25f, 8), Vec3{side * 0.66f, 0.0f, 0.8f},
+                              Vec3{90.0f, -side * 16.0f, 0.0f}, Vec3{1.0f, 0.65f, 1.0f}, kBone));
+        parts.push_back(Place(gen::Cone(0.14f, 0.6f, 8), Vec3{side * 0.4f, 0.0f, 1.45f},
+                              Vec3{90.0f, -side * 50.0f, 0.0f}, Vec3{1.0f, 0.65f, 1.0f}, kBone));
+        // Claws swept back from the ends of the wing bar.
+        parts.push_back(Place(gen::Cone(0.24f, 1.2f, 4), Vec3{side * 1.45f, 0.0f, -0.6f},
+                              Vec3{-90.0f, side * 28.0f, 0.0f}, Vec3{1.0f, 0.4f, 1.0f}, kBone));
+        parts.push_back(Place(gen::Cone(0.14f, 0.7f, 4), Vec3{side * 1.05f, 0.0f, -0.75f},
+                              Vec3{-90.0f, side * 14.0f, 0.0f}, Vec3{1.0f, 0.4f, 1.0f}, kCarapace));
         parts.push_back(Place(gen::Cylinder(0.14f, 0.3f, 10), Vec3{side * 0.34f, 0.0f, -0.78f},
                               Vec3{90, 0, 0}, Vec3{1.0f}, kBand));
     }
     // The crest: spines fanning out behind, the middle one longest.
     for (int i = -2; i <= 2; ++i) {
-        const float fan = static_cast<float>(i) * 22.0f;
-        const float length = 1.0f - 0.15f * static_cast<float>(i < 0 ? -i : i);
+        const float fan = static_cast<float>(i) * 20.0f;
+        const float length = 1.25f - 0.2f * static_cast<float>(i < 0 ? -i : i);
         const engine::Quat turn = engine::Euler(0.0f, fan, 0.0f);
-        parts.push_back(Place(gen::Cone(0.1f, length, 6),
+        parts.push_back(Place(gen::Cone(0.11f, length, 6),
                               turn * Vec3{0.0f, 0.12f, -0.7f - length * 0.5f},
                               Vec3{-90.0f, fan, 0.0f}, Vec3{1.0f, 0.6f, 1.0f}, kBone));
     }
+    for (gen::MeshPart& part : parts)
+        part.matrix = glm::scale(engine::Mat4{1.0f}, Vec3{kVivozSize}) * part.matrix;
     return parts;
 }
 
@@ -163,10 +172,12 @@ engine::ParticleSystem& Flames(engine::GameObject& fire, const char* name, float
 void AddVivozModel(engine::GameObject& root) {
     engine::GameObject& hull = root.CreateChild("Hull");
     enemy_look::AddHullMesh(hull, VivozHull(), "Vivoz");
-    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.42f, 0.52f}, Color{1.6f, 0.5f, 0.2f, 1.0f}, 0.9f);
-    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.5f, 0.55f}, Color{2.0f, 1.6f, 1.2f, 1.0f}, 0.3f);
+    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.42f, 0.52f} * kVivozSize,
+                           Color{1.6f, 0.5f, 0.2f, 1.0f}, 1.1f);
+    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.5f, 0.55f} * kVivozSize,
+                           Color{2.0f, 1.6f, 1.2f, 1.0f}, 0.4f);
     for (float side : {-1.0f, 1.0f})
-        enemy_look::AddFlame(root, Vec3{side * 0.34f, 0.0f, -0.95f}, kEmber, 0.3f);
+        enemy_look::AddFlame(root, Vec3{side * 0.34f, 0.0f, -0.95f} * kVivozSize, kEmber, 0.4f);
 }
 
 engine::GameObject& AddFireEffect(engine::GameObject& root) {
@@ -209,8 +220,8 @@ engine::GameObject& AddFireEffect(engine::GameObject& root) {
 void AddOrbModel(engine::GameObject& root) {
     engine::GameObject& model = root.CreateChild("Model");
     enemy_look::AddHullMesh(model, OrbShell(), "VivozOrb");
-    Halo(root, kOrbHalo, 1.5f, 4);
-    Halo(root, kOrbGlow, 0.45f, 6);
+    Halo(root, kOrbHalo, 1.8f, 4);
+    Halo(root, kOrbGlow, 0.55f, 6);
     Motes(root);
 }
 
@@ -219,8 +230,8 @@ void AddOrbBulletModel(engine::GameObject& root) {
     auto& r = root.AddComponent<engine::MeshRenderer>();
     r.mesh = bead;
     r.SetSharedMaterial(enemy_look::HullMaterial());
-    Halo(root, kOrbHalo, 2.6f, 5);
-    Halo(root, kOrbGlow, 1.1f, 6);
+    Halo(root, kOrbHalo, 3.4f, 5);
+    Halo(root, Color{2.0f, 0.7f, 1.7f, 1.0f}, 1.7f, 6);
     engine::GameObject& tail = enemy_look::EffectChild(root, "Trail", Vec3{0.0f});
     auto& trail = tail.AddComponent<engine::TrailRenderer>();
     trail.time = 1.2f;

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/layers.hpp"
 #include "game/defences/planet_man.hpp"
+#include "game/enemies/asteroid_templates.hpp"
 #include "game/enemies/boss_roster.hpp"
 #include "game/enemies/enemy_templates.hpp"
 #include "game/fleet/fleet_builder.hpp"
@@ -258,6 +259,8 @@ void BuildMainScene(engine::Scene& scene) {
     enemies.cockpits = CockpitTemplates();
     enemies.wings = WingTemplates();
     enemies.tails = TailTemplates();
+    enemies.otherEnemies = AsteroidTemplates();
+    enemies.destroyEffectModelsAsteroid = AsteroidFragmentTemplates();
     enemies.bossEnemies = boss_roster::StoryBossTemplates();
     enemies.spawnEffectParticle = SpawnEffectTemplate();
     enemies.destroyEffectParticle = DestroyEffectTemplate();
