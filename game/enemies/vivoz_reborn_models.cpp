@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gen/mesh_gen.hpp"
@@ -19,12 +20,22 @@ namespace game::vivoz_reborn_models {
 namespace {
 
 using enemy_look::At;
-using enemy_look::Place;
 using engine::Color;
 using engine::Vec3;
 namespace gen = engine::gen;
 
 const Color kDark{0.16f, 0.14f, 0.18f, 1.0f};
+
+// A piece as authored, at the boss's size.
+gen::MeshPart Part(engine::MeshPtr mesh, Vec3 position, Vec3 euler = Vec3{0.0f},
+                   Vec3 scale = Vec3{1.0f}, Color tint = Color{1.0f}) {
+    return enemy_look::Place(std::move(mesh), position * kRebornSize, euler, scale * kRebornSize,
+                             tint);
+}
+
+void GlowDot(engine::GameObject& root, Vec3 position, Color color, float size) {
+    enemy_look::AddGlowDot(root, position * kRebornSize, color, size * kRebornSize);
+}
 
 // What sets one fight's shell apart from the one before it.
 struct PhaseLook {
@@ -42,9 +53,9 @@ struct PhaseLook {
 const std::array<PhaseLook, 3> kLooks{{
     {0.8f, 6, 0.85f, 0.12f, 2, Color{0.85f, 0.4f, 1.0f, 1.0f}, 0.0f, 0.0f,
      Color{1.0f, 0.7f, 1.0f, 1.0f}, Color{0.65f, 0.25f, 1.0f, 0.9f}},
-    {0.6f, 8, 1.15f, 0.2f, 4, Color{1.0f, 0.35f, 0.85f, 1.0f}, 0.08f, 10.0f,
+    {0.5f, 8, 1.15f, 0.2f, 4, Color{1.0f, 0.35f, 0.85f, 1.0f}, 0.08f, 10.0f,
      Color{1.0f, 0.75f, 0.95f, 1.0f}, Color{1.0f, 0.2f, 0.7f, 0.9f}},
-    {0.42f, 10, 1.45f, 0.28f, 7, Color{1.0f, 0.25f, 0.35f, 1.0f}, 0.16f, 26.0f,
+    {0.32f, 10, 1.35f, 0.28f, 7, Color{1.0f, 0.25f, 0.35f, 1.0f}, 0.16f, 26.0f,
      Color{1.0f, 0.85f, 0.8f, 1.0f}, Color{1.0f, 0.15f, 0.25f, 0.9f}},
 }};
 
@@ -71,8 +82,8 @@ engine::MeshPtr Core(float radius, float roughness, int seed) {
 gen::MeshPart Blade(float bearing, float length, float width, Color tint) {
     const float a = glm::radians(bearing);
     const float from = 0.75f + length * 0.45f;
-    return Place(gen::Cone(width, length, 4), Vec3{std::sin(a) * from, 0.0f, std::cos(a) * from},
-                 Vec3{90.0f, bearing, 0.0f}, Vec3{1.0f, 1.0f, 0.35f}, tint);
+    return Part(gen::Cone(width, length, 4), Vec3{std::sin(a) * from, 0.0f, std::cos(a) * from},
+                Vec3{90.0f, bearing, 0.0f}, Vec3{1.0f, 1.0f, 0.35f}, tint);
 }
 
 // The skinnable hull with its own light: the rim and the glow grow with the fight.
@@ -97,7 +108,7 @@ engine::LineRenderer& Seam(engine::GameObject& root, const std::string& name,
     auto& line = o.AddComponent<engine::LineRenderer>();
     line.useWorldSpace = false;
     std::vector<Vec3> points;
-    for (Vec3 p : authored) points.push_back(At(p));
+    for (Vec3 p : authored) points.push_back(At(p * kRebornSize));
     line.SetPositions(points);
     line.startWidth = width;
     line.endWidth = width * 0.4f;
@@ -110,11 +121,12 @@ engine::LineRenderer& Seam(engine::GameObject& root, const std::string& name,
 engine::ParticleSystem& Drift(engine::GameObject& root, const std::string& name, float rate,
                               Color a, Color b, engine::FloatRange size,
                               engine::FloatRange lifetime) {
-    engine::GameObject& o = enemy_look::EffectChild(root, name, Vec3{0.0f, 0.3f, 0.0f});
+    engine::GameObject& o =
+        enemy_look::EffectChild(root, name, Vec3{0.0f, 0.3f * kRebornSize, 0.0f});
     auto& p = o.AddComponent<engine::ParticleSystem>();
     p.rateOverTime = rate;
     p.shape = engine::ParticleSystem::ShapeType::Sphere;
-    p.shapeRadius = At(Vec3{0.9f}).x;
+    p.shapeRadius = At(Vec3{0.9f * kRebornSize}).x;
     p.startLifetime = lifetime;
     p.startSpeed = engine::FloatRange{0.15f, 0.6f};
     p.startSize = size;
@@ -138,18 +150,18 @@ void AddRebornLook(engine::GameObject& root, int phase) {
     const Color dark = Shade(kDark, 0.6f + look.tint * 0.5f);
 
     std::vector<gen::MeshPart> parts{
-        Place(Core(0.8f, look.roughness, 40 + phase), Vec3{0.0f}, Vec3{0.0f},
-              Vec3{1.25f, 0.6f, 1.05f}, hull),
+        Part(Core(0.8f, look.roughness, 40 + phase), Vec3{0.0f}, Vec3{0.0f},
+             Vec3{1.25f, 0.6f, 1.05f}, hull),
         // The jaws around the muzzle.
-        Place(gen::Cone(0.16f, 0.9f, 5), Vec3{0.38f, 0.0f, 0.85f}, Vec3{90.0f, -14.0f, 0.0f},
-              Vec3{1.0f, 1.0f, 0.5f}, dark),
-        Place(gen::Cone(0.16f, 0.9f, 5), Vec3{-0.38f, 0.0f, 0.85f}, Vec3{90.0f, 14.0f, 0.0f},
-              Vec3{1.0f, 1.0f, 0.5f}, dark),
+        Part(gen::Cone(0.16f, 0.9f, 5), Vec3{0.38f, 0.0f, 0.85f}, Vec3{90.0f, -14.0f, 0.0f},
+             Vec3{1.0f, 1.0f, 0.5f}, dark),
+        Part(gen::Cone(0.16f, 0.9f, 5), Vec3{-0.38f, 0.0f, 0.85f}, Vec3{90.0f, 14.0f, 0.0f},
+             Vec3{1.0f, 1.0f, 0.5f}, dark),
         // The spine along its back.
-        Place(gen::BevelledBox(Vec3{0.28f, 0.22f, 1.0f}, 0.06f), Vec3{0.0f, 0.3f, -0.45f},
-              Vec3{0.0f}, Vec3{1.0f}, dark),
-        Place(gen::Cone(0.12f, 0.5f, 4), Vec3{0.0f, 0.36f, -1.05f}, Vec3{-90.0f, 0.0f, 0.0f},
-              Vec3{1.0f, 1.0f, 0.6f}, dark),
+        Part(gen::BevelledBox(Vec3{0.28f, 0.22f, 1.0f}, 0.06f), Vec3{0.0f, 0.3f, -0.45f},
+             Vec3{0.0f}, Vec3{1.0f}, dark),
+        Part(gen::Cone(0.12f, 0.5f, 4), Vec3{0.0f, 0.36f, -1.05f}, Vec3{-90.0f, 0.0f, 0.0f},
+             Vec3{1.0f, 1.0f, 0.6f}, dark),
     };
     // The crown: blades all round but in front, where the laser leaves.
     for (int i = 0; i < look.blades; ++i) {
@@ -165,8 +177,8 @@ void AddRebornLook(engine::GameObject& root, int phase) {
     }
     if (phase >= 2) {
         // A torn halo outside the crown.
-        parts.push_back(Place(gen::Torus(1.75f, 0.05f, 40, 6), Vec3{0.0f, -0.1f, -0.1f}, Vec3{0.0f},
-                              Vec3{1.0f}, dark));
+        parts.push_back(Part(gen::Torus(1.75f, 0.05f, 40, 6), Vec3{0.0f, -0.1f, -0.1f}, Vec3{0.0f},
+                             Vec3{1.0f}, dark));
     }
     enemy_look::AddHullMesh(root, parts, "VivozRebornHull" + std::to_string(phase));
     root.GetComponent<engine::MeshRenderer>()->SetSharedMaterial(RebornHull(phase));
@@ -183,12 +195,11 @@ void AddRebornLook(engine::GameObject& root, int phase) {
               lift * 0.9f + out * 0.85f - side * 0.05f},
              look.eye, Shade(look.eye, 0.6f), 0.05f + 0.015f * static_cast<float>(phase));
     }
-    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.5f, 0.55f}, look.eye,
-                           0.55f + 0.2f * static_cast<float>(phase));
-    enemy_look::AddGlowDot(root, Vec3{0.0f, 0.2f, 1.05f}, Shade(look.eye, 0.8f), 0.3f);
+    GlowDot(root, Vec3{0.0f, 0.5f, 0.55f}, look.eye, 0.55f + 0.2f * static_cast<float>(phase));
+    GlowDot(root, Vec3{0.0f, 0.2f, 1.05f}, Shade(look.eye, 0.8f), 0.3f);
     if (phase >= 1)
         for (float side : {-1.0f, 1.0f})
-            enemy_look::AddGlowDot(root, Vec3{side * 0.3f, 0.45f, 0.4f}, look.eye, 0.22f);
+            GlowDot(root, Vec3{side * 0.3f, 0.45f, 0.4f}, look.eye, 0.22f);
     if (look.embers > 0.0f)
         Drift(root, "Embers", look.embers, look.eye, Shade(look.eye, 0.4f),
               engine::FloatRange{0.05f, 0.12f}, engine::FloatRange{0.7f, 1.3f});
@@ -219,17 +230,17 @@ void AddBrokenLook(engine::GameObject& root) {
     const Color charred{0.12f, 0.1f, 0.11f, 1.0f};
     // The core split in three, the pieces drifting apart; stumps where the crown was.
     std::vector<gen::MeshPart> parts{
-        Place(Core(0.5f, 0.3f, 71), Vec3{-0.4f, 0.0f, 0.25f}, Vec3{10.0f, 25.0f, -8.0f},
-              Vec3{1.2f, 0.65f, 1.0f}, husk),
-        Place(Core(0.45f, 0.3f, 72), Vec3{0.45f, -0.05f, 0.15f}, Vec3{-6.0f, -30.0f, 12.0f},
-              Vec3{1.1f, 0.6f, 1.1f}, husk),
-        Place(Core(0.42f, 0.35f, 73), Vec3{0.05f, 0.05f, -0.5f}, Vec3{4.0f, 70.0f, 5.0f},
-              Vec3{1.3f, 0.6f, 0.9f}, husk),
+        Part(Core(0.5f, 0.3f, 71), Vec3{-0.4f, 0.0f, 0.25f}, Vec3{10.0f, 25.0f, -8.0f},
+             Vec3{1.2f, 0.65f, 1.0f}, husk),
+        Part(Core(0.45f, 0.3f, 72), Vec3{0.45f, -0.05f, 0.15f}, Vec3{-6.0f, -30.0f, 12.0f},
+             Vec3{1.1f, 0.6f, 1.1f}, husk),
+        Part(Core(0.42f, 0.35f, 73), Vec3{0.05f, 0.05f, -0.5f}, Vec3{4.0f, 70.0f, 5.0f},
+             Vec3{1.3f, 0.6f, 0.9f}, husk),
         // One jaw left, hanging askew.
-        Place(gen::Cone(0.15f, 0.7f, 5), Vec3{-0.42f, -0.05f, 0.85f}, Vec3{90.0f, 32.0f, 18.0f},
-              Vec3{1.0f, 1.0f, 0.5f}, charred),
-        Place(gen::BevelledBox(Vec3{0.26f, 0.18f, 0.55f}, 0.05f), Vec3{0.1f, 0.22f, -0.85f},
-              Vec3{0.0f, 18.0f, 6.0f}, Vec3{1.0f}, charred),
+        Part(gen::Cone(0.15f, 0.7f, 5), Vec3{-0.42f, -0.05f, 0.85f}, Vec3{90.0f, 32.0f, 18.0f},
+             Vec3{1.0f, 1.0f, 0.5f}, charred),
+        Part(gen::BevelledBox(Vec3{0.26f, 0.18f, 0.55f}, 0.05f), Vec3{0.1f, 0.22f, -0.85f},
+             Vec3{0.0f, 18.0f, 6.0f}, Vec3{1.0f}, charred),
     };
     for (float bearing : {70.0f, 140.0f, 205.0f, 290.0f})
         parts.push_back(Blade(bearing, 0.35f, 0.13f, charred));
@@ -241,7 +252,7 @@ void AddBrokenLook(engine::GameObject& root) {
          Shade(ember, 0.4f), 0.04f);
     Seam(root, "Crack", {Vec3{0.2f, 0.38f, -0.15f}, Vec3{0.4f, 0.4f, -0.3f}}, ember,
          Shade(ember, 0.4f), 0.035f);
-    enemy_look::AddGlowDot(root, Vec3{-0.3f, 0.4f, 0.45f}, Color{0.5f, 0.16f, 0.2f, 0.55f}, 0.32f);
+    GlowDot(root, Vec3{-0.3f, 0.4f, 0.45f}, Color{0.5f, 0.16f, 0.2f, 0.55f}, 0.32f);
     engine::ParticleSystem& smoke =
         Drift(root, "Smoke", 7.0f, Color{0.3f, 0.28f, 0.3f, 0.5f}, Color{0.1f, 0.1f, 0.12f, 0.3f},
               engine::FloatRange{0.3f, 0.6f}, engine::FloatRange{1.4f, 2.2f});

@@ -12,10 +12,12 @@ class LineRenderer;
 
 namespace game::vivoz_reborn_models {
 
-// Where the main laser leaves the hull, as authored (nose along +Z).
-inline constexpr engine::Vec3 kMuzzle{0.0f, 0.0f, 1.3f};
+// The last boss is drawn larger than the ships' parts are authored.
+inline constexpr float kRebornSize = 1.4f;
+// Where the main laser leaves the hull (nose along +Z), at the boss's size.
+inline constexpr engine::Vec3 kMuzzle{0.0f, 0.0f, 1.3f * kRebornSize};
 // Where rods are released: behind the core, above the hull.
-inline constexpr engine::Vec3 kRodPort{0.0f, 0.2f, -1.1f};
+inline constexpr engine::Vec3 kRodPort{0.0f, 0.2f * kRebornSize, -1.1f * kRebornSize};
 
 // The hull of the reborn boss in its fight `phase` (0 to 2) on `root`: the skinnable mesh,
 // its glowing seams, eye and embers.
