@@ -95,7 +95,7 @@ engine::MaterialPtr RebornHull(int phase) {
         m = std::make_shared<engine::Material>(*enemy_look::HullMaterial());
         m->name = "VivozRebornHull" + std::to_string(phase);
         m->SetColor("_RimColor", Color{look.eye.r, look.eye.g, look.eye.b,
-                                       0.35f + 0.2f * static_cast<float>(phase)});
+                                       0.3f + 0.05f * static_cast<float>(phase)});
         m->SetColor("_EmissionColor", Shade(look.eye, look.glow));
     }
     return m;
