@@ -1,7 +1,7 @@
 #include "engine/render/trail_renderer.hpp"
-#include "engine/render/bounds_ops.hpp"
 
 #include "engine/core/time.hpp"
+#include "engine/render/bounds_ops.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace engine {
@@ -11,7 +11,9 @@ Vec3 TrailRenderer::GetPosition(int index) const {
     return points_[static_cast<std::size_t>(index)].position;
 }
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnEnable() {
+    points_.clear();
+}
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::time;
@@ -25,9 +27,17 @@ void TrailRenderer::LateUpdate() {
         points_.push_front({p, now});
         return;
     }
-    const Vec3 anchor = points_.size() < 2 ? points_.front().position : points_[1].position;
-    if (glm::length(anchor - p) >= minVertexDistance) points_.push_front({p, now});
-    else points_.front() = {p, now};
+    // A lone point is the anchor itself: it stays where it was left, or an object moving less
+    // than minVertexDistance a frame would drag it along and never draw a trail.
+    if (points_.size() < 2) {
+        if (glm::length(points_.front().position - p) >= minVertexDistance)
+            points_.push_front({p, now});
+        return;
+    }
+    if (glm::length(points_[1].position - p) >= minVertexDistance)
+        points_.push_front({p, now});
+    else
+        points_.front() = {p, now};
 }
 
 engine::Bounds TrailRenderer::Bounds() const {

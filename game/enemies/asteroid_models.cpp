@@ -5,6 +5,7 @@
 #include "engine/render/gen/mesh_gen.hpp"
 #include "engine/render/gen/texture_gen.hpp"
 #include "game/enemies/enemy_look.hpp"
+#include "game/enemies/faceted_mesh.hpp"
 
 namespace game::asteroid_models {
 
@@ -13,17 +14,6 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 namespace gen = engine::gen;
-
-engine::MeshPtr Rock(float radius, int subdivisions, float noise, float scale, std::int32_t seed) {
-    gen::IcosphereSettings s;
-    s.radius = radius;
-    s.subdivisions = subdivisions;
-    s.noiseAmount = noise;
-    s.noiseScale = scale;
-    s.seed = seed;
-    s.flatShaded = true;
-    return gen::Icosphere(s);
-}
 
 // `mesh` stretched (and turned, so a stretched rock is not lined up with its axes).
 engine::MeshPtr Stretched(engine::MeshPtr mesh, Vec3 stretch, Vec3 euler, const char* name) {
@@ -36,23 +26,23 @@ engine::MeshPtr Stretched(engine::MeshPtr mesh, Vec3 stretch, Vec3 euler, const 
 
 std::vector<engine::MeshPtr> Rocks() {
     static const std::vector<engine::MeshPtr> rocks{
-        Stretched(Rock(0.75f, 2, 0.32f, 1.6f, 4101), Vec3{1.0f, 0.85f, 0.95f}, Vec3{0.0f},
+        Stretched(FacetedMesh(0.75f, 2, 0.32f, 1.6f, 4101), Vec3{1.0f, 0.85f, 0.95f}, Vec3{0.0f},
                   "Boulder"),
-        Stretched(Rock(0.7f, 2, 0.25f, 2.4f, 4202), Vec3{1.5f, 0.7f, 0.75f}, Vec3{0, 0, 25},
+        Stretched(FacetedMesh(0.7f, 2, 0.25f, 2.4f, 4202), Vec3{1.5f, 0.7f, 0.75f}, Vec3{0, 0, 25},
                   "Shard"),
         // Many small features read as craters at this size.
-        Stretched(Rock(0.72f, 3, 0.22f, 4.5f, 4303), Vec3{1.05f, 1.0f, 0.8f}, Vec3{15, 30, 0},
-                  "Cratered"),
+        Stretched(FacetedMesh(0.72f, 3, 0.22f, 4.5f, 4303), Vec3{1.05f, 1.0f, 0.8f},
+                  Vec3{15, 30, 0}, "Cratered"),
     };
     return rocks;
 }
 
 std::vector<engine::MeshPtr> Fragments() {
     static const std::vector<engine::MeshPtr> pieces{
-        Rock(0.5f, 0, 0.3f, 1.5f, 4411),
-        Stretched(Rock(0.45f, 1, 0.35f, 2.0f, 4422), Vec3{1.6f, 0.6f, 0.8f}, Vec3{0.0f},
+        FacetedMesh(0.5f, 0, 0.3f, 1.5f, 4411),
+        Stretched(FacetedMesh(0.45f, 1, 0.35f, 2.0f, 4422), Vec3{1.6f, 0.6f, 0.8f}, Vec3{0.0f},
                   "Splinter"),
-        Stretched(Rock(0.5f, 1, 0.2f, 3.0f, 4433), Vec3{1.0f, 0.55f, 1.1f}, Vec3{0, 40, 0},
+        Stretched(FacetedMesh(0.5f, 1, 0.2f, 3.0f, 4433), Vec3{1.0f, 0.55f, 1.1f}, Vec3{0, 40, 0},
                   "Flake"),
     };
     return pieces;

@@ -1,6 +1,5 @@
 #include "game/enemies/enm_vivoz.hpp"
 
-#include <cmath>
 #include <cstdlib>
 #include <vector>
 

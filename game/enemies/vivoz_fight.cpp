@@ -8,25 +8,21 @@
 namespace game::vivoz_fight {
 
 std::optional<engine::Vec3> AimPoint(const Field& field) {
-    if (!field.shielded) return std::nullopt;
+    if (!field.shielded || field.guns.empty()) return std::nullopt;
     std::optional<engine::Vec3> aim;
-    float nearest = kDangerRadius;
-    for (const engine::Vec3& shot : field.orbBullets) {
-        const float d = engine::Magnitude(shot);
-        if (d < nearest && d > ShipMan::kRingRadius) {
-            nearest = d;
-            aim = shot;
-        }
-    }
-    if (aim || field.guns.empty()) return aim;
     float least = std::numeric_limits<float>::infinity();
-    for (const engine::Vec3& orb : field.orbs) {
-        const float turn = orb_hunt::TurnToward(orb, field.guns);
+    const auto consider = [&](engine::Vec3 point) {
+        const float turn = orb_hunt::TurnToward(point, field.guns);
         if (turn < least) {
             least = turn;
-            aim = orb;
+            aim = point;
         }
+    };
+    for (const engine::Vec3& shot : field.orbBullets) {
+        const float d = engine::Magnitude(shot);
+        if (d < kDangerRadius && d > ShipMan::kRingRadius) consider(shot);
     }
+    for (const engine::Vec3& orb : field.orbs) consider(orb);
     return aim;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// How a player fights Vivoz, for the self-playing game: while the ring shields it, first
-// pop any orb bullet about to reach the fleet's ring (the nearest first; one already inside
-// the ring is past the guns, which fire outward), otherwise shoot the orb a gun can be
-// brought onto soonest. With the shield down the boss itself is the target, and the
-// autopilot picks it on its own.
+// How a player fights Vivoz, for the self-playing game: while the ring shields it, the
+// fleet turns to whatever a gun can be brought onto soonest of the orbs and the orb bullets
+// about to reach the fleet's ring, so a bullet near a gun's line is popped on the way while
+// the orbs, whose fall is what drops the shield, are never left for long. (Chasing every
+// landing bullet first kept a small fleet from ever clearing a ring.) A bullet already inside
+// the ring is past the guns, which fire outward. With the shield down the boss itself is the
+// target, and the autopilot picks it on its own.
 #include <optional>
 #include <span>
 
@@ -12,7 +14,7 @@
 namespace game::vivoz_fight {
 
 // Orb bullets this close to the planet's centre are about to reach the fleet's ring
-// (radius 2.5) or the planet: at their speed, about three seconds out.
+// (radius 2.5): at their speed, within about three seconds.
 inline constexpr float kDangerRadius = 5.0f;
 
 struct Field {

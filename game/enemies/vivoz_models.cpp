@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.hpp"
 #include "game/core/play_field.hpp"
 #include "game/enemies/enemy_look.hpp"
+#include "game/enemies/faceted_mesh.hpp"
 
 namespace game::vivoz_models {
 
@@ -73,14 +74,8 @@ void Motes(engine::GameObject& parent) {
 }
 
 std::vector<gen::MeshPart> OrbShell() {
-    gen::IcosphereSettings core;
-    core.radius = 0.3f;
-    core.subdivisions = 1;
-    core.noiseAmount = 0.08f;
-    core.seed = 311;
-    core.flatShaded = true;
     std::vector<gen::MeshPart> parts{
-        Place(gen::Icosphere(core), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f}, kCrystal),
+        Place(FacetedMesh(0.3f, 1, 0.08f, 2.0f, 311), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.0f}, kCrystal),
         Place(gen::Torus(0.34f, 0.04f, 28, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f}, kBand),
     };
     // Six spikes along the axes, the two in the band's plane longest.
@@ -97,14 +92,9 @@ std::vector<gen::MeshPart> OrbShell() {
 }
 
 std::vector<gen::MeshPart> VivozHull() {
-    gen::IcosphereSettings body;
-    body.radius = 0.8f;
-    body.subdivisions = 2;
-    body.noiseAmount = 0.07f;
-    body.seed = 977;
-    body.flatShaded = true;
     std::vector<gen::MeshPart> parts{
-        Place(gen::Icosphere(body), Vec3{0.0f}, Vec3{0.0f}, Vec3{1.25f, 0.5f, 1.0f}, kCarapace),
+        Place(FacetedMesh(0.8f, 2, 0.07f, 2.0f, 977), Vec3{0.0f}, Vec3{0.0f},
+              Vec3{1.25f, 0.5f, 1.0f}, kCarapace),
         // The low brow over the eye.
         Place(gen::Sphere(0.32f, 20, 10), Vec3{0.0f, 0.2f, 0.42f}, Vec3{0.0f},
               Vec3{1.3f, 0.5f, 1.0f}, kBrow),
@@ -230,12 +220,13 @@ void AddOrbBulletModel(engine::GameObject& root) {
     auto& r = root.AddComponent<engine::MeshRenderer>();
     r.mesh = bead;
     r.SetSharedMaterial(enemy_look::HullMaterial());
-    Halo(root, kOrbHalo, 3.4f, 5);
+    // Brighter than the orbs' own: small and dark-skinned, it must still read at a glance.
+    Halo(root, Color{1.3f, 0.4f, 1.1f, 0.8f}, 3.4f, 5);
     Halo(root, Color{2.0f, 0.7f, 1.7f, 1.0f}, 1.7f, 6);
     engine::GameObject& tail = enemy_look::EffectChild(root, "Trail", Vec3{0.0f});
     auto& trail = tail.AddComponent<engine::TrailRenderer>();
     trail.time = 1.2f;
-    trail.startWidth = 0.16f;
+    trail.startWidth = 0.2f;
     trail.endWidth = 0.0f;
     trail.minVertexDistance = 0.04f;
     trail.SetColors(Color{1.3f, 0.35f, 1.1f, 0.8f}, Color{0.4f, 0.15f, 0.9f, 0.0f});

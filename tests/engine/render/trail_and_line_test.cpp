@@ -48,6 +48,24 @@ TEST(Trail, LeavesPointsThatAgeOutAndClears) {
     EXPECT_EQ(trail.PositionCount(), 0);
 }
 
+TEST(Trail, ASlowMoverStillLeavesATrailBehind) {
+    engine::App app(Headless());
+    app.Init();
+    engine::AddRenderer(app);
+    auto& trail = app.scene().CreateObject("Drifter").AddComponent<engine::TrailRenderer>();
+    trail.time = 5.0f;
+    trail.minVertexDistance = 0.1f;
+    // A quarter of the vertex distance a frame, a unit in all.
+    for (int i = 0; i <= 40; ++i) {
+        trail.transform().SetPosition(Vec3{static_cast<float>(i) * 0.025f, 0, 0});
+        app.Frame(0.05f);
+    }
+    ASSERT_GE(trail.PositionCount(), 8);
+    EXPECT_NEAR(trail.GetPosition(0).x, 1.0f, 1e-5f) << "the head is at the object";
+    EXPECT_NEAR(trail.GetPosition(trail.PositionCount() - 1).x, 0.0f, 1e-5f)
+        << "the tail where it began";
+}
+
 TEST(Line, LocalPointsMoveWithTheObject) {
     engine::Scene scene;
     auto& line = scene.CreateObject("Line").AddComponent<engine::LineRenderer>();
@@ -71,8 +89,9 @@ TEST(GradientTest, InterpolatesColourAndAlphaKeys) {
         float t;
         Color expected;
     };
-    for (const Case c : {Case{0.0f, {1, 0, 0, 1}}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}}, Case{1.0f, {0, 0, 1, 0}},
-                         Case{-3.0f, {1, 0, 0, 1}}, Case{7.0f, {0, 0, 1, 0}}}) {
+    for (const Case c :
+         {Case{0.0f, {1, 0, 0, 1}}, Case{0.5f, {0.5f, 0, 0.5f, 0.5f}}, Case{1.0f, {0, 0, 1, 0}},
+          Case{-3.0f, {1, 0, 0, 1}}, Case{7.0f, {0, 0, 1, 0}}}) {
         const Color got = g.Evaluate(c.t);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c.expected[i], 1e-5f) << "t=" << c.t;
     }

@@ -1,5 +1,5 @@
-// What the self-playing game shoots in Vivoz's fight: orb bullets about to land first, then
-// the orb nearest a gun, and nothing of its own once the shield is down.
+// What the self-playing game shoots in Vivoz's fight: of the orbs and the orb bullets about to
+// reach the fleet, the one nearest a gun's line, and nothing of its own once the shield is down.
 #include "game/enemies/vivoz_fight.hpp"
 
 #include <gtest/gtest.h>
@@ -53,31 +53,38 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {kUpGun, kRightGun},
                   Vec3{5.6f, 5.6f, 0}},
-        FightCase{"ABulletAboutToLandComesFirst",
+        FightCase{"ALandingBulletNearerAGunThanAnyOrb",
+                  true,
+                  {{-8, 0, 0}},
+                  {{0.4f, 3, 0}},
+                  {kUpGun},
+                  Vec3{0.4f, 3, 0}},
+        FightCase{"AnOrbNearerAGunThanTheLandingBullet",
                   true,
                   {{0, 8, 0}},
                   {{-3, -2, 0}},
                   {kUpGun},
-                  Vec3{-3, -2, 0}},
-        FightCase{"OfSeveralBulletsTheNearestThePlanet",
+                  Vec3{0, 8, 0}},
+        FightCase{"OfSeveralLandingBulletsTheOneNearestAGun",
                   true,
-                  {{0, 8, 0}},
-                  {{0, 4.5f, 0}, {2, -2, 0}, {0, 7, 0}},
+                  {{0, -8, 0}},
+                  {{3, 0.5f, 0}, {0.3f, 4, 0}, {-3, 1, 0}},
                   {kUpGun},
-                  Vec3{2, -2, 0}},
+                  Vec3{0.3f, 4, 0}},
         FightCase{"ABulletInsideTheRingIsPastTheGuns",
                   true,
-                  {{0, 8, 0}},
-                  {{0, -2, 0}, {4, 0, 0}},
+                  {{8, 0, 0}},
+                  {{0, 2, 0}},
                   {kUpGun},
-                  Vec3{4, 0, 0}},
-        FightCase{"BulletsStillFarOutWaitForTheOrbs",
+                  Vec3{8, 0, 0}},
+        FightCase{"ABulletStillFarOutWaitsForTheOrbs",
                   true,
-                  {{0, 8, 0}},
-                  {{6, 0, 0}},
-                  {kRightGun},
-                  Vec3{0, 8, 0}},
-        FightCase{"WithoutAGunNoOrbIsWithinReach", true, {{0, 8, 0}}, {}, {}, std::nullopt}),
+                  {{8, 0, 0}},
+                  {{0, 6, 0}},
+                  {kUpGun},
+                  Vec3{8, 0, 0}},
+        FightCase{
+            "WithoutAGunNothingIsWithinReach", true, {{0, 8, 0}}, {{0, 3, 0}}, {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
