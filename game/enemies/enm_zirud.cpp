@@ -10,6 +10,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/core/layers.hpp"
+#include "game/enemies/beam_pulse.hpp"
 #include "game/enemies/zirud_fight_hints.hpp"
 #include "game/enemies/zirud_rod.hpp"
 #include "game/enemies/zirud_wing.hpp"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr int kSkin = 5;
 constexpr float kLaserWidth = 0.1f;
-
-void SetWidth(engine::LineRenderer* line, float w) {
-    if (!line) return;
-    line->startWidth = w;
-    line->endWidth = w;
-}
 
 void PlayEffect(const std::string& clip, float pitch) {
     if (SoundPlayer* player = SoundPlayer::Master())
@@ -49,7 +44,7 @@ void Enm_Zirud::CustomAwake(int _level, float _scaleFactor, bool setAsBoss) {
     wingMan = GetComponentInChildren<ZirudWing>();
     if (ZirudWing* wing = wingMan.Get(); wing && spawner) wing->CustomAwake(spawner->transform());
     fireEffect = GetComponentInChildren<engine::LineRenderer>();
-    SetWidth(fireEffect.Get(), 0.0f);
+    SetBeamWidth(fireEffect.Get(), 0.0f);
 }
 
 void Enm_Zirud::EnterOrbit() {
@@ -75,6 +70,10 @@ void Enm_Zirud::OnTick() {
 
 void Enm_Zirud::OnTriggerEnter(engine::Collider& col) {
     if (!alive || col.gameObject().layer != kLayerPlayerBullets) return;
+    // A bullet reaching into the hull and the ring touches two boxes at once: one hit.
+    if (lastBullet_.Get() == &col && lastBulletFrame_ == engine::Time::frameCount) return;
+    lastBullet_ = &col;
+    lastBulletFrame_ = engine::Time::frameCount;
     TakeDamageActual(maxHealth / MegaInt(40));
 }
 
@@ -133,21 +132,11 @@ engine::Routine Enm_Zirud::SpawnRodsCroute(int _count) {
 }
 
 engine::Routine Enm_Zirud::FireCroute() {
-    float w = 0.0f;
-    while (w < kLaserWidth) {
-        w += engine::Time::deltaTime * 0.5f;
-        SetWidth(fireEffect.Get(), w);
-        co_await engine::NextFrame();
-    }
-    PlayEffect(fxLaserFire, EffectPitch());
-    if (LevelMan* lm = LevelMan::instance)
-        lm->TakePercentDmg(BalanceVars::enmEnr_LaserDamPercent, false);
-    while (w > 0.0f) {
-        w -= engine::Time::deltaTime * 0.5f;
-        SetWidth(fireEffect.Get(), std::max(w, 0.0f));
-        co_await engine::NextFrame();
-    }
-    SetWidth(fireEffect.Get(), 0.0f);
+    return BeamPulse(fireEffect, kLaserWidth, [this] {
+        PlayEffect(fxLaserFire, EffectPitch());
+        if (LevelMan* lm = LevelMan::instance)
+            lm->TakePercentDmg(BalanceVars::enmEnr_LaserDamPercent, false);
+    });
 }
 
 void Enm_Zirud::DestroyEffect(bool credit) {

@@ -6,6 +6,7 @@
 // hurt it, a fortieth of its health each. Its main laser burns the planet every 26 ticks
 // throughout; its gun fires every 5 ticks while it is vulnerable. Counting ticks, both
 // speed up with the game's tick.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "game/enemies/enemy_boss.hpp"
 
 namespace engine {
+class Collider;
 class LineRenderer;
 }  // namespace engine
 
@@ -72,6 +74,8 @@ private:
     engine::Routine FireCroute();
 
     engine::EventToken tickToken_ = 0;
+    engine::Ref<engine::Collider> lastBullet_;
+    std::int64_t lastBulletFrame_ = -1;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/core/balance_vars.hpp"
 #include "game/core/layers.hpp"
 #include "game/core/play_field.hpp"
+#include "game/enemies/beam_pulse.hpp"
 #include "game/enemies/enm_zirud.hpp"
 #include "game/enemies/zirud_rod_beam.hpp"
 #include "game/progression/data_man.hpp"
@@ -26,12 +27,6 @@ constexpr engine::Vec3 kPlaneUp{0.0f, 0.0f, -1.0f};
 constexpr int kUnlitSkin = 5;
 constexpr int kLitSkin = 4;
 
-void SetWidth(engine::LineRenderer* line, float w) {
-    if (!line) return;
-    line->startWidth = w;
-    line->endWidth = w;
-}
-
 }  // namespace
 
 void ZirudRod::CustomAwake(float _moveSpd, float _damPercent) {
@@ -42,7 +37,7 @@ void ZirudRod::CustomAwake(float _moveSpd, float _damPercent) {
     const int current =
         LevelMan::instance ? LevelMan::instance->Level() : DataMan::Data().currentLevel;
     Enemy::CustomAwake(current + BalanceVars::enmBoss_LevelBonus, 1.0f, false);
-    SetWidth(fireEffect.Get(), 0.0f);
+    SetBeamWidth(fireEffect.Get(), 0.0f);
     GenerateCollider(false);
     if (EnemiesMan* spawner = EnemiesManInstance.Get())
         spawner->ChangeEnemyMat(*this, kUnlitSkin, true);
@@ -58,7 +53,7 @@ void ZirudRod::ActivateRod() {
     if (EnemiesMan* spawner = EnemiesManInstance.Get())
         spawner->ChangeEnemyMat(*this, kLitSkin, true);
     rodActive = true;
-    transform().SetLocalScale(engine::Vec3{1.2f});
+    transform().SetLocalScale(engine::Vec3{LitSize()});
     if (engine::GameObject* glow = litGlow.Get()) glow->SetActive(true);
 }
 
@@ -107,13 +102,12 @@ engine::Routine ZirudRod::SpawnEffect() {
     const float m = moveSpeed;
     float t = 0.0f;
     while (t < 1.0f) {
-        transform().SetLocalScale(engine::Vec3{0.2f + 0.8f * t});
+        transform().SetLocalScale(engine::Vec3{(0.2f + 0.8f * t) * LitSize()});
         t += engine::Time::deltaTime * 0.4f;
         moveSpeed = m + m * (1.0f - t) * 12.0f;
         co_await engine::NextFrame();
     }
-    // A rod lit while still growing keeps the lit size.
-    if (!rodActive) transform().SetLocalScale(engine::Vec3{1.0f});
+    transform().SetLocalScale(engine::Vec3{LitSize()});
     moveSpeed = m;
 }
 
@@ -130,26 +124,16 @@ void ZirudRod::AimLaser() {
 
 engine::Routine ZirudRod::FireCroute() {
     AimLaser();
-    float w = 0.0f;
-    while (w < kLaserWidth) {
-        w += engine::Time::deltaTime * 0.5f;
-        SetWidth(fireEffect.Get(), w);
-        co_await engine::NextFrame();
-    }
-    if (SoundPlayer* player = SoundPlayer::Master())
-        player->PlayNamed(fxLaserFire, SoundPlayer::effect, EffectPitch(), 1.0f);
-    if (engine::ParticleSystem* sparks = partHit.Get()) {
-        sparks->transform().SetPosition(engine::Normalized(transform().Position()) *
-                                        kHomePlanetRadius);
-        sparks->Play();
-    }
-    if (LevelMan* lm = LevelMan::instance) lm->TakePercentDmg(damPercent, false);
-    while (w > 0.0f) {
-        w -= engine::Time::deltaTime * 0.5f;
-        SetWidth(fireEffect.Get(), w);
-        co_await engine::NextFrame();
-    }
-    SetWidth(fireEffect.Get(), 0.0f);
+    return BeamPulse(fireEffect, kLaserWidth, [this] {
+        if (SoundPlayer* player = SoundPlayer::Master())
+            player->PlayNamed(fxLaserFire, SoundPlayer::effect, EffectPitch(), 1.0f);
+        if (engine::ParticleSystem* sparks = partHit.Get()) {
+            sparks->transform().SetPosition(engine::Normalized(transform().Position()) *
+                                            kHomePlanetRadius);
+            sparks->Play();
+        }
+        if (LevelMan* lm = LevelMan::instance) lm->TakePercentDmg(damPercent, false);
+    });
 }
 
 }  // namespace game

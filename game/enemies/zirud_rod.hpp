@@ -62,6 +62,8 @@ public:
 private:
     engine::Routine SpawnEffect();
     engine::Routine FireCroute();
+    // A lit rod is drawn a little larger, also while it is still growing.
+    float LitSize() const { return rodActive ? 1.2f : 1.0f; }
     // The rod's laser line reaches from its tip to the planet's surface.
     void AimLaser();
 

@@ -44,7 +44,7 @@ engine::GameObject& AddLitGlow(engine::GameObject& rod) {
     engine::GameObject& o = enemy_look::EffectChild(rod, "LitGlow", Vec3{0.0f});
     auto& halo = o.AddComponent<engine::SpriteRenderer>();
     halo.faceCamera = true;
-    halo.size = engine::Vec2{1.3f};
+    halo.size = engine::Vec2{1.8f};
     halo.color = Color{1.0f, 0.35f, 0.2f, 0.75f};
     halo.SetSharedMaterial(enemy_look::GlowMaterial("ZirudLitRod", Color{1.6f, 1.6f, 1.6f, 1.0f}));
     auto& embers = o.AddComponent<engine::ParticleSystem>();
@@ -71,15 +71,17 @@ engine::Prefab ZirudRodTemplate() {
     return {
         "ZirudRod", [](engine::GameObject& root) {
             root.name = "ZirudRod";
-            const float tip = At(Vec3{0, 0, zirud_models::kRodHalfLength}).z;
+            // Rods are seen from afar on the ring: the model is drawn larger than authored.
+            constexpr float kRodSize = 1.6f;
+            const float tip = At(Vec3{0, 0, zirud_models::kRodHalfLength}).z * kRodSize;
             // The body takes bullets while the rod is unlit; lit, only the core does.
             auto& body = root.AddComponent<engine::CapsuleCollider>();
             body.axis = engine::CapsuleCollider::Axis::Z;
-            body.radius = At(Vec3{0.09f}).x;
+            body.radius = At(Vec3{0.09f}).x * kRodSize;
             body.height = tip * 2.0f;
             body.isTrigger = true;
             auto& core = root.AddComponent<engine::SphereCollider>();
-            core.radius = 0.32f;
+            core.radius = 0.4f;
             core.isTrigger = true;
             auto& rod = root.AddComponent<ZirudRod>();
             rod.possibleNames = {"Zirud's Rod"};
@@ -88,12 +90,13 @@ engine::Prefab ZirudRodTemplate() {
             engine::GameObject& spin = root.CreateChild("Spin");
             auto& turn = spin.AddComponent<ConstantRotate>();
             turn.m_update = Vec3{0.0f, 0.0f, 140.0f};
+            spin.transform().SetLocalScale(Vec3{kRodSize});
             enemy_look::AddHullMesh(spin.CreateChild("Body"), zirud_models::RodParts(), "ZirudRod");
-            enemy_look::AddGlowDot(root, Vec3{0.0f}, Color{0.4f, 1.0f, 0.55f, 0.55f}, 0.34f);
+            enemy_look::AddGlowDot(root, Vec3{0.0f}, Color{0.4f, 1.0f, 0.55f, 0.7f}, 0.6f);
             rod.litGlow = AddLitGlow(root);
 
-            engine::GameObject& laser =
-                enemy_look::EffectChild(root, "Laser", Vec3{0, 0, zirud_models::kRodHalfLength});
+            engine::GameObject& laser = enemy_look::EffectChild(root, "Laser", Vec3{0.0f});
+            laser.transform().SetLocalPosition(Vec3{0.0f, 0.0f, tip});
             rod.fireEffect = AddBeamLine(laser, kBeamHot, kBeamEdge, 2.2f);
             rod.partHit = enemy_look::AddSparks(root, "LaserHit", Color{0.85f, 1.0f, 0.7f, 1.0f},
                                                 Color{0.2f, 1.0f, 0.3f, 1.0f}, 22, 2.8f, 0.08f);
@@ -110,9 +113,9 @@ engine::Prefab ZirudRodTemplate() {
             volume.isTrigger = true;
             auto& beam = beamObject.AddComponent<ZirudRodBeam>();
             beam.volume = volume;
-            engine::LineRenderer& guide = AddBeamLine(beamObject, Color{0.4f, 1.0f, 0.5f, 0.35f},
-                                                      Color{0.3f, 1.0f, 0.4f, 0.08f}, 1.0f);
-            guide.startWidth = guide.endWidth = 0.03f;
+            engine::LineRenderer& guide = AddBeamLine(beamObject, Color{0.45f, 1.0f, 0.55f, 0.55f},
+                                                      Color{0.3f, 1.0f, 0.4f, 0.15f}, 1.2f);
+            guide.startWidth = guide.endWidth = 0.05f;
             guide.SetPositions({Vec3{0.0f, 0.0f, tip}, Vec3{0.0f, 0.0f, reach}});
             beam.guide = guide;
         }};

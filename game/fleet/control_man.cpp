@@ -12,12 +12,14 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/core/layers.hpp"
+#include "game/fleet/beam_avoidance.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/fleet/thruster_man_player.hpp"
 #include "game/fleet/weapon_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shops/ship_upgrade_man.hpp"
 
 namespace game {
 
@@ -25,6 +27,10 @@ namespace {
 
 bool OnEnemyLayer(const engine::GameObject& o) {
     return o.layer == kLayerEnemies || o.layer == kLayerBosses;
+}
+
+float Bearing(engine::Vec3 p) {
+    return std::atan2(p.y, p.x) * engine::kRad2Deg;
 }
 
 }  // namespace
@@ -151,6 +157,8 @@ void ControlMan::AutoPilotStep() {
                                            std::numeric_limits<float>::infinity(), hitMask)
                       .has_value());
         MoveTowardsPoint(target->transform().Position(), ship->transform().Right());
+        // A beam has come between: hold, and look for what can be reached without it.
+        if (!KeepOutOfBeams()) FindTarget();
     } else {
         SetFiring(false);
         FindTarget();
@@ -158,15 +166,21 @@ void ControlMan::AutoPilotStep() {
 }
 
 void ControlMan::AimAtPoint(engine::Vec3 point) {
+    FillShipBearings();
+    // The gun nearest in angle, among those that reach the point without crossing a beam if
+    // any can; if none can, the nearest goes all the same.
     const ShipIndevidual* gun = nullptr;
+    bool gunReaches = false;
     float nearest = 1000.0f;
     if (const ShipMan* ships = shipMan.Get()) {
         for (const auto& ship : ships->fleet) {
             if (!ship || !ship->alive) continue;
+            const bool reaches = Reachable(*ship, point);
             const float a = engine::Angle(ship->transform().Forward(), point);
-            if (a < nearest) {
+            if ((reaches && !gunReaches) || (reaches == gunReaches && a < nearest)) {
                 nearest = a;
                 gun = ship.Get();
+                gunReaches = reaches;
             }
         }
     }
@@ -179,6 +193,44 @@ void ControlMan::AimAtPoint(engine::Vec3 point) {
     SetFiring(glm::dot(point, t.Forward()) > 0.0f &&
               std::fabs(glm::dot(point, t.Right())) < kAimPointBand);
     MoveTowardsPoint(point, t.Right());
+    // What must be shot is worth a crossing when no gun can get there without one.
+    if (gunReaches) KeepOutOfBeams();
+}
+
+void ControlMan::FillShipBearings() {
+    shipBearings_.clear();
+    if (const ShipMan* ships = shipMan.Get())
+        for (const auto& ship : ships->fleet)
+            if (ship && ship->alive) shipBearings_.push_back(Bearing(ship->transform().Position()));
+}
+
+bool ControlMan::Reachable(const ShipIndevidual& s, engine::Vec3 target) const {
+    if (beamBearings.empty()) return true;
+    const float turn = engine::DeltaAngle(Bearing(s.transform().Position()), Bearing(target));
+    return !beam_avoidance::TurnCrossesBeam(shipBearings_, beamBearings, turn, BeamBand());
+}
+
+bool ControlMan::KeepOutOfBeams() {
+    if (beamBearings.empty() || direction == 0.0f) return true;
+    FillShipBearings();
+    // Letting go now, the ring still drifts on by its momentum before it stops.
+    const float speed = ShipUpgradeMan::MoveSpeed() * LevelMan::tickMult;
+    const float lookahead =
+        speed * (std::fabs(movement_) / moveMomentum + engine::Time::deltaTime) + 1.0f;
+    const float sign = TurnSign();
+    direction = sign * beam_avoidance::AllowedTurn(shipBearings_, beamBearings, direction * sign,
+                                                   lookahead, BeamBand());
+    return direction != 0.0f;
+}
+
+float ControlMan::TurnSign() const {
+    const ShipMan* ships = shipMan.Get();
+    return ships && ships->transform().Forward().z < 0.0f ? -1.0f : 1.0f;
+}
+
+float ControlMan::BeamBand() {
+    return std::asin((ShipIndevidual::kHitRadius + kBeamRadius) / ShipMan::kRingRadius) *
+           engine::kRad2Deg;
 }
 
 void ControlMan::ManualStep() {
@@ -249,9 +301,18 @@ void ControlMan::FindTarget() {
             FindTargetIndevidualShip(*first, 1000.0f);
         return;
     }
-    float best = 1000.0f;
-    for (const auto& ship : ships->fleet)
-        if (ship && ship->alive) best = FindTargetIndevidualShip(*ship, best);
+    // With beams about, first only what can be reached without crossing one; failing
+    // that, the nearest (the ring then holds until the way clears).
+    FillShipBearings();
+    for (const bool reachable : {true, false}) {
+        if (!reachable && currentTarget) break;
+        if (reachable && beamBearings.empty()) continue;
+        onlyReachable_ = reachable;
+        float best = 1000.0f;
+        for (const auto& ship : ships->fleet)
+            if (ship && ship->alive) best = FindTargetIndevidualShip(*ship, best);
+    }
+    onlyReachable_ = false;
 }
 
 float ControlMan::FindTargetIndevidualShip(ShipIndevidual& s, float targetAngle) {
@@ -259,7 +320,7 @@ float ControlMan::FindTargetIndevidualShip(ShipIndevidual& s, float targetAngle)
     for (engine::Collider* c :
          engine::Physics::OverlapSphere(engine::Vec3{0.0f}, kSearchRadius, hitMask)) {
         const float a = engine::Angle(forward, c->transform().Position());
-        if (a < targetAngle) {
+        if (a < targetAngle && (!onlyReachable_ || Reachable(s, c->transform().Position()))) {
             closestShip = &s.gameObject();
             currentTarget = c;
             targetAngle = a;

@@ -66,8 +66,12 @@ public:
     // Fire at the aim point while it is closer than this to a gun's line of fire.
     static constexpr float kAimPointBand = 0.4f;
     // Bearings about the planet (degrees) of beams that fire when a ship crosses them; the
-    // autopilot keeps its ships out of them (a boss fight sets them frame by frame).
+    // autopilot keeps its ships out of them (a boss fight sets them frame by frame): it does
+    // not turn the ring across one, holding instead, and picks targets it can reach without.
+    // Only an aim point no gun can reach without a crossing is worth crossing for.
     std::vector<float> beamBearings;
+    // Half the width of such a beam (world units).
+    static constexpr float kBeamRadius = 0.1f;
 
     int ControlScheme() const;
     // Also stops the turn and the fire of the old scheme.
@@ -114,6 +118,16 @@ private:
     float PadDirection() const;
     void AutoPilotStep();
     void AimAtPoint(engine::Vec3 point);
+    // The bearings of the living ships, for the beam checks.
+    void FillShipBearings();
+    // Whether turning `s` onto `target` the short way keeps every ship out of the beams.
+    bool Reachable(const ShipIndevidual& s, engine::Vec3 target) const;
+    // Holds the ring if the wanted turn would carry a ship into a beam; whether it may turn.
+    bool KeepOutOfBeams();
+    // Degrees a bearing grows per unit of `direction`: +1 or −1, by how the ring is mounted.
+    float TurnSign() const;
+    // A ship within this many degrees of a beam's bearing is in the beam.
+    static float BeamBand();
     void ManualStep();
     // The interface's key navigation is off while the keys steer the fleet.
     static void KeepKeysForFleet(bool steering);
@@ -124,6 +138,9 @@ private:
     // What the controls last told the weapon.
     bool askedFire_ = false;
     engine::EventToken failToken_ = 0;
+    // While set, the target search passes over targets it cannot reach without a crossing.
+    bool onlyReachable_ = false;
+    std::vector<float> shipBearings_;
 
     static inline bool reset_ = engine::StaticReset::Add([] { instance = nullptr; });
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/physics/sphere_collider.hpp"
 #include "game/core/layers.hpp"
+#include "game/enemies/enm_zirud.hpp"
 #include "game/enemies/zirud_rod.hpp"
 #include "game/enemies/zirud_templates.hpp"
 #include "tests/game/enemies/enemies_fixture.hpp"
@@ -32,6 +33,36 @@ protected:
         rod.EnemiesManInstance = &spawner();
         rod.CustomAwake(speed, damPercent);
         return rod;
+    }
+
+    // Zirud arriving as the spawner brings a story boss: facing the planet, made for the
+    // current level, with its collision boxes. Just outside its orbit unless told otherwise.
+    Enm_Zirud& Zirud(engine::Vec3 at = {0.0f, 11.4f, 0.0f}) {
+        if (!bossTemplate_) bossTemplate_ = ZirudTemplate();
+        engine::GameObject& o = scene().Instantiate(
+            bossTemplate_, at, engine::LookRotation(-at, engine::kBack), &spawner().transform());
+        auto& boss = *o.GetComponent<Enm_Zirud>();
+        boss.EnemiesManInstance = &spawner();
+        boss.CustomAwake(level().Level(), 1.0f, true);
+        boss.GenerateCollider(true);
+        return boss;
+    }
+
+    // Runs frames until `done` holds (at most a minute of game time); whether it did.
+    template <typename Done>
+    bool RunUntil(Done done, float dt = 1.0f / 30.0f) {
+        for (int i = 0; i < static_cast<int>(60.0f / dt); ++i) {
+            if (done()) return true;
+            Frame(dt);
+        }
+        return done();
+    }
+
+    // The lit rod of the boss once it has settled on the ring, or null.
+    static ZirudRod* LitRod(const Enm_Zirud& boss) {
+        for (const auto& r : boss.rods)
+            if (r && r->rodActive && r->inOrbit) return r.Get();
+        return nullptr;
     }
 
     // Runs frames until the rod has settled on its ring.
@@ -77,7 +108,7 @@ protected:
         return ((full - level().Health()) / Shot(share)).ToFloat();
     }
 
-    engine::Prefab rodTemplate_;
+    engine::Prefab rodTemplate_, bossTemplate_;
 };
 
 }  // namespace game::testing

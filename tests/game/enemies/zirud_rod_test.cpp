@@ -105,6 +105,17 @@ TEST_F(Rods, OnlyTheLitRodFallsToABulletAndNoRodCanBeHurt) {
     EXPECT_EQ(spawner().currLvSlain, slain + 1);
 }
 
+TEST_F(Rods, ARodLitWhileStillGrowingEndsAtTheLitSize) {
+    StartInLevel();
+    ZirudRod& rod = Rod();
+    Frames(30);
+    rod.ActivateRod();
+    Frames(3);
+    EXPECT_LT(rod.transform().LocalScale().x, 1.2f);  // it goes on growing
+    Frames(150);
+    EXPECT_FLOAT_EQ(rod.transform().LocalScale().x, 1.2f);
+}
+
 TEST_F(Rods, ARodWithoutAnOwnerFiresItsOwnShareAndIsNeverShot) {
     StartInLevel();
     ZirudRod& rod = Rod({0.0f, 11.0f, 0.0f}, 0.0f, 0.003f);
