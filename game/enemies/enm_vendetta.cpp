@@ -27,7 +27,7 @@ constexpr int kBareSkin = 0;
 constexpr int kTicksPerShot = 20;
 constexpr float kLaserWidth = 0.1f;
 constexpr float kLaserWidening = 0.5f;  // width per second
-constexpr float kGlowWidthMult = 4.0f;
+constexpr float kGlowWidthMult = 6.0f;
 // Drones leave from the hangar on its right flank.
 constexpr float kDroneReleaseOffset = 2.5f;
 

@@ -13,6 +13,7 @@
 #include "engine/scene/ref.hpp"
 #include "game/enemies/enemy_boss.hpp"
 #include "game/enemies/i_ven.hpp"
+#include "game/enemies/ven_drone_wave.hpp"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,7 @@ public:
     // Every drone released in the fight.
     std::vector<engine::Ref<Enm_VendettaDrone>> allDrones;
     int stage = 0;
-    static constexpr int waveSize = 6;
+    static constexpr int waveSize = VenDroneWave::waveSize;
     // Drones of the current stage gone.
     int dronesDestroyed = 0;
     engine::Prefab dronePrefab;

@@ -28,7 +28,7 @@ public:
     // The dive rate: the share of its distance it covers per second.
     float attackSpeed = 0.3f;
     // Sound library name of the dive.
-    std::string fxOrbAttack = "drone_dive";
+    std::string fxOrbAttack = "drone_attack";
     // Its hit sphere, live only while it dives: bullets pass through a circling drone.
     engine::Ref<engine::Collider> hitCollider;
 

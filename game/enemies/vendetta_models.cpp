@@ -4,6 +4,7 @@
 // with a red eye, spinning in the play plane like thrown blades.
 #include "game/enemies/vendetta_models.hpp"
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/gen/mesh_gen.hpp"
@@ -97,8 +98,10 @@ engine::LineRenderer& Beam(engine::GameObject& o, Vec3 end, Color core, Color ti
 }  // namespace
 
 VendettaParts AddVendettaModel(engine::GameObject& root) {
-    enemy_look::AddHullMesh(root.CreateChild("Spine"), SpineParts(), "Vendetta Spine");
-    enemy_look::AddHullMesh(root.CreateChild("Wings"), WingParts(), "Vendetta Wings");
+    // One mesh, so one collision box: a bullet meeting two boxes at once would count twice.
+    std::vector<gen::MeshPart> hull = SpineParts();
+    for (gen::MeshPart& part : WingParts()) hull.push_back(std::move(part));
+    enemy_look::AddHullMesh(root.CreateChild("Hull"), hull, "Vendetta Hull");
     enemy_look::AddGlowDot(root, Vec3{0, 0.28f, 0.9f}, kEye, 0.45f);
     for (float side : {-1.0f, 1.0f}) {
         enemy_look::AddGlowDot(root, Vec3{2.2f * side, 0.05f, -0.5f}, kHangarGlow, 0.6f);
@@ -115,8 +118,8 @@ VendettaParts AddVendettaModel(engine::GameObject& root) {
     parts.beam = &Beam(laser, Vec3{0, 0, reach}, kBeamCore, kBeamTip, 2.6f);
     engine::GameObject& glow = laser.CreateChild("Glow");
     glow.tag = "Effect";
-    parts.beamGlow = &Beam(glow, Vec3{0, 0, reach}, Color{1.0f, 0.15f, 0.25f, 0.35f},
-                           Color{1.0f, 0.35f, 0.2f, 0.25f}, 1.4f);
+    parts.beamGlow = &Beam(glow, Vec3{0, 0, reach}, Color{1.0f, 0.15f, 0.25f, 0.5f},
+                           Color{1.0f, 0.35f, 0.2f, 0.35f}, 1.8f);
     engine::GameObject& impact = laser.CreateChild("Impact");
     impact.tag = "Effect";
     impact.transform().SetLocalPosition(Vec3{0, 0, reach});
@@ -127,26 +130,26 @@ VendettaParts AddVendettaModel(engine::GameObject& root) {
 
 engine::TrailRenderer& AddDroneModel(engine::GameObject& root) {
     std::vector<gen::MeshPart> parts{
-        Place(gen::Icosphere({.radius = 0.2f, .subdivisions = 1, .flatShaded = true}), Vec3{0.0f},
+        Place(gen::Icosphere({.radius = 0.26f, .subdivisions = 1, .flatShaded = true}), Vec3{0.0f},
               Vec3{0.0f}, Vec3{1.0f}, kPlate),
-        Place(gen::Torus(0.3f, 0.035f, 24, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f}, kDark),
+        Place(gen::Torus(0.39f, 0.045f, 24, 6), Vec3{0.0f}, Vec3{90, 0, 0}, Vec3{1.0f}, kDark),
     };
     // Four blades in the play plane, each with a hook trailing the spin.
     for (int i = 0; i < 4; ++i) {
         const float angle = 90.0f * static_cast<float>(i);
         const engine::Quat turn = engine::Euler(0.0f, 0.0f, angle);
-        parts.push_back(Place(gen::Cone(0.13f, 0.45f, 4), turn * Vec3{0, 0.34f, 0},
+        parts.push_back(Place(gen::Cone(0.17f, 0.58f, 4), turn * Vec3{0, 0.44f, 0},
                               Vec3{0, 0, angle}, Vec3{1.0f, 1.0f, 0.35f}, kSteel));
-        parts.push_back(Place(gen::Cone(0.07f, 0.26f, 4), turn * Vec3{0.12f, 0.42f, 0},
+        parts.push_back(Place(gen::Cone(0.09f, 0.34f, 4), turn * Vec3{0.16f, 0.55f, 0},
                               Vec3{0, 0, angle - 60.0f}, Vec3{1.0f, 1.0f, 0.35f}, kDark));
     }
     enemy_look::AddHullMesh(root, parts, "Vendetta Drone");
-    enemy_look::AddGlowDot(root, Vec3{0, 0, -0.24f}, kEye, 0.36f);
+    enemy_look::AddGlowDot(root, Vec3{0, 0, -0.31f}, kEye, 0.46f);
 
     engine::GameObject& ribbon = enemy_look::EffectChild(root, "Trail", Vec3{0.0f});
     auto& trail = ribbon.AddComponent<engine::TrailRenderer>();
-    trail.time = 0.7f;
-    trail.startWidth = 0.4f;
+    trail.time = 1.1f;
+    trail.startWidth = 0.5f;
     trail.endWidth = 0.0f;
     trail.minVertexDistance = 0.05f;
     trail.colorGradient.SetKeys(

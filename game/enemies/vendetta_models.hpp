@@ -13,7 +13,7 @@ class TrailRenderer;
 namespace game::vendetta_models {
 
 // The radius of a drone's hit sphere.
-inline constexpr float kDroneRadius = 0.45f;
+inline constexpr float kDroneRadius = 0.55f;
 
 struct VendettaParts {
     engine::LineRenderer* beam = nullptr;
@@ -21,9 +21,9 @@ struct VendettaParts {
     engine::ParticleSystem* impact = nullptr;
 };
 
-// The hull as two symmetric mesh children (the spine, the wings with their blades and
-// hangars), engine flames, its eye, and the laser reaching from the prow to the planet's
-// surface with the sparks where it lands.
+// The hull (spine, wings, blades and hangars) as one mesh child, engine flames, its eye,
+// and the laser reaching from the prow to the planet's surface with the sparks where it
+// lands.
 VendettaParts AddVendettaModel(engine::GameObject& root);
 // The drone's four-bladed star on `root` (seen face on, it spins in the play plane) with
 // the ribbon it leaves when it dives.

@@ -25,7 +25,6 @@ engine::Prefab VendettaDroneTemplate() {
                 drone.possibleNames = {"Vendetta Drone"};
                 drone.trail = &trail;
                 drone.hitCollider = &col;
-                drone.fxOrbAttack = "drone_attack";
             }};
 }
 
@@ -40,8 +39,6 @@ engine::Prefab VendettaTemplate() {
                 boss.fireEffect = parts.beam;
                 boss.fireGlow = parts.beamGlow;
                 boss.fireImpact = parts.impact;
-                boss.fxOrbRelease = "drone_release";
-                boss.fxLaserFire = "vendetta_laser";
             }};
 }
 

@@ -179,6 +179,35 @@ TEST(Scene, RefEmptiesWhenTargetIsDestroyedAtFrameEnd) {
     EXPECT_EQ(objectRef.Get(), nullptr);
 }
 
+// An interface with no life of its own, and a component that implements it.
+class Listener {
+public:
+    virtual int Heard() const = 0;
+
+protected:
+    ~Listener() = default;
+};
+
+class Speaker : public Component, public Listener {
+public:
+    int Heard() const override { return 7; }
+};
+
+TEST(Scene, RefToAnInterfaceEmptiesWithTheComponentThatImplementsIt) {
+    Scene scene;
+    GameObject& o = scene.CreateObject("Speaker");
+    auto& speaker = o.AddComponent<Speaker>();
+    engine::Ref<Listener> fromPointer = &speaker;
+    engine::Ref<Listener> fromRef{engine::Ref<Speaker>(speaker)};
+    ASSERT_TRUE(fromPointer);
+    EXPECT_EQ(fromPointer->Heard(), 7);
+    EXPECT_EQ(fromRef.Get(), fromPointer.Get());
+    scene.Destroy(speaker);
+    Frame(scene);
+    EXPECT_FALSE(fromPointer);
+    EXPECT_FALSE(fromRef);
+}
+
 TEST(Scene, DelayedDestroyWaitsGameTime) {
     Scene scene;
     engine::Time::Reset();
