@@ -18,6 +18,7 @@
 #include "game/enemies/ven_drone_wave.hpp"
 #include "game/enemies/vivoz_orb_ring.hpp"
 #include "game/enemies/zirud_rod.hpp"
+#include "game/enemies/zirud_rod_release.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/enemies_man.hpp"
@@ -108,21 +109,9 @@ engine::Routine Enm_VivozRe::SpawnRodsCroute(int _count) {
 }
 
 void Enm_VivozRe::SpawnRod() {
-    engine::GameObject* holder = rodHolder.Get();
-    if (!rodPrefab || !holder) return;
-    const engine::Vec3 at =
-        rodFirePoint ? rodFirePoint->transform().Position() : transform().Position();
-    engine::GameObject& o =
-        scene().Instantiate(rodPrefab, at, engine::kIdentity, &holder->transform());
-    auto* rod = o.GetComponent<ZirudRod>();
-    if (!rod) {
-        scene().Destroy(o);
-        return;
-    }
-    rod->EnemiesManInstance = EnemiesManInstance;
-    const float speed = engine::Random::Range(4.0f, 12.0f);
-    const float sign = engine::Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-    rod->CustomAwake(speed * sign, rodDamPercent);
+    ZirudRod* rod =
+        ReleaseRod(scene(), rodPrefab, rodHolder.Get(), rodFirePoint.Get(), *this, rodDamPercent);
+    if (!rod) return;
     rods.emplace_back(rod);
     PlayEffect(sfxRodRelease, engine::Random::Range(0.9f, 1.1f));
 }

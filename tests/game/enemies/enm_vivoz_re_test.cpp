@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/audio/sound_library.hpp"
 #include "game/enemies/enm_vendetta_drone.hpp"
 #include "game/enemies/enm_vivoz_orb.hpp"
+#include "game/enemies/enm_vivoz_re_broken.hpp"
+#include "game/enemies/vivoz_reborn_templates.hpp"
 #include "game/enemies/zirud_rod.hpp"
 #include "game/progression/level_man.hpp"
 #include "tests/game/enemies/boss_fight_fixture.hpp"
@@ -80,6 +83,25 @@ TEST_F(VivozReborn, EachFightWearsItsOwnSkinAndNameAndStartsShielded) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(VivozReborn, EveryAttackIsHeard) {
+    StartFight();
+    const SoundLibrary library;
+    for (int phase = 0; phase < 3; ++phase) {
+        auto& boss =
+            *scene()
+                 .Instantiate(VivozRebornTemplate(phase), engine::Vec3{0.0f}, engine::kIdentity)
+                 .GetComponent<Enm_VivozRe>();
+        for (const std::string& name :
+             {boss.fxLaserFire, boss.sfxRingRise, boss.sfxRodRelease, boss.venFxOrbRelease})
+            EXPECT_TRUE(library.Has(name)) << name;
+    }
+    auto& broken =
+        *scene()
+             .Instantiate(VivozRebornBrokenTemplate(), engine::Vec3{0.0f}, engine::kIdentity)
+             .GetComponent<Enm_VivozReBroken>();
+    EXPECT_TRUE(library.Has(broken.sfxGroan)) << broken.sfxGroan;
 }
 
 TEST_F(VivozReborn, OneHitPastAThresholdRaisesExactlyOneRingAndShieldsAtOnce) {

@@ -13,7 +13,7 @@ namespace {
 using engine::Vec3;
 
 TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
-    const Vec3 gunUp{0.0f, 1.0f, 0.0f};
+    const Vec3 gunUp{0.0f, 1.0f, 0.0f}, gunRight{1.0f, 0.0f, 0.0f};
     const Vec3 orbUp{0.0f, 8.0f, 0.0f}, orbDown{0.0f, -8.0f, 0.0f};
     // Dives cover a share of the distance a second: the slow near one lands after the
     // fast far one.
@@ -30,11 +30,11 @@ TEST(RebornFightHints, DivingDronesFirstThenTheShieldingRingThenTheBossItself) {
         {"shielded: the orb the guns reach soonest",
          {true, {orbDown, orbUp}, {}, {}, {}, {gunUp}},
          orbUp},
-        {"shielded: an orb bullet about to land before any orb",
-         {true, {orbUp}, {farShot, landingShot}, {}, {}, {gunUp}},
+        {"shielded: an orb bullet about to land, the guns on it",
+         {true, {orbUp}, {farShot, landingShot}, {}, {}, {gunRight}},
          landingShot},
-        {"shielded, an orb bullet still far out: the orb",
-         {true, {orbUp}, {farShot}, {}, {}, {gunUp}},
+        {"shielded, an orb bullet in line but far out: the orb",
+         {true, {orbUp}, {farShot}, {}, {}, {gunRight}},
          orbUp},
         {"diving drones before the ring, the one landing first",
          {true, {orbUp}, {landingShot}, {slowFar, fastNear}, {}, {gunUp}},
