@@ -17,6 +17,7 @@
 #include "game/enemies/vivoz_orb_bullet.hpp"
 #include "game/enemies/vivoz_templates.hpp"
 #include "game/fleet/ship_indevidual.hpp"
+#include "game/fleet/ship_man.hpp"
 #include "tests/game/enemies/enemies_fixture.hpp"
 
 namespace game::testing {
@@ -178,6 +179,37 @@ TEST_F(Vivoz, ItsDeathWithoutCreditClearsTheRingAndEveryOrbBulletUncounted) {
     EXPECT_FALSE(ring);
     EXPECT_FALSE(self);
     EXPECT_EQ(level().Level(), levelBefore);
+}
+
+TEST_F(Vivoz, ItsHintsPointTheFleetAtTheNearestOrbOrALandingBulletAndAtNothingOnceItBurns) {
+    Start();
+    ShipMan& ships = scene().CreateObject("Fleet").AddComponent<ShipMan>();
+    Frame();
+    ASSERT_FALSE(ships.fleet.empty());
+    const engine::Vec3 gun = ships.fleet.front()->transform().Forward();
+    Enm_Vivoz& boss = InOrbit();
+    BossFightHints hints;
+    boss.FightHints(hints);
+    ASSERT_TRUE(hints.aimPoint);
+    float nearest = 360.0f;
+    for (const Enm_VivozOrb* orb : Orbs(boss))
+        nearest = std::min(nearest, engine::Angle(gun, orb->transform().Position()));
+    EXPECT_NEAR(engine::Angle(gun, *hints.aimPoint), nearest, 1e-3f);
+
+    // An orb bullet about to reach the fleet, right on the gun's line.
+    Enm_VivozOrb& orb = *Orbs(boss).back();
+    orb.SpawnBullet();
+    Enemy& shot = *orb.bulletList.back().Get();
+    shot.transform().SetPosition(gun * 3.5f);
+    hints.Clear();
+    boss.FightHints(hints);
+    ASSERT_TRUE(hints.aimPoint);
+    EXPECT_NEAR(glm::length(*hints.aimPoint - gun * 3.5f), 0.0f, 1e-4f);
+
+    ClearRing(boss);
+    hints.Clear();
+    boss.FightHints(hints);
+    EXPECT_FALSE(hints.aimPoint);
 }
 
 // --- The orb ------------------------------------------------------------------------------------
