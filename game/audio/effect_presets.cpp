@@ -4,8 +4,8 @@ namespace game::audio {
 
 std::vector<engine::synth::SoundPreset> AllEffects() {
     std::vector<engine::synth::SoundPreset> all = CombatEffects();
-    for (auto* group :
-         {WorldEffects, InterfaceEffects, VivozEffects, ZirudEffects, VendettaEffects}) {
+    for (auto* group : {WorldEffects, InterfaceEffects, VivozEffects, ZirudEffects, VendettaEffects,
+                        RebornEffects}) {
         auto more = group();
         all.insert(all.end(), std::make_move_iterator(more.begin()),
                    std::make_move_iterator(more.end()));

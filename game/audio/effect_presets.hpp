@@ -18,6 +18,8 @@ std::vector<engine::synth::SoundPreset> VivozEffects();
 std::vector<engine::synth::SoundPreset> ZirudEffects();
 // Vendetta's own attacks.
 std::vector<engine::synth::SoundPreset> VendettaEffects();
+// Vivoz Reborn: its laser, orb rings, rods and drones, and the broken boss.
+std::vector<engine::synth::SoundPreset> RebornEffects();
 
 // All of the above, in that order.
 std::vector<engine::synth::SoundPreset> AllEffects();

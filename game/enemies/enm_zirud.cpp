@@ -13,6 +13,7 @@
 #include "game/enemies/beam_pulse.hpp"
 #include "game/enemies/zirud_fight_hints.hpp"
 #include "game/enemies/zirud_rod.hpp"
+#include "game/enemies/zirud_rod_release.hpp"
 #include "game/enemies/zirud_wing.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
@@ -92,20 +93,9 @@ void Enm_Zirud::NextStage() {
 }
 
 void Enm_Zirud::SpawnRod() {
-    engine::GameObject* holder = rodHolder.Get();
-    if (!rodPrefab || !holder) return;
-    const engine::Vec3 at =
-        rodFirePoint ? rodFirePoint->transform().Position() : transform().Position();
-    engine::GameObject& o =
-        scene().Instantiate(rodPrefab, at, engine::kIdentity, &holder->transform());
-    auto* rod = o.GetComponent<ZirudRod>();
-    if (!rod) {
-        scene().Destroy(o);
-        return;
-    }
-    rod->EnemiesManInstance = EnemiesManInstance;
-    const float side = engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f;
-    rod->CustomAwake(engine::Random::Range(4.0f, 12.0f) * side, BalanceVars::enmEnr_RodDamPercent);
+    ZirudRod* rod = ReleaseRod(scene(), rodPrefab, rodHolder.Get(), rodFirePoint.Get(), *this,
+                               BalanceVars::enmEnr_RodDamPercent);
+    if (!rod) return;
     rods.emplace_back(rod);
     rod->zirud = this;
     PlayEffect(sfxRodRelease, RodPitch());

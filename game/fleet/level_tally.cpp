@@ -2,7 +2,9 @@
 
 #include "engine/platform/app.hpp"
 #include "game/enemies/enemy_boss.hpp"
+#include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/progression/save_ranges.hpp"
 
 namespace game {
 
@@ -14,6 +16,8 @@ void LevelTally::OnEnable() {
             summary["levelsWon"] = levelsWon;
             summary["levelsLost"] = levelsLost;
             summary["bossesBeaten"] = EnemyBoss::beatenThisRun;
+            // The goodbye is the last of the last stories: told, the index has passed it.
+            summary["ending"] = DataMan::Data().lastStoryIndex >= kLastStories;
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Counts the levels won and lost in this run and adds them to the summary a headless run
-// prints on exit ("levelsWon", "levelsLost").
+// prints on exit ("levelsWon", "levelsLost"), with the story bosses beaten and whether the
+// story's goodbye has been told ("bossesBeaten", "ending").
 #include "engine/core/event.hpp"
 #include "engine/scene/component.hpp"
 
