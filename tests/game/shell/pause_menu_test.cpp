@@ -19,6 +19,7 @@
 #include "engine/scene/transform.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
@@ -27,6 +28,7 @@
 #include "game/progression/level_man.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/shell/menu_fixture.hpp"
+#include "game/shell/settings_man.hpp"
 
 namespace game::testing {
 namespace {
@@ -283,6 +285,36 @@ TEST_F(PauseMenuTest, TheSettingsPanelTakesTheButtonsPlaceUntilClosed) {
     pause().SwitchPauseMenu(false);
     pause().SwitchPauseMenu(true);
     EXPECT_FALSE(panel.ActiveSelf()) << "the menu opens again on its buttons";
+    EXPECT_TRUE(pause().pauseButtons->ActiveSelf());
+}
+
+// The scene's own settings panel: Settings opens it over the pause menu, Escape while it asks
+// about a new resolution reverts the resolution and leaves both open, and Back returns to
+// the pause buttons.
+TEST_F(PauseMenuTest, TheScenesSettingsPanelAnswersCancelBeforeThePauseMenu) {
+    ASSERT_TRUE(Start());
+    SettingsMan& settings = *SettingsMan::instance;
+    ASSERT_EQ(pause().settingsPanel.Get(), &settings.gameObject());
+    pause().SwitchPauseMenu(true);
+    Press("BtnSettings");
+    Frames(2);
+    ASSERT_TRUE(settings.gameObject().ActiveInHierarchy());
+    const int before = settings.resLevel;
+    const int other = before == 1 ? 23 : 1;
+    settings.resDropdown->SetValue(other);
+    Frames(2);
+    ASSERT_TRUE(settings.ConfirmationShowing());
+    ASSERT_EQ(settings.resLevel, other);
+
+    engine::ScriptedInput::TapKey(engine::KeyCode::Escape);
+    Frames(3);
+    EXPECT_TRUE(PauseMenu::Paused()) << "Cancel answered the question, not the pause menu";
+    EXPECT_TRUE(settings.gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(settings.ConfirmationShowing());
+    EXPECT_EQ(settings.resLevel, before) << "the new resolution was reverted";
+
+    settings.onBack();
+    EXPECT_FALSE(settings.gameObject().ActiveSelf());
     EXPECT_TRUE(pause().pauseButtons->ActiveSelf());
 }
 
