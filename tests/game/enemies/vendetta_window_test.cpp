@@ -27,91 +27,21 @@
 #include "game/enemies/vendetta_templates.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "tests/game/enemies/boss_window_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-class VendettaWindow : public ::testing::Test {
+class VendettaWindow : public BossWindowTest {
 protected:
-    void SetUp() override {
-        engine::AppOptions o;
-        o.windowed = true;
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app = std::make_unique<engine::App>(o);
-        if (!app->Init())
-            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
-                         << SDL_GetError();
-        engine::AddRenderer(*app);
-        app->RegisterScene(0, "Vendetta", [this](engine::Scene& s) { Build(s); });
-        app->LoadScene(0);
-    }
+    void SetUp() override { OpenStage("Vendetta", engine::Vec3{0.0f, 0.0f, -18.0f}, false); }
 
-    void Build(engine::Scene& s) {
-        engine::GameObject& cam = s.CreateObject("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().SetPosition(engine::Vec3{0.0f, 0.0f, -18.0f});
-        camera = &cam.AddComponent<engine::Camera>();
-        camera->fieldOfView = 60.0f;
-        engine::GameObject& sun = s.CreateObject("Sun");
-        sun.transform().SetRotation(engine::LookRotation(engine::Vec3{0.6f, -0.3f, 0.75f}));
-        auto& light = sun.AddComponent<engine::Light>();
-        light.intensity = 1.2f;
-        light.ambient = engine::Color{0.12f, 0.14f, 0.2f, 1.0f};
-        engine::GameObject& temp = s.CreateObject("Effects").CreateChild("Temp");
-        LevelMan::BulletHolder = &temp.CreateChild("BulletHolder").transform();
-
-        engine::GameObject& planet = s.CreateObject("Planet");
-        auto& r = planet.AddComponent<engine::MeshRenderer>();
-        r.mesh = engine::gen::Icosphere({.radius = kHomePlanetRadius, .subdivisions = 4});
-        auto material = std::make_shared<engine::Material>("Planet");
-        material->SetColor(engine::Color{0.25f, 0.45f, 0.8f, 1.0f});
-        r.SetSharedMaterial(material);
-
-        spawner = &s.CreateObject("Game").AddComponent<EnemiesMan>();
-        spawner->spawnEffectParticle = SpawnEffectTemplate();
-        spawner->destroyEffectParticle = DestroyEffectTemplate();
-        spawner->enemyTextures = EnemyTextures(4);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->Frame(1.0f / 30.0f);
-    }
-
-    void Save(const std::string& file) {
-        std::string error;
-        if (app->window()->SavePng(file, error))
-            std::printf("Vendetta written to %s\n", file.c_str());
-    }
-
-    // Pixels near `world` (within `radius` pixels) that pass `lit`.
-    template <typename Lit>
-    int PixelsNear(engine::Vec3 world, int radius, Lit lit) {
-        int w = 0, h = 0;
-        const auto px = app->window()->ReadPixels(w, h);
-        const engine::Vec3 p = camera->WorldToScreenPoint(world);
-        int warm = 0;
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int x = std::clamp(static_cast<int>(p.x) + dx, 0, w - 1);
-                const int y = std::clamp(h - static_cast<int>(p.y) + dy, 0, h - 1);
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                       static_cast<std::size_t>(x)) *
-                                      4;
-                warm += lit(px[i], px[i + 1], px[i + 2]) ? 1 : 0;
-            }
-        return warm;
-    }
-    // Red and orange glows: drone eyes and trails.
     int WarmPixelsNear(engine::Vec3 world, int radius) {
         return PixelsNear(world, radius, [](int r, int, int b) { return r > 120 && r > b + 30; });
     }
     int BrightPixelsNear(engine::Vec3 world, int radius) {
         return PixelsNear(world, radius, [](int r, int g, int b) { return r + g + b > 300; });
     }
-
-    std::unique_ptr<engine::App> app;
-    engine::Camera* camera = nullptr;
-    EnemiesMan* spawner = nullptr;
 };
 
 TEST_F(VendettaWindow, DronesCircleOneDivesWithItsTrailAndTheLaserStrikes) {

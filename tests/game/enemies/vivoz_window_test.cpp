@@ -28,90 +28,18 @@
 #include "game/enemies/vivoz_templates.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "tests/game/enemies/boss_window_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-class VivozWindow : public ::testing::Test {
+class VivozWindow : public BossWindowTest {
 protected:
     void SetUp() override {
-        engine::AppOptions o;
-        o.windowed = true;
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app = std::make_unique<engine::App>(o);
-        if (!app->Init())
-            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
-                         << SDL_GetError();
-        engine::AddRenderer(*app);
-        app->AddSubsystem<engine::Physics>();
-        app->RegisterScene(0, "Vivoz", [this](engine::Scene& s) { Build(s); });
-        app->LoadScene(0);
-    }
-
-    void Build(engine::Scene& s) {
         // The top of the field, where Vivoz arrives, with the planet at the bottom edge.
-        engine::GameObject& cam = s.CreateObject("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().SetPosition(engine::Vec3{0.0f, 4.5f, -17.0f});
-        camera = &cam.AddComponent<engine::Camera>();
-        camera->fieldOfView = 60.0f;
-        engine::GameObject& sun = s.CreateObject("Sun");
-        sun.transform().SetRotation(engine::LookRotation(engine::Vec3{0.6f, -0.3f, 0.75f}));
-        auto& light = sun.AddComponent<engine::Light>();
-        light.intensity = 1.2f;
-        light.ambient = engine::Color{0.12f, 0.14f, 0.2f, 1.0f};
-        engine::GameObject& temp = s.CreateObject("Effects").CreateChild("Temp");
-        LevelMan::BulletHolder = &temp.CreateChild("BulletHolder").transform();
-        LevelMan::PickupHolder = &temp.CreateChild("PickupHolder").transform();
-
-        engine::GameObject& planet = s.CreateObject("Planet");
-        auto& r = planet.AddComponent<engine::MeshRenderer>();
-        engine::gen::IcosphereSettings settings;
-        settings.radius = 1.9f;
-        settings.subdivisions = 4;
-        r.mesh = engine::gen::Icosphere(settings);
-        auto material = std::make_shared<engine::Material>("Planet");
-        material->SetColor(engine::Color{0.25f, 0.45f, 0.8f, 1.0f});
-        r.SetSharedMaterial(material);
-
-        spawner = &s.CreateObject("Enemies").AddComponent<EnemiesMan>();
-        spawner->spawnEffectParticle = SpawnEffectTemplate();
-        spawner->destroyEffectParticle = DestroyEffectTemplate();
-        spawner->enemyTextures = EnemyTextures(4);
-        spawner->destroyEffectModelsAsteroid = AsteroidFragmentTemplates();
+        OpenStage("Vivoz", engine::Vec3{0.0f, 4.5f, -17.0f}, true);
+        if (spawner) spawner->destroyEffectModelsAsteroid = AsteroidFragmentTemplates();
     }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) app->Frame(1.0f / 30.0f);
-    }
-
-    void Save(const std::string& file) {
-        std::string error;
-        if (app->window()->SavePng(file, error)) std::printf("vivoz written to %s\n", file.c_str());
-    }
-
-    // Pixels around the screen point of `world` within `radius`, counted when `hot`.
-    template <typename Test>
-    int CountNear(engine::Vec3 world, int radius, Test hot) {
-        int w = 0, h = 0;
-        const auto px = app->window()->ReadPixels(w, h);
-        const engine::Vec3 p = camera->WorldToScreenPoint(world);
-        int n = 0;
-        for (int dy = -radius; dy <= radius; ++dy)
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const int x = std::clamp(static_cast<int>(p.x) + dx, 0, w - 1);
-                const int y = std::clamp(h - static_cast<int>(p.y) + dy, 0, h - 1);
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                                       static_cast<std::size_t>(x)) *
-                                      4;
-                n += hot(px[i], px[i + 1], px[i + 2]) ? 1 : 0;
-            }
-        return n;
-    }
-
-    std::unique_ptr<engine::App> app;
-    engine::Camera* camera = nullptr;
-    EnemiesMan* spawner = nullptr;
 };
 
 TEST_F(VivozWindow, TheShieldedRingThenTheFireBurningThePlanet) {
@@ -138,16 +66,16 @@ TEST_F(VivozWindow, TheShieldedRingThenTheFireBurningThePlanet) {
     int orbsSeen = 0;
     for (const auto& ref : boss.orbList)
         if (const Enemy* orb = ref.Get();
-            orb && CountNear(orb->transform().Position(), 6, lit) > 10)
+            orb && PixelsNear(orb->transform().Position(), 6, lit) > 10)
             ++orbsSeen;
     EXPECT_GE(orbsSeen, 3) << "the top of the ring is in view";
     // Shielded it is drawn nearly white.
-    EXPECT_GT(CountNear(boss.transform().Position(), 8,
-                        [](int r, int g, int b) {
-                            return std::min({r, g, b}) > 170;
-                        }),
+    EXPECT_GT(PixelsNear(boss.transform().Position(), 8,
+                         [](int r, int g, int b) {
+                             return std::min({r, g, b}) > 170;
+                         }),
               40);
-    EXPECT_GT(CountNear(rock.transform().Position(), 6, lit), 10) << "the rock";
+    EXPECT_GT(PixelsNear(rock.transform().Position(), 6, lit), 10) << "the rock";
 
     for (const auto& ref : boss.orbList)
         if (Enemy* orb = ref.Get(); orb && orb->alive) orb->DestroyEffect(true);
@@ -156,7 +84,7 @@ TEST_F(VivozWindow, TheShieldedRingThenTheFireBurningThePlanet) {
     Save("/tmp/halcyra_vivoz_burning.png");
     // Halfway from the maw to the planet the flame is the hottest thing there.
     const engine::Vec3 flame = boss.transform().Position() * 0.5f;
-    EXPECT_GT(CountNear(flame, 6, [](int r, int g, int b) { return r > 200 && g > 90 && b < r; }),
+    EXPECT_GT(PixelsNear(flame, 6, [](int r, int g, int b) { return r > 200 && g > 90 && b < r; }),
               40);
 }
 

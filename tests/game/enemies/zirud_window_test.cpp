@@ -30,62 +30,16 @@
 #include "game/enemies/zirud_templates.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "tests/game/enemies/boss_window_fixture.hpp"
 
 namespace game::testing {
 namespace {
 
-class ZirudWindow : public ::testing::Test {
+class ZirudWindow : public BossWindowTest {
 protected:
     void SetUp() override {
-        engine::AppOptions o;
-        o.windowed = true;
-        o.assetsDir = HALCYRA_ASSETS_DIR;
-        app = std::make_unique<engine::App>(o);
-        if (!app->Init())
-            GTEST_SKIP() << "no window could be opened here (run under xvfb-run): "
-                         << SDL_GetError();
-        engine::AddRenderer(*app);
-        app->AddSubsystem<engine::Physics>();
-        app->RegisterScene(0, "Zirud", [this](engine::Scene& s) { Build(s); });
-        app->LoadScene(0);
-    }
-
-    void Build(engine::Scene& s) {
         SetupLayerMatrix();
-        engine::GameObject& cam = s.CreateObject("Main Camera");
-        cam.tag = "MainCamera";
-        cam.transform().SetPosition(engine::Vec3{0.0f, 0.0f, -22.0f});
-        cam.AddComponent<engine::Camera>().fieldOfView = 60.0f;
-        engine::GameObject& sun = s.CreateObject("Sun");
-        sun.transform().SetRotation(engine::LookRotation(engine::Vec3{0.6f, -0.3f, 0.75f}));
-        auto& light = sun.AddComponent<engine::Light>();
-        light.intensity = 1.2f;
-        light.ambient = engine::Color{0.12f, 0.14f, 0.2f, 1.0f};
-        engine::GameObject& temp = s.CreateObject("Effects").CreateChild("Temp");
-        LevelMan::BulletHolder = &temp.CreateChild("BulletHolder").transform();
-
-        engine::GameObject& planet = s.CreateObject("Planet");
-        auto& r = planet.AddComponent<engine::MeshRenderer>();
-        engine::gen::IcosphereSettings settings;
-        settings.radius = kHomePlanetRadius;
-        settings.subdivisions = 4;
-        r.mesh = engine::gen::Icosphere(settings);
-        auto material = std::make_shared<engine::Material>("Planet");
-        material->SetColor(engine::Color{0.25f, 0.45f, 0.8f, 1.0f});
-        r.SetSharedMaterial(material);
-
-        auto& spawner = s.CreateObject("Game").AddComponent<EnemiesMan>();
-        spawner.enemyTextures = EnemyTextures(4);
-        spawner.spawnEffectParticle = SpawnEffectTemplate();
-    }
-
-    void Frames(int n, float dt = 1.0f / 30.0f) {
-        for (int i = 0; i < n; ++i) app->Frame(dt);
-    }
-
-    void Save(const std::string& file) {
-        std::string error;
-        if (app->window()->SavePng(file, error)) std::printf("Zirud written to %s\n", file.c_str());
+        OpenStage("Zirud", engine::Vec3{0.0f, 0.0f, -22.0f}, true);
     }
 
     // Bright green pixels on screen: the beams.
@@ -97,17 +51,14 @@ protected:
             n += (px[i + 1] > 200 && px[i] < px[i + 1] && px[i + 2] < px[i + 1]) ? 1 : 0;
         return n;
     }
-
-    std::unique_ptr<engine::App> app;
 };
 
 TEST_F(ZirudWindow, RodsWhirlOutAndSettleOneLitThenTheLasersBurn) {
-    EnemiesMan& spawner = *EnemiesMan::instance;
     const engine::Vec3 at{0.0f, 11.3f, 0.0f};
     engine::GameObject& o = app->scene().Instantiate(
-        ZirudTemplate(), at, engine::LookRotation(-at, engine::kBack), &spawner.transform());
+        ZirudTemplate(), at, engine::LookRotation(-at, engine::kBack), &spawner->transform());
     auto& boss = *o.GetComponent<Enm_Zirud>();
-    boss.EnemiesManInstance = &spawner;
+    boss.EnemiesManInstance = spawner;
     boss.CustomAwake(10, 1.0f, true);
     boss.GenerateCollider(true);
     for (int i = 0; i < 900 && boss.rods.size() < 3; ++i) Frames(1);
