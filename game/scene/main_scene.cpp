@@ -232,7 +232,7 @@ void BuildMainScene(engine::Scene& scene) {
                      Vec2{700.0f, 44.0f});
     engine::Canvas& dialogueCanvas = UiFactory::CreateCanvas(scene, "DialogueCanvas", 10);
     AwayPanel::Build(UiFactory::CreateCanvas(scene, "AwayCanvas", 11).gameObject());
-    BuildSaveTransferPanel(UiFactory::CreateCanvas(scene, "TransferCanvas", 12).gameObject());
+    BuildSaveTransferPanel(UiFactory::CreateCanvas(scene, "TransferCanvas", 30).gameObject());
     TextBoxMan& box = BuildTextBox(dialogueCanvas.gameObject());
     box.sounds.startSound = [] {
         if (SoundPlayer* p = SoundPlayer::Master())

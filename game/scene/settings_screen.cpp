@@ -17,6 +17,8 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/settings_pages.hpp"
+#include "game/scene/settings_rows.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
 
@@ -28,123 +30,7 @@ using engine::TextAnchor;
 using engine::UiFactory;
 using engine::Vec2;
 using menu_look::Line;
-
-constexpr float kWidth = 1000.0f;
-constexpr float kHeight = 596.0f;
-constexpr float kPad = 24.0f;
-constexpr float kColumnWidth = (kWidth - 3.0f * kPad) / 2.0f;
-constexpr float kLeftColumn = kPad;
-constexpr float kRightColumn = 2.0f * kPad + kColumnWidth;
-constexpr float kLabelWidth = 130.0f;
-constexpr float kRowHeight = 40.0f;
-constexpr float kRowStep = 46.0f;
-constexpr float kSectionTop = 92.0f;
-constexpr float kRowsTop = kSectionTop + 24.0f;
-
-// `o` placed by its top-left corner within its parent's top-left, `width` x `height`.
-void Put(engine::GameObject& o, float left, float top, float width, float height) {
-    UiFactory::Stretch(o, Vec2{0.0f, 1.0f}, Vec2{0.0f, 1.0f}, Vec2{left, -top - height},
-                       Vec2{left + width, -top});
-}
-
-void Section(engine::GameObject& parent, const char* name, const char* text, float left,
-             float top) {
-    engine::Text& t =
-        Line(parent, name, text, 12.0f, TextAnchor::MiddleLeft, engine::UiTheme::Default().accent);
-    Put(t.gameObject(), left, top, kColumnWidth, 18.0f);
-}
-
-engine::Text& RowLabel(engine::GameObject& row, const char* text) {
-    engine::Text& label =
-        Line(row, "Label", text, 17.0f, TextAnchor::MiddleLeft, engine::UiTheme::Default().text);
-    label.bold = false;
-    Put(label.gameObject(), 0.0f, 0.0f, kLabelWidth, kRowHeight);
-    return label;
-}
-
-// A row of a column: a label on the left, the control in the rest.
-engine::GameObject& Row(engine::GameObject& column, const char* name, const char* label, float left,
-                        float top) {
-    engine::GameObject& row = UiFactory::CreateElement(column, name);
-    Put(row, left, top, kColumnWidth, kRowHeight);
-    RowLabel(row, label);
-    return row;
-}
-
-engine::Slider& VolumeRow(engine::GameObject& column, const char* name, const char* label,
-                          float top) {
-    const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::GameObject& row = Row(column, name, label, kLeftColumn, top);
-    constexpr float kValueWidth = 56.0f;
-    engine::Slider& slider = UiFactory::CreateSlider(row, "Slider", 0.0f, 1.0f, 0.0f);
-    Put(slider.gameObject(), kLabelWidth, 6.0f, kColumnWidth - kLabelWidth - kValueWidth - 8.0f,
-        28.0f);
-    engine::Text& value = Line(row, "Value", "0%", 15.0f, TextAnchor::MiddleRight, theme.textDim);
-    Put(value.gameObject(), kColumnWidth - kValueWidth, 0.0f, kValueWidth, kRowHeight);
-    const engine::Ref<engine::Text> shown = &value;
-    slider.onValueChanged.Subscribe([shown](float v) {
-        if (shown) shown->text = std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%";
-    });
-    return slider;
-}
-
-engine::Dropdown& ListRow(engine::GameObject& column, const char* name, const char* label,
-                          float top) {
-    engine::GameObject& row = Row(column, name, label, kRightColumn, top);
-    engine::Dropdown& list = UiFactory::CreateDropdown(row, "List", {});
-    Put(list.gameObject(), kLabelWidth + 10.0f, 0.0f, kColumnWidth - kLabelWidth - 10.0f,
-        kRowHeight);
-    return list;
-}
-
-struct Switch {
-    engine::Button& button;
-    engine::GameObject& mark;
-};
-
-// A switch row: a button the width of its cell with the label on the left and a small
-// track on the right; the track's "On" half (the mark) shows while the setting is on.
-Switch SwitchRow(engine::GameObject& parent, const char* name, const char* label, float left,
-                 float top, float width) {
-    const engine::UiTheme& theme = engine::UiTheme::Default();
-    engine::Button& b =
-        UiFactory::CreateButton(parent, name, label, engine::ButtonStyle::Secondary);
-    Put(b.gameObject(), left, top, width, kRowHeight);
-    if (auto* plate = b.GetComponent<engine::Image>()) {
-        plate->color = menu_look::WithAlpha(theme.surface, 0.9f);
-        plate->shadowSize = 0.0f;
-    }
-    if (engine::GameObject* text = b.gameObject().FindChild("Text"))
-        if (auto* t = text->GetComponent<engine::Text>()) {
-            t->alignment = TextAnchor::MiddleLeft;
-            t->fontSize = 15.0f;
-            menu_look::Fitted(*t, 11.0f);
-            UiFactory::Stretch(*text, Vec2{0.0f}, Vec2{1.0f}, Vec2{14.0f, 0.0f},
-                               Vec2{-68.0f, 0.0f});
-        }
-    constexpr Vec2 kTrack{46.0f, 24.0f};
-    engine::Image& track = UiFactory::CreateImage(
-        b.gameObject(), "Track", engine::ImageShape::RoundedRectangle, theme.surfaceRaised);
-    track.cornerRadius = kTrack.y / 2.0f;
-    track.raycastTarget = false;
-    UiFactory::Place(track.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{-12.0f, 0.0f},
-                     kTrack);
-    const auto knob = [&](engine::GameObject& on, float x, engine::Color color) {
-        engine::Image& k = UiFactory::CreateImage(on, "Knob", engine::ImageShape::Circle, color);
-        k.raycastTarget = false;
-        UiFactory::Place(k.gameObject(), Vec2{x, 0.5f}, Vec2{x, 0.5f},
-                         Vec2{x < 0.5f ? 3.0f : -3.0f, 0.0f}, Vec2{kTrack.y - 6.0f});
-    };
-    knob(track.gameObject(), 0.0f, theme.textDim);
-    engine::Image& on = UiFactory::CreateImage(track.gameObject(), "On",
-                                               engine::ImageShape::RoundedRectangle, theme.accent);
-    on.cornerRadius = kTrack.y / 2.0f;
-    on.raycastTarget = false;
-    UiFactory::Stretch(on.gameObject());
-    knob(on.gameObject(), 1.0f, engine::Color{0.97f, 0.98f, 1.0f, 1.0f});
-    on.gameObject().SetActive(false);
-    return {b, on.gameObject()};
-}
+using namespace settings_rows;
 
 void BuildSound(engine::GameObject& body, SettingsMan& settings) {
     engine::GameObject& sound = UiFactory::CreateElement(body, "Sound");
@@ -163,8 +49,8 @@ void BuildSound(engine::GameObject& body, SettingsMan& settings) {
         {"Music", &SettingsMan::SetVolMusic},
     }};
     for (std::size_t i = 0; i < volumes.size(); ++i) {
-        engine::Slider& s = VolumeRow(sound, volumes[i].name, volumes[i].name,
-                                      kRowsTop + kRowStep * static_cast<float>(i));
+        engine::Slider& s = PercentSliderRow(sound, volumes[i].name, volumes[i].name, kLeftColumn,
+                                             kRowsTop + kRowStep * static_cast<float>(i));
         const auto set = volumes[i].set;
         s.onValueChanged.Subscribe([owner, set](float v) {
             if (owner) (owner.Get()->*set)(v);
@@ -260,40 +146,21 @@ void BuildMusic(engine::GameObject& body, SettingsMan& settings) {
 }
 
 void BuildDisplay(engine::GameObject& body, SettingsMan& settings) {
-    const engine::UiTheme& theme = engine::UiTheme::Default();
     engine::GameObject& display = UiFactory::CreateElement(body, "Display");
     UiFactory::Stretch(display);
     Section(display, "Caption", "DISPLAY", kRightColumn, kSectionTop);
-    const engine::Ref<SettingsMan> owner = &settings;
-    const auto bind = [owner](engine::Dropdown& list, void (SettingsMan::*change)(int)) {
-        list.onValueChanged.Subscribe([owner, change](int v) {
-            if (owner) (owner.Get()->*change)(v);
-        });
-    };
-    settings.qualityDropdown = &ListRow(display, "Quality", "Quality", kRowsTop);
-    settings.screenDropdown = &ListRow(display, "Screen", "Screen", kRowsTop + kRowStep);
+    settings.qualityDropdown = &ListRow(display, "Quality", "Quality", kRightColumn, kRowsTop);
+    settings.screenDropdown =
+        &ListRow(display, "Screen", "Screen", kRightColumn, kRowsTop + kRowStep);
     settings.resDropdown =
-        &ListRow(display, "Resolution", "Resolution", kRowsTop + 2.0f * kRowStep);
-    bind(*settings.qualityDropdown, &SettingsMan::QualityChange);
-    bind(*settings.screenDropdown, &SettingsMan::ScreenChange);
-    bind(*settings.resDropdown, &SettingsMan::ResChange);
-
-    constexpr float kControlsTop = kRowsTop + 3.0f * kRowStep + 8.0f;
-    Section(display, "ControlsCaption", "CONTROLS", kRightColumn, kControlsTop);
-    settings.schemeDropdown = &ListRow(display, "Scheme", "Scheme", kControlsTop + 24.0f);
-    bind(*settings.schemeDropdown, &SettingsMan::SchemeChange);
-    engine::Text& how =
-        UiFactory::CreateText(display, "SchemeText", "", 14.0f, TextAnchor::UpperLeft);
-    how.color = theme.textDim;
-    menu_look::Fitted(how, 10.0f);
-    Put(how.gameObject(), kRightColumn + kLabelWidth + 10.0f,
-        kControlsTop + 24.0f + kRowHeight + 8.0f, kColumnWidth - kLabelWidth - 10.0f, 58.0f);
-    settings.schemeTextBox = &how;
+        &ListRow(display, "Resolution", "Resolution", kRightColumn, kRowsTop + 2.0f * kRowStep);
+    BindList(*settings.qualityDropdown, settings, &SettingsMan::QualityChange);
+    BindList(*settings.screenDropdown, settings, &SettingsMan::ScreenChange);
+    BindList(*settings.resDropdown, settings, &SettingsMan::ResChange);
 }
 
 void BuildSwitches(engine::Scene& scene, engine::GameObject& body, SettingsMan& settings) {
-    constexpr float kTop =
-        kRowsTop + 3.0f * kRowStep + 8.0f + 24.0f + kRowHeight + 8.0f + 58.0f + 10.0f;
+    constexpr float kTop = kRowsTop + 3.0f * kRowStep + 8.0f;
     Section(body, "SwitchesCaption", "SWITCHES", kRightColumn, kTop);
     engine::GameObject& switches = UiFactory::CreateElement(body, "Switches");
     UiFactory::Stretch(switches);
@@ -383,7 +250,54 @@ void BuildConfirmation(engine::GameObject& panel, SettingsMan& settings) {
     cover.gameObject().SetActive(false);
 }
 
+// The heading's tabs, between the title and "Back": one per page, the shown one marked by
+// an accent bar under its name.
+void BuildTabs(engine::GameObject& header, SettingsMan& settings) {
+    const engine::UiTheme& theme = engine::UiTheme::Default();
+    constexpr float kTabWidth = 124.0f;
+    constexpr float kTabGap = 8.0f;
+    constexpr float kTabsLeft = 220.0f;
+    const engine::Ref<SettingsMan> owner = &settings;
+    for (int i = 0; i < SettingsMan::kPages; ++i) {
+        const char* name = SettingsMan::PageNames[static_cast<std::size_t>(i)];
+        engine::Button& tab = UiFactory::CreateButton(header, std::string("Tab") + name, name,
+                                                      engine::ButtonStyle::Secondary);
+        Put(tab.gameObject(), kTabsLeft + (kTabWidth + kTabGap) * static_cast<float>(i), 10.0f,
+            kTabWidth, 44.0f);
+        if (engine::GameObject* text = tab.gameObject().FindChild("Text"))
+            if (auto* t = text->GetComponent<engine::Text>()) {
+                t->fontSize = 16.0f;
+                menu_look::Fitted(*t, 11.0f);
+            }
+        engine::Image& bar = UiFactory::CreateImage(
+            tab.gameObject(), "Shown", engine::ImageShape::RoundedRectangle, theme.accent);
+        bar.cornerRadius = 2.0f;
+        bar.raycastTarget = false;
+        UiFactory::Stretch(bar.gameObject(), Vec2{0.0f, 0.0f}, Vec2{1.0f, 0.0f}, Vec2{14.0f, 3.0f},
+                           Vec2{-14.0f, 7.0f});
+        settings.tabMarks[static_cast<std::size_t>(i)] = &bar.gameObject();
+        tab.onClick.Subscribe([owner, i] {
+            if (owner) owner->ShowPage(i);
+        });
+    }
+}
+
+engine::GameObject& Page(engine::GameObject& body, SettingsMan& settings, int index) {
+    engine::GameObject& page =
+        UiFactory::CreateElement(body, SettingsMan::PageNames[static_cast<std::size_t>(index)]);
+    UiFactory::Stretch(page);
+    settings.pages[static_cast<std::size_t>(index)] = &page;
+    return page;
+}
+
 }  // namespace
+
+void BindList(engine::Dropdown& list, SettingsMan& settings, void (SettingsMan::*change)(int)) {
+    const engine::Ref<SettingsMan> owner = &settings;
+    list.onValueChanged.Subscribe([owner, change](int v) {
+        if (owner) (owner.Get()->*change)(v);
+    });
+}
 
 SettingsMan& BuildSettingsPanel(engine::Scene& scene, engine::Transform& parent) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
@@ -406,10 +320,10 @@ SettingsMan& BuildSettingsPanel(engine::Scene& scene, engine::Transform& parent)
     Put(header, kPad, 14.0f, kWidth - 2.0f * kPad, 64.0f);
     engine::Text& caption =
         Line(header, "Caption", "PREFERENCES", 13.0f, TextAnchor::MiddleLeft, theme.accent);
-    Put(caption.gameObject(), 0.0f, 0.0f, 400.0f, 20.0f);
+    Put(caption.gameObject(), 0.0f, 0.0f, 200.0f, 20.0f);
     engine::Text& title =
         Line(header, "Title", "Settings", 28.0f, TextAnchor::MiddleLeft, theme.text);
-    Put(title.gameObject(), 0.0f, 20.0f, 400.0f, 40.0f);
+    Put(title.gameObject(), 0.0f, 20.0f, 200.0f, 40.0f);
     engine::Button& back =
         UiFactory::CreateButton(header, "BtnBack", "Back", engine::ButtonStyle::Secondary);
     UiFactory::Place(back.gameObject(), Vec2{1.0f, 0.5f}, Vec2{1.0f, 0.5f}, Vec2{0.0f},
@@ -418,11 +332,18 @@ SettingsMan& BuildSettingsPanel(engine::Scene& scene, engine::Transform& parent)
     back.onClick.Subscribe([owner] {
         if (owner && owner->onBack) owner->onBack();
     });
-    BuildSound(body, settings);
-    BuildMusic(body, settings);
-    BuildDisplay(body, settings);
-    BuildSwitches(scene, body, settings);
+    BuildTabs(header, settings);
+
+    engine::GameObject& general = Page(body, settings, SettingsMan::kGeneralPage);
+    BuildSound(general, settings);
+    BuildMusic(general, settings);
+    BuildDisplay(general, settings);
+    BuildSwitches(scene, general, settings);
+    BuildGamePage(Page(body, settings, SettingsMan::kGamePage), settings);
+    BuildControlsPage(Page(body, settings, SettingsMan::kControlsPage), settings);
+    BuildAccessPage(Page(body, settings, SettingsMan::kAccessPage), settings);
     BuildConfirmation(panel.gameObject(), settings);
+    settings.ShowPage(SettingsMan::kGeneralPage);
     root.SetActive(false);
     return settings;
 }

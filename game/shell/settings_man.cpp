@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/number_text.hpp"
 #include "game/fleet/control_man.hpp"
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/data_man.hpp"
@@ -34,8 +35,20 @@ void SettingsMan::OnDestroy() {
 void SettingsMan::OnEnable() {
     ShowControlls();
     RefreshMusic();
-    // Keys and pads start on the first volume (the focus was left on the pause menu).
-    if (engine::EventSystem* events = engine::EventSystem::Current(); events && sliders[0])
+    // The panel opens on its first page, keys and pads on the first volume (the focus was
+    // left on the pause menu).
+    ShowPage(kGeneralPage);
+}
+
+void SettingsMan::ShowPage(int page) {
+    page_ = std::clamp(page, 0, kPages - 1);
+    for (int i = 0; i < kPages; ++i) {
+        Show(pages[static_cast<std::size_t>(i)], i == page_);
+        Show(tabMarks[static_cast<std::size_t>(i)], i == page_);
+    }
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events || !gameObject().ActiveInHierarchy()) return;
+    if (page_ == kGeneralPage && sliders[0])
         events->SetSelectedGameObject(&sliders[0]->gameObject());
 }
 
@@ -69,6 +82,18 @@ MusicPlayer* SettingsMan::Music() {
 
 void SettingsMan::Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void SettingsMan::NotationChange(int index) {
+    SetNumberNotation(index);
+    ShowNotationExample();
+}
+
+void SettingsMan::ShowNotationExample() {
+    engine::Text* example = notationExample.Get();
+    if (!example) return;
+    example->text = "A fortune: $" + AmountText(MegaInt(1.2345678f, 15)) + "\nAn income: $" +
+                    RateText(MegaInt(1.5f)) + "/s";
 }
 
 // --- The save ---------------------------------------------------------------------------------
@@ -126,6 +151,11 @@ void SettingsMan::Load() {
         const int saved = resLevel;
         res->SetValue(saved);
         if (saved == 0) ResChange(0);
+    }
+    if (engine::Dropdown* notation = notationDropdown.Get()) {
+        SetOptions(*notation, {kNumberNotationNames.begin(), kNumberNotationNames.end()});
+        notation->SetValueWithoutNotify(NumberNotationIndex());
+        ShowNotationExample();
     }
     if (engine::Dropdown* scheme = schemeDropdown.Get()) {
         SetOptions(*scheme, {SchemeNames.begin(), SchemeNames.end()});

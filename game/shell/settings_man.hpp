@@ -47,6 +47,14 @@ public:
                                                                 "Windowed"};
     static constexpr std::array<const char*, 4> SchemeNames{"Keyboard", "Point", "Pads",
                                                             "Joystick"};
+    // The panel's pages, one tab each in its heading.
+    static constexpr int kGeneralPage = 0;
+    static constexpr int kGamePage = 1;
+    static constexpr int kControlsPage = 2;
+    static constexpr int kAccessPage = 3;
+    static constexpr int kPages = 4;
+    static constexpr std::array<const char*, kPages> PageNames{"General", "Game", "Controls",
+                                                               "Access"};
     // How long a new resolution waits for "Keep".
     static constexpr float kConfirmSeconds = 8.0f;
     // The confirmation's buttons: a timer at or below kKeepTimer keeps the new resolution,
@@ -62,6 +70,8 @@ public:
     bool fpsActive = false;
     bool enableShipMarker = true;
 
+    // The pages, by index, and the mark under each one's tab.
+    std::array<engine::Ref<engine::GameObject>, kPages> pages, tabMarks;
     // The panel, in `SoundPlayer::SoundTypes` order.
     std::array<engine::Ref<engine::Slider>, SoundPlayer::numberOfTypes> sliders;
     engine::Ref<engine::GameObject> camShakeActiveFill, antiAliasActiveFill, fpsActiveFill,
@@ -78,6 +88,9 @@ public:
     std::array<engine::Ref<engine::GameObject>, 2> songStateIcons;
     engine::Ref<engine::Dropdown> qualityDropdown, screenDropdown, resDropdown, schemeDropdown;
     engine::Ref<engine::Text> schemeTextBox;
+    // How amounts are written, with an example in the chosen notation.
+    engine::Ref<engine::Dropdown> notationDropdown;
+    engine::Ref<engine::Text> notationExample;
     float resetTimer = 0.0f;
     engine::Ref<engine::Text> txtResetTimer;
     engine::Ref<engine::GameObject> resetResCanvas;
@@ -123,6 +136,11 @@ public:
     void SetEnableShipMarker(bool v);
     void BtnSwitchShipMarker() { SetEnableShipMarker(!enableShipMarker); }
 
+    // Shows one page (held to the pages there are) and moves the keys' focus onto it.
+    void ShowPage(int page);
+    int ShownPage() const { return page_; }
+
+    void NotationChange(int index);
     void SchemeChange(int index);
     void ShowControlls();
     void QualityChange(int index);
@@ -161,6 +179,9 @@ private:
     // Dims the panel behind the confirmation, or brings it back (and the focus with it).
     void HoldBody(bool held, bool moveFocus);
 
+    void ShowNotationExample();
+
+    int page_ = kGeneralPage;
     bool confirming_ = false;
     int revertTo_ = 0;
     bool loading_ = false;

@@ -34,16 +34,16 @@ TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
     settings.gameObject().SetActive(true);
     Seconds(0.3f);
     ASSERT_TRUE(CamShake::instance->camShakeAcive);
-    engine::ScriptedInput::Click(CentreOf("Body/Switches/CamShake"));
+    engine::ScriptedInput::Click(CentreOf("Body/General/Switches/CamShake"));
     Seconds(0.2f);
     EXPECT_FALSE(CamShake::instance->camShakeAcive) << "the click switched the camera shake off";
     EXPECT_FALSE(settings.camShakeActiveFill->ActiveSelf());
     Shot("/tmp/halcyra_settings_panel.png");
-    EXPECT_FALSE(Accent(PixelAt(CentreOf("Body/Switches/CamShake/Track"))))
+    EXPECT_FALSE(Accent(PixelAt(CentreOf("Body/General/Switches/CamShake/Track"))))
         << "its track shows off";
-    EXPECT_TRUE(Accent(PixelAt(CentreOf("Body/Switches/AntiAlias/Track/On"))))
+    EXPECT_TRUE(Accent(PixelAt(CentreOf("Body/General/Switches/AntiAlias/Track/On"))))
         << "anti-aliasing shows on";
-    EXPECT_GT(PixelAt(CentreOf("Body/Sound/Master/Slider/Fill Area")).Sum(), 300)
+    EXPECT_GT(PixelAt(CentreOf("Body/General/Sound/Master/Slider/Fill Area")).Sum(), 300)
         << "the master volume's fill";
 
     // The same resolution again, from the open panel: the box asks, and Keep answers it.
@@ -52,11 +52,19 @@ TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
     ASSERT_TRUE(settings.ConfirmationShowing());
     Shot("/tmp/halcyra_settings_confirm.png");
     EXPECT_TRUE(Accent(PixelAt(CentreOf("Confirm/Box/BtnKeep")))) << "the Keep button shows";
-    EXPECT_LT(PixelAt(CentreOf("Body/Switches/AntiAlias/Track/On")).b, 200)
+    EXPECT_LT(PixelAt(CentreOf("Body/General/Switches/AntiAlias/Track/On")).b, 200)
         << "the panel behind is dimmed";
     engine::ScriptedInput::Click(CentreOf("Confirm/Box/BtnKeep"));
     Seconds(0.2f);
     EXPECT_FALSE(settings.ConfirmationShowing());
+
+    // A tab shows its page in place of the first one.
+    engine::ScriptedInput::Click(CentreOf("Body/Header/TabGame"));
+    Seconds(0.2f);
+    EXPECT_EQ(settings.ShownPage(), SettingsMan::kGamePage);
+    EXPECT_FALSE(settings.pages[SettingsMan::kGeneralPage]->ActiveSelf());
+    Shot("/tmp/halcyra_settings_game.png");
+    EXPECT_TRUE(Accent(PixelAt(CentreOf("Body/Header/TabGame/Shown")))) << "its tab is marked";
 }
 
 }  // namespace

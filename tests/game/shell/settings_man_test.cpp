@@ -21,6 +21,7 @@
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/core/number_text.hpp"
 #include "game/progression/save_file.hpp"
 #include "game/progression/spine_fixture.hpp"
 #include "game/scene/settings_screen.hpp"
@@ -283,6 +284,13 @@ TEST_F(SettingsTest, EverySettingIsAppliedAndSurvivesASaveAndALoad) {
          [](SettingsMan& s) {
              EXPECT_EQ(DataMan::Data().controlScheme, ControlSchemes::Joystick);
              EXPECT_EQ(s.schemeDropdown->Value(), 3);
+         }},
+        {"number notation", [](SettingsMan& s) { s.notationDropdown->SetValue(1); },
+         [](SettingsMan& s) {
+             EXPECT_EQ(NumberNotationIndex(), 1);
+             EXPECT_EQ(s.notationDropdown->Value(), 1);
+             EXPECT_NE(s.notationExample->text.find("$1.234e15"), std::string::npos)
+                 << s.notationExample->text;
          }},
         {"camera shake", [](SettingsMan& s) { s.BtnSwitchCamShake(); },
          [](SettingsMan& s) {
