@@ -62,6 +62,9 @@ protected:
         engine::AppOptions o;
         o.headless = !windowed;
         o.windowed = windowed;
+        // The same draws every run: where a satellite's orbit or a random tip stands when a
+        // test taps must not change from one run to the next.
+        o.seed = 17;
         o.dataDir = folder_.string();
         o.assetsDir = HALCYRA_ASSETS_DIR;
         app_ = std::make_unique<engine::App>(o);

@@ -30,6 +30,7 @@
 #include "game/progression/satellite.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/shell/menu_fixture.hpp"
+#include "game/shell/planet_tap.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/former_tree.hpp"
 #include "game/shops/structure_ui_man.hpp"
@@ -320,7 +321,10 @@ TEST_F(FormerTest, ATapOnTheFormerSatelliteOpensItsMenu) {
     Open(3, {20}, {}, MegaInt(0));
     const engine::Transform* sat = SatelliteMan::GetSatTrans(SatelliteMan::former);
     ASSERT_NE(sat, nullptr);
-    // Wait for its orbit to bring it where nothing of the interface covers it.
+    // Wait for its orbit to bring it where nothing of the interface covers it, off the
+    // planet's disc (behind the planet the planet would rightly take the tap).
+    const PlanetTap* tap = scene().FindObjectOfType<PlanetTap>();
+    ASSERT_NE(tap, nullptr);
     const auto onScreen = [&] {
         const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(sat->Position());
         return engine::Vec2{p.x, p.y};
@@ -328,8 +332,8 @@ TEST_F(FormerTest, ATapOnTheFormerSatelliteOpensItsMenu) {
     ASSERT_TRUE(RunUntil(
         [&] {
             const engine::Vec2 p = onScreen();
-            return p.x > 0.0f && p.y > 0.0f && p.x < 1280.0f && p.y < 720.0f &&
-                   !engine::RaycastTopGraphic(engine::CollectAllGraphics(), p);
+            return !tap->HitsPlanet(p) && p.x > 0.0f && p.y > 0.0f && p.x < 1280.0f &&
+                   p.y < 720.0f && !engine::RaycastTopGraphic(engine::CollectAllGraphics(), p);
         },
         60.0f));
     engine::ScriptedInput::Click(onScreen());
