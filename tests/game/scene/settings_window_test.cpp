@@ -6,6 +6,7 @@
 
 #include "engine/input/scripted_input.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/scene/save_transfer_panel.hpp"
 #include "game/shell/cam_shake.hpp"
 #include "game/shell/menu_window_fixture.hpp"
 #include "game/shell/settings_man.hpp"
@@ -65,6 +66,13 @@ TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
     EXPECT_FALSE(settings.pages[SettingsMan::kGeneralPage]->ActiveSelf());
     Shot("/tmp/halcyra_settings_game.png");
     EXPECT_TRUE(Accent(PixelAt(CentreOf("Body/Header/TabGame/Shown")))) << "its tab is marked";
+
+    // The save's transfer opens over the settings.
+    engine::ScriptedInput::Click(CentreOf("Body/Game/Save/Transfer/Button"));
+    Seconds(0.4f);
+    ASSERT_NE(SaveTransferPanel::instance, nullptr);
+    EXPECT_TRUE(SaveTransferPanel::instance->IsOpen());
+    Shot("/tmp/halcyra_settings_transfer.png");
 }
 
 }  // namespace
