@@ -27,8 +27,8 @@ void OnSignal(int) {
 // timers in real time go on, and a quit is heard.
 constexpr int kHiddenWaitMs = 100;
 
-// What a window event says about the window being seen or having the focus. An expose
-// counts as being seen: a window that is asked to paint must not stay blank.
+// What a window event says about the window being seen or having the focus. An expose says
+// nothing: X11 delivers one queued before a hide after it.
 std::optional<WindowChange> ChangeOf(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_HIDDEN:
@@ -37,7 +37,6 @@ std::optional<WindowChange> ChangeOf(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_EXPOSED:
             return WindowChange::Shown;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return WindowChange::FocusLost;
