@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -21,6 +23,34 @@ void OnSignal(int) {
     gInterrupted = 1;
 }
 
+// A hidden window still runs a few frames a second: the save writer, the sounds and the
+// timers in real time go on, and a quit is heard.
+constexpr int kHiddenWaitMs = 100;
+
+// What a window event says about the window being seen or having the focus. An expose says
+// nothing: X11 delivers one queued before a hide after it.
+std::optional<WindowChange> ChangeOf(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return WindowChange::Hidden;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return WindowChange::Shown;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return WindowChange::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return WindowChange::FocusGained;
+        default:
+            return std::nullopt;
+    }
+}
+
+FramePacer::Seconds SteadyNow() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>()) {
@@ -32,6 +62,7 @@ App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_un
     Random::InitState(seed);
     // A headless run is the game's measuring instrument: it reports its slow frames.
     if (options_.headless) SlowFrames::SetActive(&slowFrames_);
+    if (options_.headless) plan_ = FramePlan{false, 0};
 }
 
 App::~App() {
@@ -154,12 +185,50 @@ void App::PumpEvents() {
         if (event.type == SDL_QUIT) {
             quit_ = true;
         } else if (event.type == SDL_WINDOWEVENT) {
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                scene_->BroadcastFocus(true);
-            else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                scene_->BroadcastFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED && frameCap_ > 0)
+                ApplyFramePlan();  // the new display may refresh at another rate
+            else if (const auto change = ChangeOf(event.window))
+                OnWindowChange(*change);
         }
     }
+}
+
+void App::OnWindowChange(WindowChange change) {
+    if (const auto foreground = presence_.Apply(change)) scene_->BroadcastFocus(*foreground);
+}
+
+void App::SetFrameCap(int framesPerSecond) {
+    framesPerSecond = std::max(0, framesPerSecond);
+    if (framesPerSecond == frameCap_) return;
+    frameCap_ = framesPerSecond;
+    ApplyFramePlan();
+}
+
+void App::ApplyFramePlan() {
+    // A headless run is the game's measuring instrument: as fast as it can go, always.
+    if (!window_) return;
+    FramePlan plan = PlanFrames(frameCap_, window_->RefreshRate());
+    if (!window_->SetVsync(plan.vsync) && plan.vsync) {
+        // A driver that will not wait for the refresh: the sleep alone keeps the cap.
+        plan = FramePlan{false, frameCap_};
+        window_->SetVsync(false);
+    }
+    plan_ = plan;
+    pacer_.SetRate(plan_.sleepRate);
+    Log::Info("frame cap ", frameCap_ > 0 ? std::to_string(frameCap_) : std::string("display"),
+              ": vsync ", plan_.vsync ? "on" : "off",
+              plan_.sleepRate > 0 ? ", sleeping out each frame" : "");
+}
+
+void App::WaitForNextFrame() {
+    if (!window_) return;
+    if (!presence_.Visible()) {
+        // Nothing to draw: wait for the platform (a restore, a quit) instead of spinning.
+        SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
+        return;
+    }
+    const FramePacer::Seconds wait = pacer_.WaitAfterFrame(SteadyNow());
+    if (wait.count() > 0.0) std::this_thread::sleep_for(wait);
 }
 
 void App::Frame(float realDelta) {
@@ -210,7 +279,7 @@ void App::Frame(float realDelta) {
     scene_->RunLateUpdate();
     phase.Next("late frame");
     for (auto& s : subsystems_) s->LateFrame(*scene_);
-    if (window_) {
+    if (window_ && presence_.Visible()) {
         phase.Next("render");
         Render();
     }
@@ -269,6 +338,7 @@ int App::Run() {
             if (Time::frameCount == 0) delta = kHeadlessDelta;
         }
         Frame(delta);
+        WaitForNextFrame();
         if (options_.headless && options_.seconds && Time::timeScale <= 0.0f &&
             Time::unscaledTime > *options_.seconds * 20.0 + 60.0) {
             Log::Warning("game time is standing still (time scale 0); stopping");

@@ -14,9 +14,12 @@
 #include "engine/core/event.hpp"
 #include "engine/core/files.hpp"
 #include "engine/core/slow_frames.hpp"
+#include "engine/platform/frame_pacer.hpp"
+#include "engine/platform/frame_plan.hpp"
 #include "engine/platform/options.hpp"
 #include "engine/platform/subsystem.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/platform/window_presence.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace engine {
@@ -71,9 +74,12 @@ public:
         return nullptr;
     }
 
-    // One frame of `realDelta` seconds of real time.
+    // One frame of `realDelta` seconds of real time. Nothing is drawn while the window is
+    // hidden or minimised.
     void Frame(float realDelta);
-    // Frames until quit or the --frames / --seconds limit; returns the exit code.
+    // Frames until quit or the --frames / --seconds limit; returns the exit code. Between
+    // frames a window held to a frame cap sleeps to it, and a hidden window sleeps until the
+    // platform has news. A headless run neither waits nor sleeps.
     int Run();
     void Quit() { quit_ = true; }
     // Something the run was there to do did not happen (a save that never succeeded): Run
@@ -81,6 +87,19 @@ public:
     void ReportFailure() { failed_ = true; }
     bool FailureReported() const { return failed_; }
     bool QuitRequested() const { return quit_; }
+
+    // Frames a second the real game loop is held to; 0 keeps to the display's refresh.
+    // Stepped frames (Frame) are never held back.
+    void SetFrameCap(int framesPerSecond);
+    int FrameCap() const { return frameCap_; }
+    // How the cap is kept on this window (headless: no vsync and no sleep).
+    const FramePlan& Pacing() const { return plan_; }
+
+    // The platform's window events arrive here (tests send them directly). While the window
+    // is out of the foreground (hidden, minimised or without the focus) the scene hears
+    // that the application lost the focus; it hears of its return once both are back.
+    void OnWindowChange(WindowChange change);
+    const WindowPresence& Presence() const { return presence_; }
 
     std::filesystem::path DataFolder() const { return dataFolder_; }
     std::filesystem::path AssetsFolder() const { return assetsFolder_; }
@@ -104,6 +123,8 @@ private:
     void ApplySceneChange();
     bool LimitsReached() const;
     void Render();
+    void ApplyFramePlan();
+    void WaitForNextFrame();
 
     static inline App* current_ = nullptr;
 
@@ -123,6 +144,10 @@ private:
     bool quit_ = false;
     bool failed_ = false;
     SlowFrames slowFrames_;
+    WindowPresence presence_;
+    int frameCap_ = 0;
+    FramePlan plan_;
+    FramePacer pacer_;
     files::FolderLock folderLock_;
     bool sdlStarted_ = false;
     bool screenshotTried_ = false;

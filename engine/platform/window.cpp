@@ -72,6 +72,18 @@ void Window::SetSize(int width, int height) {
     if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
+bool Window::SetVsync(bool on) {
+    return window_ && SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+}
+
+int Window::RefreshRate() const {
+    if (!window_) return 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 void Window::Clear(Color color) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, PixelWidth(), PixelHeight());

@@ -35,6 +35,10 @@ public:
     bool Fullscreen() const;
     void SetFullscreen(bool on);
     void SetSize(int width, int height);
+    // Swaps wait for the display's refresh, or not; false when the driver refuses.
+    bool SetVsync(bool on);
+    // The refresh rate of the display the window is on, 0 when it is not known.
+    int RefreshRate() const;
 
     void Clear(Color color);
     void Present();

@@ -1,12 +1,14 @@
 #include "game/progression/save_ranges.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "game/core/balance_vars.hpp"
 #include "game/core/number_text.hpp"
+#include "game/shell/frame_caps.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -66,6 +68,16 @@ public:
         const int n = static_cast<int>(v);
         if (n >= 0 && n < count) return;
         Changed(name, "[0, " + Text(count - 1) + "]", Text(n), Text(static_cast<int>(fresh)));
+        v = fresh;
+    }
+
+    // A number that must be one of a few (no nearest end): anything else takes the fresh one.
+    template <std::size_t N>
+    void OneOf(const std::string& name, int& v, const std::array<int, N>& allowed, int fresh) {
+        if (std::find(allowed.begin(), allowed.end(), v) != allowed.end()) return;
+        std::string range = "one of";
+        for (const int a : allowed) range += " " + Text(a);
+        Changed(name, "(" + range + ")", Text(v), Text(fresh));
         v = fresh;
     }
 
@@ -208,6 +220,7 @@ std::vector<std::string> HoldToRanges(SaveData& d, const SaveData& fresh,
     r.Clamp("highscore", d.highscore, 0, std::numeric_limits<int>::max());
     r.Clamp("numberNotation", d.numberNotation, 0,
             static_cast<int>(kNumberNotationNames.size()) - 1);
+    r.OneOf("frameCap", d.frameCap, kFrameCaps, fresh.frameCap);
     return lines;
 }
 

@@ -369,6 +369,7 @@ nlohmann::ordered_json SaveToJson(const SaveData& d) {
     j["HoldNextLevel"] = d.HoldNextLevel;
     j["highscore"] = d.highscore;
     j["numberNotation"] = d.numberNotation;
+    j["frameCap"] = d.frameCap;
     return j;
 }
 
@@ -448,6 +449,7 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     top.Bool("HoldNextLevel", d.HoldNextLevel, fresh.HoldNextLevel);
     top.Int("highscore", d.highscore, fresh.highscore);
     top.Int("numberNotation", d.numberNotation, fresh.numberNotation);
+    top.Int("frameCap", d.frameCap, fresh.frameCap);
     for (std::string& line : HoldToRanges(d, fresh, limits)) problems.push_back(std::move(line));
     for (const auto& p : problems) engine::Log::Warning("saved game: ", p);
     return parsed;

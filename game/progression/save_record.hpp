@@ -82,6 +82,9 @@ struct SaveData {
     int highscore = 0;
     // How big numbers are written (NumberNotation); saves from before it read as named.
     int numberNotation = 0;
+    // Frames a second the window is held to, 0 for the display's refresh (frame_caps.hpp);
+    // saves from before it keep to the display.
+    int frameCap = 0;
 
     friend bool operator==(const SaveData&, const SaveData&) = default;
 };

@@ -28,6 +28,21 @@ void BuildNumbers(engine::GameObject& page, SettingsMan& settings) {
         &NoteText(numbers, "Example", "", kLeftColumn, kRowsTop + kRowHeight + 8.0f, 2);
 }
 
+// Under the notation's example, which ends about 50 units below its list.
+void BuildPower(engine::GameObject& page, SettingsMan& settings) {
+    constexpr float kTop = kRowsTop + kRowHeight + 50.0f + 18.0f;
+    engine::GameObject& power = engine::UiFactory::CreateElement(page, "Power");
+    engine::UiFactory::Stretch(power);
+    Section(power, "Caption", "POWER", kLeftColumn, kTop);
+    engine::Dropdown& cap =
+        ListRow(power, "FrameCap", "Frame cap", kLeftColumn, kTop + kCaptionStep);
+    BindList(cap, settings, &SettingsMan::FrameCapChange);
+    settings.frameCapDropdown = &cap;
+    NoteText(power, "Note",
+             "Display keeps pace with your screen; 30 or 60 draw less often and save power.",
+             kLeftColumn, kTop + kCaptionStep + kRowHeight + 8.0f, 2);
+}
+
 void BuildSave(engine::GameObject& page) {
     engine::GameObject& save = engine::UiFactory::CreateElement(page, "Save");
     engine::UiFactory::Stretch(save);
@@ -45,6 +60,7 @@ void BuildSave(engine::GameObject& page) {
 
 void BuildGamePage(engine::GameObject& page, SettingsMan& settings) {
     BuildNumbers(page, settings);
+    BuildPower(page, settings);
     BuildSave(page);
 }
 

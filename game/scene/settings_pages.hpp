@@ -2,8 +2,8 @@
 // The settings panel's pages beyond "General", each built into its own page object (which
 // fills the panel below the heading) by its own file, and the binding every list row uses.
 // Paths below "SettingsPanel/Panel/Body": "Game/Numbers/Notation/List",
-// "Game/Numbers/Example", "Game/Save/Transfer/Button"; "Controls/Scheme/List",
-// "Controls/SchemeText"; "Access/…".
+// "Game/Numbers/Example", "Game/Power/FrameCap/List", "Game/Save/Transfer/Button";
+// "Controls/Scheme/List", "Controls/SchemeText"; "Access/…".
 namespace engine {
 class Dropdown;
 class GameObject;
@@ -16,7 +16,7 @@ class SettingsMan;
 // A change of `list` calls `change` on the settings (while they live).
 void BindList(engine::Dropdown& list, SettingsMan& settings, void (SettingsMan::*change)(int));
 
-// How amounts are written, the save's export and import.
+// How amounts are written, the frame cap, the save's export and import.
 void BuildGamePage(engine::GameObject& page, SettingsMan& settings);
 // The control scheme with its how-to text.
 void BuildControlsPage(engine::GameObject& page, SettingsMan& settings);

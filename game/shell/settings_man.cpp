@@ -19,6 +19,7 @@
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/frame_caps.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/ui_man.hpp"
 
@@ -89,6 +90,15 @@ void SettingsMan::NotationChange(int index) {
     ShowNotationExample();
 }
 
+void SettingsMan::FrameCapChange(int index) {
+    SetFrameCap(FrameCapAt(index));
+}
+
+void SettingsMan::SetFrameCap(int framesPerSecond) {
+    frameCap = framesPerSecond;
+    if (engine::App* app = engine::App::Current()) app->SetFrameCap(framesPerSecond);
+}
+
 void SettingsMan::ShowNotationExample() {
     engine::Text* example = notationExample.Get();
     if (!example) return;
@@ -103,6 +113,7 @@ void SettingsMan::Restore(const SaveData& data) {
     SetAntiAliasActive(data.antiAliasActive);
     SetFPSActive(data.fpsActive);
     SetEnableShipMarker(data.enableShipMarker);
+    SetFrameCap(data.frameCap);
     qualityLevel = data.qualityLevel;
     screenLevel = data.screenLevel;
     resLevel = data.resLevel;
@@ -115,6 +126,7 @@ void SettingsMan::Store(SaveData& data) const {
     data.screenLevel = screenLevel;
     data.resLevel = resLevel;
     data.enableShipMarker = enableShipMarker;
+    data.frameCap = frameCap;
 }
 
 // Lists already showing these options keep their values, so loading again (on a planet
@@ -156,6 +168,11 @@ void SettingsMan::Load() {
         SetOptions(*notation, {kNumberNotationNames.begin(), kNumberNotationNames.end()});
         notation->SetValueWithoutNotify(NumberNotationIndex());
         ShowNotationExample();
+    }
+    // Restore applied the cap; the list only shows it.
+    if (engine::Dropdown* cap = frameCapDropdown.Get()) {
+        SetOptions(*cap, {kFrameCapNames.begin(), kFrameCapNames.end()});
+        cap->SetValueWithoutNotify(FrameCapIndex(frameCap));
     }
     if (engine::Dropdown* scheme = schemeDropdown.Get()) {
         SetOptions(*scheme, {SchemeNames.begin(), SchemeNames.end()});

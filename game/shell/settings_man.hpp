@@ -69,6 +69,8 @@ public:
     bool antiAliasActive = true;
     bool fpsActive = false;
     bool enableShipMarker = true;
+    // Frames a second the window is held to, 0 for the display's refresh (frame_caps.hpp).
+    int frameCap = 0;
 
     // The pages, by index, and the mark under each one's tab.
     std::array<engine::Ref<engine::GameObject>, kPages> pages, tabMarks;
@@ -91,6 +93,7 @@ public:
     // How amounts are written, with an example in the chosen notation.
     engine::Ref<engine::Dropdown> notationDropdown;
     engine::Ref<engine::Text> notationExample;
+    engine::Ref<engine::Dropdown> frameCapDropdown;
     float resetTimer = 0.0f;
     engine::Ref<engine::Text> txtResetTimer;
     engine::Ref<engine::GameObject> resetResCanvas;
@@ -141,6 +144,9 @@ public:
     int ShownPage() const { return page_; }
 
     void NotationChange(int index);
+    // The frame cap list's change: the cap at that entry, applied to the window at once.
+    void FrameCapChange(int index);
+    void SetFrameCap(int framesPerSecond);
     void SchemeChange(int index);
     void ShowControlls();
     void QualityChange(int index);

@@ -112,4 +112,15 @@ TEST(App, SummaryCarriesAddedFields) {
     EXPECT_GE(summary["longestFrameMs"].get<double>(), 0.0) << summary.dump();
 }
 
+TEST(App, AHeadlessRunIsNeverCappedOrSlept) {
+    engine::App app(Headless());
+    ASSERT_TRUE(app.Init());
+    for (const int cap : {30, 60, 0}) {
+        app.SetFrameCap(cap);
+        EXPECT_EQ(app.FrameCap(), cap) << "the setting is kept for a window";
+        EXPECT_EQ(app.Pacing().sleepRate, 0) << cap;
+        EXPECT_FALSE(app.Pacing().vsync) << cap;
+    }
+}
+
 }  // namespace

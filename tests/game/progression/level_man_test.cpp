@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -275,6 +276,55 @@ TEST_F(LevelManTest, LosingTheFocusStopsTimeAndPaysForTheTimeAwayOnReturn) {
     app_->scene().BroadcastFocus(true);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_NEAR(level().Money().ToFloat(), 200.0f, 1.0f) << "unbalanced: damage per tick × seconds";
+}
+
+TEST_F(LevelManTest, AMinimisePaysForTheTimeAwayOnceOnItsReturn) {
+    using enum engine::WindowChange;
+    struct Case {
+        const char* name;
+        std::vector<engine::WindowChange> away, back;
+    };
+    const Case cases[] = {
+        {"the focus goes first and comes back last", {FocusLost, Hidden}, {Shown, FocusGained}},
+        {"the focus goes last and comes back first", {Hidden, FocusLost}, {FocusGained, Shown}},
+        {"no word of the focus", {Hidden}, {Shown}},
+        {"the platform says it all twice",
+         {FocusLost, Hidden, FocusLost, Hidden},
+         {Shown, FocusGained, Shown, FocusGained}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        data().otherData.currentLevel = 3;
+        data().otherData.damagePerTick = MegaInt(2);
+        const MegaInt before = level().Money();
+        for (const engine::WindowChange change : c.away) app_->OnWindowChange(change);
+        EXPECT_EQ(engine::Time::timeScale, 0.0f) << "paused while away";
+        engine::Time::SetClockOffset(std::chrono::seconds(100));
+        for (const engine::WindowChange change : c.back) app_->OnWindowChange(change);
+        EXPECT_EQ(engine::Time::timeScale, 1.0f);
+        EXPECT_NEAR((level().Money() - before).ToFloat(), 200.0f, 1.0f)
+            << "100 s at damage per tick 2, paid once";
+        engine::Time::SetClockOffset(std::chrono::seconds(0));
+    }
+}
+
+TEST_F(LevelManTest, ARestoreWithoutTheFocusStaysPausedUntilTheFocusReturns) {
+    using enum engine::WindowChange;
+    Start();
+    data().otherData.currentLevel = 3;
+    data().otherData.damagePerTick = MegaInt(2);
+    const MegaInt before = level().Money();
+    app_->OnWindowChange(FocusLost);
+    app_->OnWindowChange(Hidden);
+    engine::Time::SetClockOffset(std::chrono::seconds(100));
+    app_->OnWindowChange(Shown);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f) << "seen but not focused: paused as before";
+    EXPECT_EQ(level().Money(), before);
+    engine::Time::SetClockOffset(std::chrono::seconds(150));
+    app_->OnWindowChange(FocusGained);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_NEAR((level().Money() - before).ToFloat(), 300.0f, 1.0f) << "the whole absence";
 }
 
 }  // namespace

@@ -133,6 +133,12 @@ const OutOfRange kCases[] = {
      [](SaveData& d) { d.screenLevel = 3; }, "screenLevel"},
     {"a resolution past the table", [](SaveData& d) { d.resLevel = 28; },
      [](SaveData& d) { d.resLevel = 27; }, "resLevel is out of range [0, 27]"},
+    // A cap the list does not offer has no nearest entry: the display's refresh.
+    {"a frame cap the list does not offer", [](SaveData& d) { d.frameCap = 45; },
+     [](SaveData& d) { d.frameCap = 0; },
+     "frameCap is out of range (one of 30 60 0): found 45, using 0"},
+    {"a negative frame cap", [](SaveData& d) { d.frameCap = -30; },
+     [](SaveData& d) { d.frameCap = 0; }, "frameCap"},
     {"a negative high score", [](SaveData& d) { d.highscore = -1; },
      [](SaveData& d) { d.highscore = 0; }, "highscore"},
     // The fresh game's time is "now": a save from a year no one played in counts as now,
@@ -189,6 +195,7 @@ TEST(SaveRanges, ValuesAtTheEndsOfTheirRangesPassUntouched) {
         d.screenLevel = top ? 3 : 0;
         d.resLevel = top ? 27 : 0;
         d.highscore = top ? INT_MAX : 0;
+        d.frameCap = top ? 60 : 0;
         const SaveData before = d;
         EXPECT_TRUE(HoldToRanges(d, Fresh(), SaveLimits{}).empty());
         EXPECT_EQ(d, before);

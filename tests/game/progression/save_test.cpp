@@ -54,11 +54,11 @@ TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
     // Fields are written in the record's order, after the format and version.
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"format", "version", "planetData", "otherData",
-                                              "camShakeAcive", "antiAliasActive", "fpsActive",
-                                              "qualityLevel", "screenLevel", "resLevel",
-                                              "enableShipMarker", "trackStates", "AutoFire",
-                                              "HoldNextLevel", "highscore", "numberNotation"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "format", "version", "planetData", "otherData", "camShakeAcive",
+                        "antiAliasActive", "fpsActive", "qualityLevel", "screenLevel", "resLevel",
+                        "enableShipMarker", "trackStates", "AutoFire", "HoldNextLevel", "highscore",
+                        "numberNotation", "frameCap"}));
     EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
     EXPECT_EQ(j["otherData"]["money"],
               (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
@@ -129,6 +129,10 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
          [](const SaveData& d) { return d.numberNotation == 0; }},
         {"unknown number notation", [](Json& j) { j["numberNotation"] = 7; },
          "numberNotation is out of range", [](const SaveData& d) { return d.numberNotation == 2; }},
+        {"save from before the frame cap", [](Json& j) { j.erase("frameCap"); }, "",
+         [](const SaveData& d) { return d.frameCap == 0; }},
+        {"frame cap as text", [](Json& j) { j["frameCap"] = "60"; },
+         "frameCap is not a whole number", [](const SaveData& d) { return d.frameCap == 0; }},
         {"structure levels wrong length",
          [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
          "structureLevels has the wrong length",

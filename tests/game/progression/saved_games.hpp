@@ -73,6 +73,7 @@ inline SaveData Played() {
     d.HoldNextLevel = false;
     d.highscore = 991;
     d.numberNotation = 1;
+    d.frameCap = 30;
     return d;
 }
 

@@ -220,16 +220,31 @@ TEST_F(SettingsTest, APlanetChangeReloadsThePanelWithoutAskingOrChangingAnything
     StartWith([](SaveData& d) {
         d.resLevel = 17;
         d.qualityLevel = 1;
+        d.frameCap = 60;
     });
     OpenPanel();
     settings().schemeDropdown->SetValue(3);
     data().NextPlanet();
+    EXPECT_EQ(settings().frameCapDropdown->Value(), 1);
+    EXPECT_EQ(engine::App::Current()->FrameCap(), 60);
     EXPECT_FALSE(settings().ConfirmationShowing());
     EXPECT_EQ(settings().resDropdown->Value(), 17);
     EXPECT_EQ(Screen::Width(), 1680);
     EXPECT_EQ(settings().qualityDropdown->Value(), 1);
     EXPECT_EQ(settings().schemeDropdown->Value(), 3);
     EXPECT_EQ(DataMan::Data().controlScheme, ControlSchemes::Joystick);
+}
+
+TEST_F(SettingsTest, AGameWithoutAFrameCapKeepsToTheDisplay) {
+    StartWith();
+    EXPECT_EQ(settings().frameCapDropdown->options,
+              (std::vector<std::string>{"30", "60", "Display"}));
+    EXPECT_EQ(settings().frameCapDropdown->Value(), 2);
+    EXPECT_EQ(engine::App::Current()->FrameCap(), 0);
+    settings().frameCapDropdown->SetValue(1);
+    EXPECT_EQ(engine::App::Current()->FrameCap(), 60);
+    settings().frameCapDropdown->SetValue(2);
+    EXPECT_EQ(engine::App::Current()->FrameCap(), 0) << "back to the display's own rate";
 }
 
 TEST_F(SettingsTest, MusicDuringASpeechPlaysAtMasterTimesMusicTimesPointThree) {
@@ -291,6 +306,12 @@ TEST_F(SettingsTest, EverySettingIsAppliedAndSurvivesASaveAndALoad) {
              EXPECT_EQ(s.notationDropdown->Value(), 1);
              EXPECT_NE(s.notationExample->text.find("$1.234e15"), std::string::npos)
                  << s.notationExample->text;
+         }},
+        {"frame cap", [](SettingsMan& s) { s.frameCapDropdown->SetValue(0); },
+         [](SettingsMan& s) {
+             EXPECT_EQ(s.frameCap, 30);
+             EXPECT_EQ(s.frameCapDropdown->Value(), 0);
+             EXPECT_EQ(engine::App::Current()->FrameCap(), 30) << "applied to the window";
          }},
         {"camera shake", [](SettingsMan& s) { s.BtnSwitchCamShake(); },
          [](SettingsMan& s) {
