@@ -7,6 +7,7 @@
 
 #include "game/core/balance_vars.hpp"
 #include "game/core/number_text.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -208,6 +209,8 @@ std::vector<std::string> HoldToRanges(SaveData& d, const SaveData& fresh,
     r.Clamp("highscore", d.highscore, 0, std::numeric_limits<int>::max());
     r.Clamp("numberNotation", d.numberNotation, 0,
             static_cast<int>(kNumberNotationNames.size()) - 1);
+    r.Clamp("interfaceScale", d.interfaceScale, interface_scale::kMinPercent,
+            interface_scale::kMaxPercent);
     return lines;
 }
 

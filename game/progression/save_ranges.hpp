@@ -33,6 +33,7 @@
 // | resLevel                                       | 0 … 27, the settings' resolutions      |
 // | highscore                                      | 0 and up                               |
 // | numberNotation                                 | 0 … 2, the number notations            |
+// | interfaceScale                                 | 75 … 150 (percent)                     |
 // | otherData.lastPlayed                           | 2025-01-01 … a day from now (else now) |
 // | statistics.secondsPlayed                       | 0 … kMaxSecondsPlayed                  |
 // | statistics levels, enemies, bosses             | 0 and up                               |

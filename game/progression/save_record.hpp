@@ -82,6 +82,10 @@ struct SaveData {
     int highscore = 0;
     // How big numbers are written (NumberNotation); saves from before it read as named.
     int numberNotation = 0;
+    // Comfort settings; saves from before them read as the full interface and effects.
+    int interfaceScale = 100;  // percent
+    bool reducedFlashing = false;
+    bool reducedShake = false;
 
     friend bool operator==(const SaveData&, const SaveData&) = default;
 };

@@ -73,6 +73,9 @@ inline SaveData Played() {
     d.HoldNextLevel = false;
     d.highscore = 991;
     d.numberNotation = 1;
+    d.interfaceScale = 125;
+    d.reducedFlashing = true;
+    d.reducedShake = true;
     return d;
 }
 
