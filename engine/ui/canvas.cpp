@@ -10,10 +10,11 @@
 namespace engine {
 
 Vec2 Canvas::ScreenSize() {
-    return Vec2{static_cast<float>(std::max(1, Screen::Width())), static_cast<float>(std::max(1, Screen::Height()))};
+    return Vec2{static_cast<float>(std::max(1, Screen::Width())),
+                static_cast<float>(std::max(1, Screen::Height()))};
 }
 
-float Canvas::ScaleFactor() const {
+float Canvas::ScreenScaleFactor() const {
     const Vec2 screen = ScreenSize();
     const Vec2 reference = glm::max(referenceResolution, Vec2{1.0f});
     const float byWidth = screen.x / reference.x;
@@ -24,7 +25,25 @@ float Canvas::ScaleFactor() const {
     return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
 }
 
-Vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }
+float Canvas::AppliedInterfaceScale() const {
+    if (fitSize.x <= 0.0f || fitSize.y <= 0.0f) return interfaceScale_;
+    const Vec2 room = ScreenSize() / (fitSize * ScreenScaleFactor());
+    return std::min(interfaceScale_, std::max(1.0f, std::min(room.x, room.y)));
+}
+
+float Canvas::ScaleFactor() const {
+    return ScreenScaleFactor() * AppliedInterfaceScale();
+}
+
+void Canvas::SetInterfaceScale(float scale) {
+    if (!(scale > 0.0f) || scale == interfaceScale_) return;
+    interfaceScale_ = scale;
+    Relayout();
+}
+
+Vec2 Canvas::Size() const {
+    return ScreenSize() / ScaleFactor();
+}
 
 bool Canvas::IsRootCanvas() const {
     for (const Transform* t = transform().Parent(); t; t = t->Parent())
@@ -41,7 +60,9 @@ std::vector<Canvas*> Canvas::SortedRootCanvases() {
     std::vector<Canvas*> out;
     for (Canvas* c : enabled_)
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
     return out;
 }
 
@@ -56,15 +77,19 @@ void Canvas::PlaceOnScreen() const {
     if (t.LocalRotation() != kIdentity) t.SetLocalRotation(kIdentity);
 }
 
-void Canvas::Awake() { rectTransform(); }
+void Canvas::Awake() {
+    rectTransform();
+}
 
 void Canvas::Relayout() const {
     if (!IsRootCanvas()) return;
-    for (const RectTransform* rt : gameObject().GetComponentsInChildren<RectTransform>(true)) rt->Sync();
+    for (const RectTransform* rt : gameObject().GetComponentsInChildren<RectTransform>(true))
+        rt->Sync();
 }
 
 void Canvas::OnEnable() {
-    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end()) enabled_.push_back(this);
+    if (std::find(enabled_.begin(), enabled_.end(), this) == enabled_.end())
+        enabled_.push_back(this);
     resizeToken_ = Screen::onResize.Subscribe([this](int, int) { Relayout(); });
 }
 

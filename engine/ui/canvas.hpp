@@ -1,9 +1,9 @@
 #pragma once
 // A screen canvas: the root of a user-interface tree drawn over the world. Its rectangle
 // is the screen measured in canvas units, scaled from a 1280 x 720 reference so a layout
-// looks the same at every resolution. Canvases draw in ascending sortingOrder (equal
-// orders in the order they were enabled), each in hierarchy order: later siblings on top.
-// A canvas below another canvas is an ordinary element of that canvas.
+// looks the same at every resolution, then by the player's interface scale. Canvases draw in
+// ascending sortingOrder (equal orders in the order they were enabled), each in hierarchy order:
+// later siblings on top. A canvas below another canvas is an ordinary element of that canvas.
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -29,9 +29,16 @@ public:
     Vec2 referenceResolution{1280.0f, 720.0f};
     ScaleMode scaleMode = ScaleMode::Expand;
     float matchWidthOrHeight = 0.5f;
+    // The layout this canvas must show whole, in canvas units (0: none): an interface scale
+    // that would push it past the screen's edges is held back to fit, never below 1.
+    Vec2 fitSize{0.0f};
 
-    // Screen pixels per canvas unit.
+    // Screen pixels per canvas unit: the screen's scaling times the interface scale.
     float ScaleFactor() const;
+    // The player's interface scale (1 the reference layout), and the scale it is held to.
+    float InterfaceScale() const { return interfaceScale_; }
+    float AppliedInterfaceScale() const;
+    void SetInterfaceScale(float scale);
     // The canvas in canvas units.
     Vec2 Size() const;
     // The screen in pixels: the window's drawable size, or the virtual screen when headless.
@@ -57,7 +64,10 @@ public:
     void OnDisable() override;
 
 private:
+    float ScreenScaleFactor() const;
+
     static inline std::vector<Canvas*> enabled_;
+    float interfaceScale_ = 1.0f;
     EventToken resizeToken_ = 0;
     CanvasTree tree_;
 };

@@ -18,6 +18,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/flash_comfort.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_bar.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -34,13 +35,15 @@ bool HasMesh(const engine::GameObject& o) {
 // This object first, then its descendants depth-first in child order.
 void CollectMeshObjects(engine::GameObject& o, std::vector<engine::Ref<engine::GameObject>>& out) {
     if (HasMesh(o)) out.emplace_back(o);
-    for (engine::Transform* child : o.transform().Children()) CollectMeshObjects(child->gameObject(), out);
+    for (engine::Transform* child : o.transform().Children())
+        CollectMeshObjects(child->gameObject(), out);
 }
 
 void PlayRandomNamed(const std::vector<std::string>& names, float pitch) {
     SoundPlayer* player = SoundPlayer::Master();
     if (!player || names.empty()) return;
-    const auto i = static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())));
+    const auto i =
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())));
     player->PlayNamed(names[i], SoundPlayer::effect, pitch, 1.0f);
 }
 
@@ -59,14 +62,17 @@ void DropLoot(engine::Scene& scene, const engine::Prefab& prefab, int count, eng
 
 }  // namespace
 
-float Enemy::EffectPitch() { return engine::Random::Range(0.8f, 1.2f); }
+float Enemy::EffectPitch() {
+    return engine::Random::Range(0.8f, 1.2f);
+}
 
 void Enemy::CustomAwake(int _level, float _scaleFactor, bool setAsBoss) {
     level = _level;
     scaleFactor = _scaleFactor;
     isBoss = setAsBoss;
 
-    maxHealth = MegaInt::PowerMult(MegaInt(BalanceVars::enmHealth_Base), BalanceVars::enmHealth_Pow, level) *
+    maxHealth = MegaInt::PowerMult(MegaInt(BalanceVars::enmHealth_Base), BalanceVars::enmHealth_Pow,
+                                   level) *
                 MegaInt(scaleFactor);
     if (isBoss) maxHealth = maxHealth * MegaInt(BalanceVars::enmHealth_BossMult);
     health = maxHealth;
@@ -140,13 +146,14 @@ void Enemy::CreditKill(float coinFactor, float minFactor, float powFactor) {
     else
         SpawnLoot(coinFactor, minFactor, powFactor);
     if (engine::Random::Range(0.0f, 1.0f) < BalanceVars::enmDrop_AugChance)
-        if (EnemiesMan* spawner = EnemiesManInstance.Get()) spawner->SpawnAugmentOrb(transform().Position());
+        if (EnemiesMan* spawner = EnemiesManInstance.Get())
+            spawner->SpawnAugmentOrb(transform().Position());
 }
 
 void Enemy::SpawnLoot(float coinFactor, float mineralFactor, float powerupFactor) {
     const int coins = static_cast<int>(std::floor(engine::Random::Range(0.8f, 1.5f) * coinFactor));
-    const int minerals = static_cast<int>(
-        std::floor(engine::Random::Range(0.8f, 1.5f) * mineralFactor * ArkUpgradeMan::ArkUpgrades[7]));
+    const int minerals = static_cast<int>(std::floor(
+        engine::Random::Range(0.8f, 1.5f) * mineralFactor * ArkUpgradeMan::ArkUpgrades[7]));
     const MegaInt coinValue = PickupCoin::CoinValue(DataMan::Data().damagePerTick, maxHealth);
     const bool powerup = powerupFactor > engine::Random::Range(0.0f, 1.0f);
 
@@ -169,8 +176,9 @@ void Enemy::SpawnLoot(float coinFactor, float mineralFactor, float powerupFactor
 
 void Enemy::DestroyEffect(bool credit) {
     alive = false;
-    if (credit) CreditKill(BalanceVars::enmDrop_CoinChance, BalanceVars::enmDrop_MineralChance,
-                           BalanceVars::enmDrop_PowerupChance);
+    if (credit)
+        CreditKill(BalanceVars::enmDrop_CoinChance, BalanceVars::enmDrop_MineralChance,
+                   BalanceVars::enmDrop_PowerupChance);
     EnemiesMan* spawner = EnemiesManInstance.Get();
     if (isBoss && spawner) {
         if (spawner->bossHealthBar) spawner->bossHealthBar->SetBarValue(0.0f);
@@ -192,8 +200,8 @@ void Enemy::DestroyEffect(bool credit) {
 
     if (spawner) {
         if (spawner->destroyEffectParticle)
-            scene().Instantiate(spawner->destroyEffectParticle, transform().Position(), engine::kIdentity,
-                                LevelMan::BulletHolder);
+            scene().Instantiate(spawner->destroyEffectParticle, transform().Position(),
+                                engine::kIdentity, LevelMan::BulletHolder);
         PlayRandomNamed(spawner->destroyEffectSounds, EffectPitch());
     }
     BurstOnKill();
@@ -208,12 +216,14 @@ void Enemy::BurstOnKill() {
         return;
     const int shots = static_cast<int>(BalanceVars::bullAug_SplitCount);
     for (int i = 0; i < shots; ++i)
-        weapon->FireActual(transform(), 360.0f / static_cast<float>(shots) * static_cast<float>(i), nullptr);
+        weapon->FireActual(transform(), 360.0f / static_cast<float>(shots) * static_cast<float>(i),
+                           nullptr);
 }
 
 void Enemy::SetWhiteout(float _val, float timeTaken) {
     if (whiteoutCoroutine) StopCoroutine(whiteoutCoroutine);
-    whiteoutCoroutine = StartCoroutine(SetWhiteoutCroute(_val, timeTaken));
+    const FlashComfort::Flash toned = FlashComfort::Tone(0.0f, _val, timeTaken);
+    whiteoutCoroutine = StartCoroutine(SetWhiteoutCroute(toned.peak, toned.rise));
 }
 
 engine::Routine Enemy::SetWhiteoutCroute(float _val, float timeTaken) {
@@ -239,7 +249,8 @@ void Enemy::OnTriggerEnter(engine::Collider& col) {
     if (!alive) return;
     const int layer = col.gameObject().layer;
     if (layer == 8) {
-        if (const EnemiesMan* spawner = EnemiesManInstance.Get()) TakeDamage(spawner->damagePerPlayerBullet);
+        if (const EnemiesMan* spawner = EnemiesManInstance.Get())
+            TakeDamage(spawner->damagePerPlayerBullet);
     } else if (layer == 10) {
         DestroyEffect(false);
     }

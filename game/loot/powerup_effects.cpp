@@ -14,6 +14,7 @@
 #include "game/defences/beam_models.hpp"
 #include "game/fleet/fleet_look.hpp"
 #include "game/loot/bolt_effect.hpp"
+#include "game/shell/flash_particles.hpp"
 
 namespace game::powerup_effects {
 
@@ -268,6 +269,7 @@ Pair GammaBomb(engine::Scene& scene, Color colour) {
     flash.startColorB = colour;
     flash.startDelay = kCharge;
     flash.endSizeMultiplier = 2.0f;
+    flashObject.AddComponent<FlashParticles>();
     return {gather, ring};
 }
 

@@ -30,6 +30,7 @@
 #include "game/progression/text_box_man.hpp"
 #include "game/shell/away_panel.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/flash_comfort.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
@@ -395,8 +396,9 @@ engine::Routine LevelMan::PlanetDeathCroute() {
 void LevelMan::SetPlanetWhiteout(float newValue, float timeTaken) {
     StopCoroutine(whiteoutCrouteHolder_);
     const float old = whiteoutGradVal_;
-    whiteoutGradVal_ = newValue;
-    whiteoutCrouteHolder_ = StartCoroutine(WhiteoutCroute(old, newValue, timeTaken));
+    const FlashComfort::Flash toned = FlashComfort::Tone(0.0f, newValue, timeTaken);
+    whiteoutGradVal_ = toned.peak;
+    whiteoutCrouteHolder_ = StartCoroutine(WhiteoutCroute(old, toned.peak, toned.rise));
 }
 
 engine::Routine LevelMan::WhiteoutCroute(float from, float to, float timeTaken) {

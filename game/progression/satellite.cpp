@@ -15,6 +15,7 @@
 #include "game/core/tovik_library.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/shell/basic_orbit.hpp"
+#include "game/shell/flash_comfort.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -85,7 +86,7 @@ void Satellite::Drift(float seed, float noiseTime, float scale) {
 void Satellite::SetWhiteout(float position) {
     const LevelMan* lm = LevelMan::instance;
     if (!lm) return;
-    const engine::Color c = lm->planetDeathGradient.Evaluate(position);
+    const engine::Color c = lm->planetDeathGradient.Evaluate(FlashComfort::Scale(position));
     for (auto& part : models)
         if (part)
             ForEachHull(*part,

@@ -9,6 +9,7 @@
 #include "game/core/balance_vars.hpp"
 #include "game/core/number_text.hpp"
 #include "game/shell/frame_caps.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shops/ship_upgrade_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
 
@@ -221,6 +222,8 @@ std::vector<std::string> HoldToRanges(SaveData& d, const SaveData& fresh,
     r.Clamp("numberNotation", d.numberNotation, 0,
             static_cast<int>(kNumberNotationNames.size()) - 1);
     r.OneOf("frameCap", d.frameCap, kFrameCaps, fresh.frameCap);
+    r.Clamp("interfaceScale", d.interfaceScale, interface_scale::kMinPercent,
+            interface_scale::kMaxPercent);
     return lines;
 }
 

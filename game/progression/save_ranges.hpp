@@ -34,6 +34,7 @@
 // | highscore                                      | 0 and up                               |
 // | numberNotation                                 | 0 … 2, the number notations            |
 // | frameCap                                       | one of the frame caps (30, 60, 0)      |
+// | interfaceScale                                 | 75 … 150 (percent)                     |
 // | otherData.lastPlayed                           | 2025-01-01 … a day from now (else now) |
 // | statistics.secondsPlayed                       | 0 … kMaxSecondsPlayed                  |
 // | statistics levels, enemies, bosses             | 0 and up                               |

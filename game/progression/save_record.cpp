@@ -370,6 +370,9 @@ nlohmann::ordered_json SaveToJson(const SaveData& d) {
     j["highscore"] = d.highscore;
     j["numberNotation"] = d.numberNotation;
     j["frameCap"] = d.frameCap;
+    j["interfaceScale"] = d.interfaceScale;
+    j["reducedFlashing"] = d.reducedFlashing;
+    j["reducedShake"] = d.reducedShake;
     return j;
 }
 
@@ -450,6 +453,9 @@ std::optional<ParsedSave> SaveFromJson(const std::string& text, const SaveData& 
     top.Int("highscore", d.highscore, fresh.highscore);
     top.Int("numberNotation", d.numberNotation, fresh.numberNotation);
     top.Int("frameCap", d.frameCap, fresh.frameCap);
+    top.Int("interfaceScale", d.interfaceScale, fresh.interfaceScale);
+    top.Bool("reducedFlashing", d.reducedFlashing, fresh.reducedFlashing);
+    top.Bool("reducedShake", d.reducedShake, fresh.reducedShake);
     for (std::string& line : HoldToRanges(d, fresh, limits)) problems.push_back(std::move(line));
     for (const auto& p : problems) engine::Log::Warning("saved game: ", p);
     return parsed;

@@ -85,6 +85,10 @@ struct SaveData {
     // Frames a second the window is held to, 0 for the display's refresh (frame_caps.hpp);
     // saves from before it keep to the display.
     int frameCap = 0;
+    // Comfort settings; saves from before them read as the full interface and effects.
+    int interfaceScale = 100;  // percent
+    bool reducedFlashing = false;
+    bool reducedShake = false;
 
     friend bool operator==(const SaveData&, const SaveData&) = default;
 };

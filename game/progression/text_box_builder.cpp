@@ -3,6 +3,7 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/speaker_portraits.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/interface_scale.hpp"
 
 namespace game {
 
@@ -112,6 +114,9 @@ void BuildBox(engine::GameObject& root) {
 TextBoxMan& BuildTextBox(engine::GameObject& canvas) {
     const engine::Prefab prefab{kTextBoxName, BuildBox};
     engine::GameObject& box = canvas.scene().Instantiate(prefab, &canvas.transform());
+    // Standing on the bottom edge, the box needs its own height and the gap below it.
+    if (auto* c = canvas.GetComponent<engine::Canvas>())
+        interface_scale::KeepWhole(*c, kBoxSize + Vec2{0.0f, kBottomMargin});
     return *box.GetComponent<TextBoxMan>();
 }
 

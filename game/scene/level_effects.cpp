@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/shell/flash_particles.hpp"
 
 namespace game {
 
@@ -92,6 +93,7 @@ engine::ParticleSystem& BuildPlanetDeathEffect(engine::Scene& scene) {
         {{1.0f, 0.0f}, {0.0f, 1.0f}});
     flash.SetSharedMaterial(GlowMaterial("PlanetFlash"));
     flash.sortingOrder = 23;
+    flashObject.AddComponent<FlashParticles>();
     return fire;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/credits_screen.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/version_display.hpp"
 
@@ -84,6 +85,7 @@ engine::Button& PauseButton(engine::GameObject& holder, PauseMenu& menu) {
 PauseMenu& BuildPauseScreen(engine::Scene& scene, engine::GameObject& pauseButtonHolder) {
     const engine::UiTheme& theme = engine::UiTheme::Default();
     engine::Canvas& canvas = UiFactory::CreateCanvas(scene, "PauseCanvas", kPauseCanvasOrder);
+    interface_scale::KeepWhole(canvas, kPanelSize);
     auto& menu = canvas.gameObject().AddComponent<PauseMenu>();
     menu.pauseButton = &PauseButton(pauseButtonHolder, menu).gameObject();
 

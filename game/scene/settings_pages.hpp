@@ -3,7 +3,8 @@
 // fills the panel below the heading) by its own file, and the binding every list row uses.
 // Paths below "SettingsPanel/Panel/Body": "Game/Numbers/Notation/List",
 // "Game/Numbers/Example", "Game/Power/FrameCap/List", "Game/Save/Transfer/Button";
-// "Controls/Scheme/List", "Controls/SchemeText"; "Access/…".
+// "Controls/Scheme/List", "Controls/SchemeText"; "Access/Comfort/Scale/List",
+// "Access/Comfort/ReducedFlashing", "Access/Comfort/ReducedShake".
 namespace engine {
 class Dropdown;
 class GameObject;

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/image.hpp"
@@ -19,6 +20,7 @@
 #include "game/scene/menu_look.hpp"
 #include "game/scene/settings_pages.hpp"
 #include "game/scene/settings_rows.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
 
@@ -304,6 +306,8 @@ SettingsMan& BuildSettingsPanel(engine::Scene& scene, engine::Transform& parent)
     engine::GameObject& root = UiFactory::CreateElement(parent.gameObject(), "SettingsPanel");
     UiFactory::Stretch(root);
     auto& settings = root.AddComponent<SettingsMan>();
+    if (auto* canvas = parent.gameObject().GetComponent<engine::Canvas>())
+        interface_scale::KeepWhole(*canvas, Vec2{kWidth, kHeight});
     if (const engine::App* app = engine::App::Current())
         settings.keepCommandLineScreen = app->options().windowed || app->Headless();
 

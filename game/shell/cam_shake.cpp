@@ -10,14 +10,22 @@
 namespace game {
 
 namespace {
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
-void CamShake::SetTrauma(float value) { trauma_ = Clamp01(value); }
+void CamShake::SetTrauma(float value) {
+    trauma_ = Clamp01(value);
+}
 
-void CamShake::MinTrauma(float m) { trauma_ = Clamp01(std::max(trauma_, m)); }
+void CamShake::MinTrauma(float m) {
+    trauma_ = Clamp01(std::max(trauma_, m));
+}
 
-void CamShake::Awake() { instance = this; }
+void CamShake::Awake() {
+    instance = this;
+}
 
 void CamShake::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -25,7 +33,8 @@ void CamShake::OnDestroy() {
 
 engine::Vec3 CamShake::GetVec3() const {
     const float t = timeCounter_;
-    return {(engine::PerlinNoise(1.0f, t) - 0.5f) * 2.0f, (engine::PerlinNoise(10.0f, t) - 0.5f) * 2.0f,
+    return {(engine::PerlinNoise(1.0f, t) - 0.5f) * 2.0f,
+            (engine::PerlinNoise(10.0f, t) - 0.5f) * 2.0f,
             traumaDepthMag * (engine::PerlinNoise(100.0f, t) - 0.5f) * 2.0f};
 }
 
@@ -34,7 +43,7 @@ void CamShake::Update() {
     engine::Transform& t = transform();
     if (camShakeAcive && trauma_ > 0.0f) {
         timeCounter_ += traumaMult * dt * std::pow(trauma_, 0.3f);
-        const engine::Vec3 p = GetVec3() * traumaMag * trauma_;
+        const engine::Vec3 p = GetVec3() * Amplitude() * trauma_;
         t.SetLocalPosition(p);
         t.SetLocalRotation(engine::Euler(p * traumaRotMag));
         trauma_ = Clamp01(trauma_ - dt * traumaDecay * (trauma_ + 0.3f));

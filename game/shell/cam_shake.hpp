@@ -11,12 +11,15 @@ namespace game {
 class CamShake : public engine::Component {
 public:
     static inline CamShake* instance = nullptr;
+    // The share of the shake's strength a reduced shake keeps: enough to feel a hit.
+    static constexpr float kReducedStrength = 0.35f;
 
-    bool camShakeAcive = true;   // the settings toggle, kept in the save
-    float traumaMult = 16.0f;    // noise speed
-    float traumaMag = 0.8f;      // position amplitude
-    float traumaRotMag = 17.0f;  // degrees of rotation per unit of offset
-    float traumaDepthMag = 0.6f; // share of the amplitude along the depth axis
+    bool camShakeAcive = true;    // the settings toggle, kept in the save
+    bool reducedShake = false;    // the comfort setting, kept in the save
+    float traumaMult = 16.0f;     // noise speed
+    float traumaMag = 0.8f;       // position amplitude
+    float traumaRotMag = 17.0f;   // degrees of rotation per unit of offset
+    float traumaDepthMag = 0.6f;  // share of the amplitude along the depth axis
     float traumaDecay = 1.3f;
 
     float Trauma() const { return trauma_; }
@@ -24,6 +27,8 @@ public:
     void AddTrauma(float amount) { SetTrauma(trauma_ + amount); }
     // Holds the trauma at least at m.
     void MinTrauma(float m);
+    // The offset at full trauma: the full amplitude, or its reduced share.
+    float Amplitude() const { return traumaMag * (reducedShake ? kReducedStrength : 1.0f); }
 
     void Awake() override;
     void OnDestroy() override;

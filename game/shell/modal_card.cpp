@@ -1,9 +1,11 @@
 #include "game/shell/modal_card.hpp"
 
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_factory.hpp"
+#include "game/shell/interface_scale.hpp"
 
 namespace game {
 
@@ -22,6 +24,8 @@ ModalCard BuildModalCard(engine::GameObject& canvas, const std::string& name, en
     card.cornerRadius = kRadius;
     card.shadowSize = 16.0f;
     F::Place(card.gameObject(), anchor, engine::Vec2{0.0f}, size);
+    if (auto* c = canvas.GetComponent<engine::Canvas>())
+        interface_scale::KeepWhole(*c, size, anchor);
     engine::Image& rim =
         F::CreateImage(card.gameObject(), "Rim", engine::ImageShape::RoundedRectangle, rimColor);
     rim.cornerRadius = kRadius;

@@ -6,6 +6,7 @@
 #include "engine/render/post_process_volume.hpp"
 #include "engine/scene/game_object.hpp"
 #include "game/progression/data_man.hpp"
+#include "game/shell/flash_comfort.hpp"
 
 namespace game {
 
@@ -45,6 +46,12 @@ void PostPosMan::SetDefault(Layers layer, float timeTaken) {
 
 void PostPosMan::SetValue(Layers layer, float val, float timeTaken) {
     if (!isActive_ || !posVol_ || layer < 0 || layer >= enumCount || !IsActiveAndEnabled()) return;
+    // Bloom and aberration pulses are flashes of the whole screen; the focus is not.
+    if (layer != dof) {
+        const FlashComfort::Flash toned = FlashComfort::Tone(defaultVals_[layer], val, timeTaken);
+        val = toned.peak;
+        timeTaken = toned.rise;
+    }
     StopCoroutine(layerCoroutes_[layer]);
     layerCoroutes_[layer] = StartCoroutine(ChangeValueCroute(val, layer, timeTaken));
 }

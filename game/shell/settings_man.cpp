@@ -19,7 +19,9 @@
 #include "game/fleet/ship_man.hpp"
 #include "game/progression/data_man.hpp"
 #include "game/shell/cam_shake.hpp"
+#include "game/shell/flash_comfort.hpp"
 #include "game/shell/frame_caps.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/ui_man.hpp"
 
@@ -114,6 +116,9 @@ void SettingsMan::Restore(const SaveData& data) {
     SetFPSActive(data.fpsActive);
     SetEnableShipMarker(data.enableShipMarker);
     SetFrameCap(data.frameCap);
+    SetReducedShake(data.reducedShake);
+    SetReducedFlashing(data.reducedFlashing);
+    SetInterfaceScale(data.interfaceScale);
     qualityLevel = data.qualityLevel;
     screenLevel = data.screenLevel;
     resLevel = data.resLevel;
@@ -127,6 +132,9 @@ void SettingsMan::Store(SaveData& data) const {
     data.resLevel = resLevel;
     data.enableShipMarker = enableShipMarker;
     data.frameCap = frameCap;
+    data.interfaceScale = interfaceScale;
+    data.reducedFlashing = reducedFlashing;
+    data.reducedShake = ReducedShake();
 }
 
 // Lists already showing these options keep their values, so loading again (on a planet
@@ -177,6 +185,13 @@ void SettingsMan::Load() {
     if (engine::Dropdown* scheme = schemeDropdown.Get()) {
         SetOptions(*scheme, {SchemeNames.begin(), SchemeNames.end()});
         scheme->SetValue(static_cast<int>(DataMan::Data().controlScheme));
+    }
+    if (engine::Dropdown* scale = scaleDropdown.Get()) {
+        std::vector<std::string> names;
+        for (int percent : interface_scale::kStepPercents)
+            names.push_back(interface_scale::StepName(percent));
+        SetOptions(*scale, names);
+        scale->SetValueWithoutNotify(interface_scale::NearestStep(interfaceScale));
     }
     const std::vector<float>& volumes = DataMan::Data().soundVolumes;
     for (std::size_t i = 0; i < sliders.size() && i < volumes.size(); ++i)
@@ -253,6 +268,32 @@ void SettingsMan::SetEnableShipMarker(bool v) {
         ships->enableShipMarker = v;
         ships->ChangeShipMarker(v);
     }
+}
+
+bool SettingsMan::ReducedShake() const {
+    return CamShake::instance && CamShake::instance->reducedShake;
+}
+
+void SettingsMan::SetReducedShake(bool v) {
+    if (CamShake::instance) CamShake::instance->reducedShake = v;
+    Show(reducedShakeFill, v);
+}
+
+void SettingsMan::SetReducedFlashing(bool v) {
+    reducedFlashing = v;
+    FlashComfort::SetReduced(v);
+    Show(reducedFlashingFill, v);
+}
+
+void SettingsMan::SetInterfaceScale(int percent) {
+    interfaceScale = interface_scale::Held(percent);
+    interface_scale::Apply(scene(), interfaceScale);
+}
+
+void SettingsMan::InterfaceScaleChange(int index) {
+    const auto steps = static_cast<int>(interface_scale::kStepPercents.size());
+    SetInterfaceScale(
+        interface_scale::kStepPercents[static_cast<std::size_t>(std::clamp(index, 0, steps - 1))]);
 }
 
 // --- Control scheme ---------------------------------------------------------------------------

@@ -71,13 +71,18 @@ public:
     bool enableShipMarker = true;
     // Frames a second the window is held to, 0 for the display's refresh (frame_caps.hpp).
     int frameCap = 0;
+    // Comfort: the interface scale in percent (held to 75 … 150) and reduced flashing.
+    int interfaceScale = 100;
+    bool reducedFlashing = false;
 
     // The pages, by index, and the mark under each one's tab.
     std::array<engine::Ref<engine::GameObject>, kPages> pages, tabMarks;
     // The panel, in `SoundPlayer::SoundTypes` order.
     std::array<engine::Ref<engine::Slider>, SoundPlayer::numberOfTypes> sliders;
     engine::Ref<engine::GameObject> camShakeActiveFill, antiAliasActiveFill, fpsActiveFill,
-        markerActiveFill;
+        markerActiveFill, reducedFlashingFill, reducedShakeFill;
+    // The interface scale's steps.
+    engine::Ref<engine::Dropdown> scaleDropdown;
     // The frame-rate counter the switch shows.
     engine::Ref<engine::GameObject> fpsCounter;
     // The tips switch: its press and its mark belong to the tips.
@@ -138,6 +143,15 @@ public:
     void BtnFPSSwitch() { SetFPSActive(!fpsActive); }
     void SetEnableShipMarker(bool v);
     void BtnSwitchShipMarker() { SetEnableShipMarker(!enableShipMarker); }
+    bool ReducedShake() const;
+    void SetReducedShake(bool v);
+    void BtnSwitchReducedShake() { SetReducedShake(!ReducedShake()); }
+    void SetReducedFlashing(bool v);
+    void BtnSwitchReducedFlashing() { SetReducedFlashing(!reducedFlashing); }
+    // Draws every canvas at `percent` (held to its range).
+    void SetInterfaceScale(int percent);
+    // The scale list's choice, a step by index.
+    void InterfaceScaleChange(int index);
 
     // Shows one page (held to the pages there are) and moves the keys' focus onto it.
     void ShowPage(int page);

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
 #include "game/core/layers.hpp"
+#include "game/shell/flash_comfort.hpp"
 #include "satellite_fixture.hpp"
 
 namespace game::testing {
@@ -223,6 +224,23 @@ TEST_F(SatelliteTest, TheArksLaunchFlashesItWhiteOntoANewOrbitAndTheScreenEffect
     EXPECT_NEAR(post.Value(PostPosMan::cab), post.DefaultValue(PostPosMan::cab), 1e-3f);
     // The others were not part of it.
     ExpectWhiteout(sat(SatelliteMan::former), engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
+}
+
+TEST_F(SatelliteTest, WithReducedFlashingTheArksLaunchGlowsLessWhiteUnderLessBloom) {
+    StartSatellites();
+    FlashComfort::SetReduced(true);
+    PostPosMan& post = *PostPosMan::instance;
+    const float rest = post.DefaultValue(PostPosMan::bloomInt);
+    man().ArkReset(5.0f);
+    Seconds(4.9f);
+    const float white = 0.98f * FlashComfort::kPeakShare;
+    ExpectWhiteout(sat(SatelliteMan::ark), engine::Color{white, white, white, 1.0f});
+    // Twice as slow to a third of the height: not yet halfway up to its lower peak.
+    EXPECT_LT(post.Value(PostPosMan::bloomInt),
+              rest + (50.0f - rest) * FlashComfort::kPeakShare * 0.5f);
+    EXPECT_GT(post.Value(PostPosMan::bloomInt), rest + 1.0f) << "but it still blooms";
+    Seconds(5.9f);
+    ExpectWhiteout(sat(SatelliteMan::ark), engine::Color{0.0f, 0.0f, 0.0f, 1.0f});
 }
 
 }  // namespace

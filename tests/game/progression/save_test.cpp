@@ -55,10 +55,11 @@ TEST(SaveRecord, RoundTripKeepsEveryFieldInOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : j.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{
-                        "format", "version", "planetData", "otherData", "camShakeAcive",
-                        "antiAliasActive", "fpsActive", "qualityLevel", "screenLevel", "resLevel",
-                        "enableShipMarker", "trackStates", "AutoFire", "HoldNextLevel", "highscore",
-                        "numberNotation", "frameCap"}));
+                        "format",        "version",         "planetData",       "otherData",
+                        "camShakeAcive", "antiAliasActive", "fpsActive",        "qualityLevel",
+                        "screenLevel",   "resLevel",        "enableShipMarker", "trackStates",
+                        "AutoFire",      "HoldNextLevel",   "highscore",        "numberNotation",
+                        "frameCap",      "interfaceScale",  "reducedFlashing",  "reducedShake"}));
     EXPECT_EQ(j["otherData"].begin().key(), "currentLevel");
     EXPECT_EQ(j["otherData"]["money"],
               (Json{{"power", played.otherData.money.power}, {"val", played.otherData.money.val}}));
@@ -133,6 +134,24 @@ TEST(SaveRecord, BadFieldsTakeTheirFreshValueWithOneLogLine) {
          [](const SaveData& d) { return d.frameCap == 0; }},
         {"frame cap as text", [](Json& j) { j["frameCap"] = "60"; },
          "frameCap is not a whole number", [](const SaveData& d) { return d.frameCap == 0; }},
+        {"save from before the comfort settings",
+         [](Json& j) {
+             for (const char* key : {"interfaceScale", "reducedFlashing", "reducedShake"})
+                 j.erase(key);
+         },
+         "",
+         [](const SaveData& d) {
+             return d.interfaceScale == 100 && !d.reducedFlashing && !d.reducedShake;
+         }},
+        {"interface scale too large", [](Json& j) { j["interfaceScale"] = 1000; },
+         "interfaceScale is out of range",
+         [](const SaveData& d) { return d.interfaceScale == 150; }},
+        {"interface scale too small", [](Json& j) { j["interfaceScale"] = -40; },
+         "interfaceScale is out of range",
+         [](const SaveData& d) { return d.interfaceScale == 75; }},
+        {"interface scale as text", [](Json& j) { j["interfaceScale"] = "huge"; },
+         "interfaceScale is not a whole number",
+         [](const SaveData& d) { return d.interfaceScale == 100; }},
         {"structure levels wrong length",
          [](Json& j) { j["planetData"]["structureLevels"] = Json::array({1}); },
          "structureLevels has the wrong length",

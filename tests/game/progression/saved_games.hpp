@@ -74,6 +74,9 @@ inline SaveData Played() {
     d.highscore = 991;
     d.numberNotation = 1;
     d.frameCap = 30;
+    d.interfaceScale = 125;
+    d.reducedFlashing = true;
+    d.reducedShake = true;
     return d;
 }
 

@@ -1,6 +1,7 @@
 // The camera shake: trauma stays within [0, 1], shakes the holder while it lasts and dies
 // away faster the larger it is (a full trauma is gone in about 1.13 s); switched off, the
-// shake stops and the holder eases back to rest while the trauma stays where it was.
+// shake stops and the holder eases back to rest while the trauma stays where it was; a
+// reduced shake moves the camera a third as far for as long.
 #include "game/shell/cam_shake.hpp"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,28 @@ TEST_F(CamShakeTest, AFullTraumaShakesAndDiesAwayInAboutASecond) {
     // Half the trauma lasts far less than half as long as a full one would.
     shake->SetTrauma(0.5f);
     EXPECT_LT(SecondsToCalm(1.0f / 60.0f), 1.0f);
+}
+
+TEST_F(CamShakeTest, AReducedShakeFollowsTheSameNoiseAtAThirdOfTheStrengthForAsLong) {
+    // A second holder beside the first, shaken by the same trauma: the noise is the same.
+    CamShake& reduced = shake->scene().CreateObject("Reduced").AddComponent<CamShake>();
+    reduced.reducedShake = true;
+    for (const float trauma : {1.0f, 0.4f}) {
+        SCOPED_TRACE(trauma);
+        shake->SetTrauma(trauma);
+        reduced.SetTrauma(trauma);
+        int frames = 0;
+        while (shake->Trauma() > 0.0f && frames < 300) {
+            app->Frame(1.0f / 60.0f);
+            ++frames;
+            EXPECT_NEAR(engine::Magnitude(reduced.transform().LocalPosition()),
+                        Offset() * CamShake::kReducedStrength, 1e-5f)
+                << "frame " << frames;
+            EXPECT_FLOAT_EQ(reduced.Trauma(), shake->Trauma()) << "it lasts as long";
+        }
+        EXPECT_LT(frames, 300);
+    }
+    EXPECT_FLOAT_EQ(reduced.Amplitude(), shake->traumaMag * CamShake::kReducedStrength);
 }
 
 TEST_F(CamShakeTest, SwitchedOffItEasesBackToRestWhileTheTraumaStays) {

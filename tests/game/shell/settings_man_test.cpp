@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_factory.hpp"
@@ -25,6 +26,8 @@
 #include "game/progression/save_file.hpp"
 #include "game/progression/spine_fixture.hpp"
 #include "game/scene/settings_screen.hpp"
+#include "game/shell/flash_comfort.hpp"
+#include "game/shell/interface_scale.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/post_pos_man.hpp"
 
@@ -33,6 +36,7 @@ namespace {
 
 using engine::FullScreenMode;
 using engine::Screen;
+using engine::Vec2;
 
 class SettingsTest : public SpineTest {
 protected:
@@ -339,6 +343,24 @@ TEST_F(SettingsTest, EverySettingIsAppliedAndSurvivesASaveAndALoad) {
              EXPECT_FALSE(PostPosMan::instance->toggltBtnFill->ActiveSelf());
              EXPECT_FALSE(engine::PostProcessVolume::Active());
          }},
+        {"interface scale", [](SettingsMan& s) { s.scaleDropdown->SetValue(5); },
+         [](SettingsMan& s) {
+             EXPECT_EQ(s.interfaceScale, 150);
+             EXPECT_EQ(s.scaleDropdown->Value(), 5);
+             for (engine::Canvas* c : s.scene().FindObjectsOfType<engine::Canvas>(true))
+                 EXPECT_FLOAT_EQ(c->InterfaceScale(), 1.5f) << c->gameObject().name;
+         }},
+        {"reduced flashing", [](SettingsMan& s) { s.BtnSwitchReducedFlashing(); },
+         [](SettingsMan& s) {
+             EXPECT_TRUE(FlashComfort::Reduced());
+             EXPECT_TRUE(s.reducedFlashingFill->ActiveSelf());
+         }},
+        {"reduced shake", [](SettingsMan& s) { s.BtnSwitchReducedShake(); },
+         [](SettingsMan& s) {
+             EXPECT_TRUE(CamShake::instance->reducedShake);
+             EXPECT_TRUE(CamShake::instance->camShakeAcive) << "still shaking, less";
+             EXPECT_TRUE(s.reducedShakeFill->ActiveSelf());
+         }},
         {"this track's auto play", [](SettingsMan& s) { s.BtnMusicSkipSwitch(); },
          [](SettingsMan& s) {
              s.gameObject().SetActive(true);  // the panel shows the track as it opens
@@ -425,6 +447,65 @@ TEST_F(SettingsTest, OpeningThePanelPutsKeysAndPadsOnTheFirstVolume) {
     OpenPanel();
     EXPECT_EQ(events.CurrentSelectedGameObject(), &settings().sliders[0]->gameObject())
         << "every opening starts there";
+}
+
+TEST_F(SettingsTest, TheAccessPageSizesTheInterfaceAndKeepsThePanelOnTheScreenAtEveryStep) {
+    StartWith();
+    OpenPanel();
+    settings().ShowPage(SettingsMan::kAccessPage);
+    engine::GameObject& page = *settings().pages[SettingsMan::kAccessPage];
+    for (const char* path :
+         {"Comfort/Scale/List", "Comfort/ReducedFlashing", "Comfort/ReducedShake"})
+        EXPECT_NE(page.Find(path), nullptr) << path;
+    engine::Dropdown& list = *settings().scaleDropdown;
+    EXPECT_EQ(list.options,
+              (std::vector<std::string>{"75%", "90%", "100%", "115%", "125%", "150%"}));
+    EXPECT_EQ(list.Value(), 2) << "a fresh game at 100%";
+    EXPECT_FALSE(settings().reducedFlashingFill->ActiveSelf());
+    EXPECT_FALSE(settings().reducedShakeFill->ActiveSelf());
+
+    const engine::RectTransform& panel =
+        *settings().gameObject().FindChild("Panel")->GetComponent<engine::RectTransform>();
+    const engine::Canvas& canvas = *app_->scene().Find("Canvas")->GetComponent<engine::Canvas>();
+    for (const Vec2 screen :
+         {Vec2{1280.0f, 720.0f}, Vec2{720.0f, 1280.0f}, Vec2{1280.0f, 600.0f}}) {
+        Screen::SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y),
+                              FullScreenMode::Windowed);
+        for (int step = 0; step < static_cast<int>(interface_scale::kStepPercents.size()); ++step) {
+            SCOPED_TRACE(::testing::Message()
+                         << screen.x << "x" << screen.y << " at step " << step);
+            list.SetValue(step);
+            Frame();
+            const float asked = static_cast<float>(interface_scale::kStepPercents[step]) / 100.0f;
+            EXPECT_FLOAT_EQ(canvas.InterfaceScale(), asked);
+            EXPECT_LE(canvas.AppliedInterfaceScale(), asked);
+            const auto corners = panel.GetWorldCorners();
+            EXPECT_GE(corners[0].x, 0.0f);
+            EXPECT_GE(corners[0].y, 0.0f);
+            EXPECT_LE(corners[2].x, screen.x);
+            EXPECT_LE(corners[2].y, screen.y);
+            EXPECT_EQ(list.Value(), step) << "the list is where the player left it";
+        }
+    }
+}
+
+TEST_F(SettingsTest, AnEditedInterfaceScaleIsHeldToItsRangeAndAPlanetChangeLeavesIt) {
+    const std::pair<int, int> cases[] = {{1000, 150}, {10, 75}, {-5, 75}, {120, 120}};
+    for (const auto& [saved, used] : cases) {
+        SCOPED_TRACE(saved);
+        StartWith([saved](SaveData& d) { d.interfaceScale = saved; });
+        EXPECT_EQ(settings().interfaceScale, used);
+        const engine::Canvas& canvas =
+            *app_->scene().Find("Canvas")->GetComponent<engine::Canvas>();
+        EXPECT_FLOAT_EQ(canvas.InterfaceScale(), static_cast<float>(used) / 100.0f);
+        EXPECT_EQ(settings().scaleDropdown->Value(), interface_scale::NearestStep(used));
+        data().NextPlanet();
+        EXPECT_EQ(settings().interfaceScale, used);
+        EXPECT_FLOAT_EQ(canvas.InterfaceScale(), static_cast<float>(used) / 100.0f);
+        app_.reset();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
 }
 
 TEST_F(SettingsTest, MusicControlsShowTheTrackAndItsAutoPlay) {
