@@ -86,7 +86,14 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
-    Select(object, focusVisible_);
+    SetSelectedGameObject(object, focusVisible_);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object, bool byKeys) {
+    Select(object, byKeys);
+    if (!object || scopes_.empty() || !scopes_.back().root) return;
+    if (object->transform().IsChildOf(scopes_.back().root->transform()))
+        scopes_.back().entered = true;
 }
 
 void EventSystem::Select(GameObject* object, bool byKeys) {
@@ -96,6 +103,61 @@ void EventSystem::Select(GameObject* object, bool byKeys) {
     selected_ = object;
     if (Selectable* s = SelectableOn(old)) s->OnDeselect();
     if (Selectable* s = SelectableOn(object)) s->OnSelect();
+}
+
+void EventSystem::PushFocusScope(GameObject& root, std::function<void()> onCancel) {
+    std::erase_if(scopes_, [&](const Scope& s) { return !s.root || s.root.Get() == &root; });
+    scopes_.push_back(Scope{&root, selected_, false, std::move(onCancel)});
+}
+
+bool EventSystem::CancelTopScope() {
+    std::erase_if(scopes_, [](const Scope& s) { return !s.root; });
+    if (scopes_.empty() || !scopes_.back().onCancel) return false;
+    // A copy: closing pops the scope, and the closer with it.
+    const std::function<void()> close = scopes_.back().onCancel;
+    close();
+    return true;
+}
+
+void EventSystem::PopFocusScope(GameObject& root) {
+    const auto it = std::find_if(scopes_.begin(), scopes_.end(),
+                                 [&](const Scope& s) { return s.root.Get() == &root; });
+    if (it == scopes_.end()) return;
+    const Ref<GameObject> before = it->focusBefore;
+    scopes_.erase(it);
+    // Only a focus the panel still holds goes back; one moved elsewhere meanwhile stays.
+    GameObject* now = selected_.Get();
+    if (!now || now->transform().IsChildOf(root.transform())) Select(before.Get(), focusVisible_);
+}
+
+GameObject* EventSystem::FocusScope() const {
+    return scopes_.empty() ? nullptr : scopes_.back().root.Get();
+}
+
+Selectable* EventSystem::FirstSelectableIn(const GameObject& root) {
+    for (Selectable* s : root.GetComponentsInChildren<Selectable>())
+        if (s->IsInteractable()) return s;
+    return nullptr;
+}
+
+void EventSystem::KeepFocusInScope() {
+    std::erase_if(scopes_, [](const Scope& s) { return !s.root; });
+    if (scopes_.empty()) return;
+    Scope& top = scopes_.back();
+    if (!top.root->ActiveInHierarchy()) return;
+    const Selectable* current = SelectableOn(selected_.Get());
+    if (top.entered && current && current->IsInteractable()) return;
+    if (Selectable* first = FirstSelectableIn(*top.root)) {
+        Select(&first->gameObject(), focusVisible_);
+        top.entered = true;
+    }
+}
+
+Selectable* EventSystem::Neighbour(const Selectable& current, MoveDirection d) const {
+    const GameObject* root = FocusScope();
+    if (!root || !current.transform().IsChildOf(root->transform()))
+        return current.FindSelectable(d);
+    return current.FindSelectable(d, &root->transform());
 }
 
 GameObject* EventSystem::RaycastHandler(Vec2 screenPoint) {
@@ -258,6 +320,7 @@ void EventSystem::ProcessNavigation() {
         nextRepeat_ = std::numeric_limits<double>::infinity();
         return;
     }
+    KeepFocusInScope();
     const double now = Time::unscaledTime;
     int move = -1;
     if (pressed >= 0) {
@@ -295,7 +358,7 @@ void EventSystem::ProcessNavigation() {
             if (s) Select(&s->gameObject(), true);
         } else if (current->OnMove(d)) {
             focusVisible_ = true;
-        } else if (Selectable* next = current->FindSelectable(d)) {
+        } else if (Selectable* next = Neighbour(*current, d)) {
             Select(&next->gameObject(), true);
         } else {
             focusVisible_ = true;

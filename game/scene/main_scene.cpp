@@ -63,6 +63,7 @@
 #include "game/scene/tips_panel.hpp"
 #include "game/shell/away_panel.hpp"
 #include "game/shell/cam_man.hpp"
+#include "game/shell/hotkeys.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
@@ -300,6 +301,9 @@ void BuildMainScene(engine::Scene& scene) {
     levelHud.holdButton.onClick.Subscribe([] {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnSwitchHoldNextLevel();
     });
+    auto& hotkeys = game.AddComponent<Hotkeys>();
+    hotkeys.nextButton = &levelHud.nextButton;
+    hotkeys.holdButton = &levelHud.holdButton;
     auto& level = game.AddComponent<LevelMan>();
     // After the level controller: its first frame loads the save, and the menus' first frame
     // saves (the view reset), which must never come first and write an empty game over it.

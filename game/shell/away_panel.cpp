@@ -80,7 +80,11 @@ void AwayPanel::Show(const offline_payout::AwayReport& report) {
     if (engine::Text* x = moneyText.Get()) x->text = t.money;
     if (engine::Text* x = settlersText.Get()) x->text = t.settlers;
     if (engine::Text* x = capText.Get()) x->text = t.cap;
-    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, true);
+    const engine::Ref<AwayPanel> self = this;
+    if (engine::CanvasGroup* g = group.Get())
+        ShowModal(*g, true, [self] {
+            if (self) self->Dismiss();
+        });
     showing_ = true;
     shownFrame_ = static_cast<int>(engine::Time::frameCount);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/number_text.hpp"
@@ -33,6 +34,11 @@ void SettingsMan::OnDestroy() {
 }
 
 void SettingsMan::OnEnable() {
+    const engine::Ref<SettingsMan> self = this;
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->PushFocusScope(gameObject(), [self] {
+            if (self && self->onBack) self->onBack();
+        });
     ShowControlls();
     RefreshMusic();
     // The panel opens on its first page, keys and pads on the first volume (the focus was
@@ -48,11 +54,14 @@ void SettingsMan::ShowPage(int page) {
     }
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events || !gameObject().ActiveInHierarchy()) return;
-    if (page_ == kGeneralPage && sliders[0])
-        events->SetSelectedGameObject(&sliders[0]->gameObject());
+    if (engine::GameObject* shown = pages[static_cast<std::size_t>(page_)].Get())
+        if (engine::Selectable* first = engine::EventSystem::FirstSelectableIn(*shown))
+            events->SetSelectedGameObject(&first->gameObject());
 }
 
 void SettingsMan::OnDisable() {
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->PopFocusScope(gameObject());
     // The panel closing takes the countdown with it: an unconfirmed resolution (perhaps one
     // the display cannot show) must not stay behind unasked.
     if (!confirming_) return;

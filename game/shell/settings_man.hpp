@@ -136,7 +136,8 @@ public:
     void SetEnableShipMarker(bool v);
     void BtnSwitchShipMarker() { SetEnableShipMarker(!enableShipMarker); }
 
-    // Shows one page (held to the pages there are) and moves the keys' focus onto it.
+    // Shows one page (held to the pages there are) and moves the keys' focus onto its first
+    // control.
     void ShowPage(int page);
     int ShownPage() const { return page_; }
 
