@@ -9,6 +9,7 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
@@ -54,9 +55,18 @@ void SettingsMan::ShowPage(int page) {
     }
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events || !gameObject().ActiveInHierarchy()) return;
-    if (engine::GameObject* shown = pages[static_cast<std::size_t>(page_)].Get())
+    if (engine::GameObject* focus = PageFocus(page_)) events->SetSelectedGameObject(focus);
+}
+
+engine::GameObject* SettingsMan::PageFocus(int page) const {
+    const auto i = static_cast<std::size_t>(std::clamp(page, 0, kPages - 1));
+    if (const engine::GameObject* shown = pages[i].Get())
         if (engine::Selectable* first = engine::EventSystem::FirstSelectableIn(*shown))
-            events->SetSelectedGameObject(&first->gameObject());
+            return &first->gameObject();
+    // A page with nothing to set keeps the keys on its own tab.
+    const engine::GameObject* mark = tabMarks[i].Get();
+    const engine::Transform* tab = mark ? mark->transform().Parent() : nullptr;
+    return tab ? &tab->gameObject() : nullptr;
 }
 
 void SettingsMan::OnDisable() {

@@ -140,6 +140,8 @@ public:
     // control.
     void ShowPage(int page);
     int ShownPage() const { return page_; }
+    // Where the keys go on `page`: its first control, or its tab when it has none.
+    engine::GameObject* PageFocus(int page) const;
 
     void NotationChange(int index);
     void SchemeChange(int index);
