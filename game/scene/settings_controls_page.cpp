@@ -25,7 +25,7 @@ struct Binding {
 };
 
 // What the game answers to, in the order a player meets it.
-constexpr std::array<Binding, 9> kBindings{{
+constexpr std::array<Binding, 10> kBindings{{
     {"Turn the fleet", "A / D, Left / Right", "Left stick"},
     {"Fire", "Space, W, Up", "A"},
     {"Powerups 1 to 4", "1, 2, 3, 4", "LB, RB, X, Y"},
@@ -34,14 +34,15 @@ constexpr std::array<Binding, 9> kBindings{{
     {"Pause, back", "Escape", "Start, B"},
     {"Move between buttons", "Arrows", "D-pad, stick"},
     {"Press a button", "Enter", "A"},
-    {"Settings pages", "Q / E, Tab / Shift + Tab", "LB / RB"},
+    {"Next settings page", "E, Tab", "RB"},
+    {"Settings page before", "Q, Shift + Tab", "LB"},
 }};
 // Held while pressing a shop's buy button.
 constexpr const char* kBuyModifiers =
     "Shift: buy 5 levels\nCtrl: buy 25 levels\nShift + Ctrl: buy as many as you can afford";
 
-constexpr float kActionWidth = 220.0f;
-constexpr float kKeysWidth = 140.0f;
+constexpr float kActionWidth = 180.0f;
+constexpr float kKeysWidth = 176.0f;
 constexpr float kPadWidth = kColumnWidth - kActionWidth - kKeysWidth;
 constexpr float kLineStep = 31.0f;
 
