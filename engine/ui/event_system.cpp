@@ -8,6 +8,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -135,8 +136,17 @@ GameObject* EventSystem::FocusScope() const {
 }
 
 Selectable* EventSystem::FirstSelectableIn(const GameObject& root) {
-    for (Selectable* s : root.GetComponentsInChildren<Selectable>())
-        if (s->IsInteractable()) return s;
+    // Asked while `root` is being switched on, its children do not count as active yet:
+    // what is switched on below it counts.
+    const auto shownBelow = [&root](const GameObject& o) {
+        for (const Transform* t = &o.transform(); t && t != &root.transform(); t = t->Parent())
+            if (!t->gameObject().ActiveSelf()) return false;
+        return true;
+    };
+    for (Selectable* s : root.GetComponentsInChildren<Selectable>(true))
+        if (s->Enabled() && s->Interactable() && shownBelow(s->gameObject()) &&
+            CanvasGroup::EffectiveInteractable(s->gameObject()))
+            return s;
     return nullptr;
 }
 

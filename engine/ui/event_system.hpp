@@ -59,7 +59,8 @@ public:
     bool CancelTopScope();
     // The top scope's root, or null.
     GameObject* FocusScope() const;
-    // The first interactable selectable under `root` (itself included), in hierarchy order.
+    // The first interactable selectable under `root` (itself included), in hierarchy order;
+    // what is switched on below `root` counts even while `root` itself is being switched on.
     static Selectable* FirstSelectableIn(const GameObject& root);
 
     // Whether a pointer is over a graphic that catches it (so a game can ignore taps on

@@ -99,7 +99,9 @@ void AwayPanel::Update() {
     bool tapped = false;
     for (const engine::Touch& t : engine::Input::Touches())
         tapped = tapped || t.phase == engine::TouchPhase::Began;
-    // AnyKeyDown holds the keyboard's keys, the pad's buttons and the mouse's.
+    // AnyKeyDown holds the keyboard's keys, the pad's buttons and the mouse's. The back key
+    // is the pause menu's to route: it closes this panel alone and pauses nothing.
+    if (engine::Input::GetButtonDown("Cancel")) return;
     if (tapped || engine::Input::AnyKeyDown()) Dismiss();
 }
 

@@ -39,8 +39,12 @@ void PauseMenu::Update() {
         SwitchPauseMenu();
         return;
     }
-    // Cancel first closes a menu of the menu controller (its own Update does that); Start
-    // pauses over anything.
+    // Cancel first closes a panel that says how (the welcome back), then a menu of the menu
+    // controller (its own Update does that); Start pauses over anything.
+    if (cancel && CancelOverlay()) {
+        cancelFrame_ = engine::Time::frameCount;
+        return;
+    }
     if (cancel && sideMenuWasOpen_) return;
     SwitchPauseMenu();
 }

@@ -4,6 +4,8 @@
 // and the pad's shoulders, each on its first control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +18,9 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/selectable.hpp"
+#include "game/progression/offline_payout.hpp"
 #include "game/scene/save_transfer_panel.hpp"
+#include "game/shell/away_panel.hpp"
 #include "game/shell/menu_fixture.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/settings_man.hpp"
@@ -95,6 +99,65 @@ TEST_F(MenuKeysTest, AMenuOpenedByEnterFocusesItsFirstControlAndEscapeGivesTheFo
     EXPECT_TRUE(Inside(Focused(), ui().menus[UIMan::structureMenu]->gameObject()));
 }
 
+// Every control of a menu that can be pressed, reached from its first one by the arrows alone
+// (or the names of those that cannot be).
+std::vector<std::string> UnreachableIn(const engine::GameObject& root) {
+    std::vector<const engine::Selectable*> reached;
+    std::vector<const engine::Selectable*> todo;
+    if (const engine::Selectable* first = engine::EventSystem::FirstSelectableIn(root))
+        todo.push_back(first);
+    while (!todo.empty()) {
+        const engine::Selectable* s = todo.back();
+        todo.pop_back();
+        if (std::find(reached.begin(), reached.end(), s) != reached.end()) continue;
+        reached.push_back(s);
+        for (const engine::MoveDirection d :
+             {engine::MoveDirection::Left, engine::MoveDirection::Right, engine::MoveDirection::Up,
+              engine::MoveDirection::Down})
+            if (const engine::Selectable* next = s->FindSelectable(d, &root.transform()))
+                todo.push_back(next);
+    }
+    std::vector<std::string> missed;
+    for (const engine::Selectable* s : root.GetComponentsInChildren<engine::Selectable>())
+        if (s->IsInteractable() && std::find(reached.begin(), reached.end(), s) == reached.end())
+            missed.push_back(s->gameObject().name);
+    return missed;
+}
+
+TEST_F(MenuKeysTest, EveryControlOfEveryMenuIsReachedByTheArrows) {
+    ASSERT_TRUE(Start());
+    for (int menu = 0; menu < UIMan::sideMenuCount; ++menu) {
+        SCOPED_TRACE(menu);
+        const engine::GameObject& root = ui().menus[static_cast<std::size_t>(menu)]->gameObject();
+        switch (menu) {
+            case UIMan::mainMenu:
+                ui().ViewMenu();
+                break;
+            case UIMan::structureMenu:
+                ui().ViewLastStructure();
+                break;
+            default:
+                ui().SwitchMenu(menu, 0.0f, 0.0f);
+                break;
+        }
+        Seconds(1.0f);
+        EXPECT_EQ(UnreachableIn(root), std::vector<std::string>{});
+        ui().BtnCloseMenu();
+        Seconds(1.0f);
+    }
+    PauseMenu::instance->SwitchPauseMenu(true);
+    Frames(2);
+    EXPECT_EQ(UnreachableIn(*PauseMenu::instance->pauseCanvas), std::vector<std::string>{});
+    PauseMenu::instance->BtnSettings();
+    SettingsMan& settings = *SettingsMan::instance;
+    for (int page = 0; page < SettingsMan::kPages; ++page) {
+        SCOPED_TRACE(SettingsMan::PageNames[static_cast<std::size_t>(page)]);
+        settings.ShowPage(page);
+        Frames(2);
+        EXPECT_EQ(UnreachableIn(settings.gameObject()), std::vector<std::string>{});
+    }
+}
+
 TEST_F(MenuKeysTest, EscapeClosesOnlyTheTopMostOfAStackOfMenus) {
     ASSERT_TRUE(Start());
     const std::function<void()> shop = [this] {
@@ -106,6 +169,12 @@ TEST_F(MenuKeysTest, EscapeClosesOnlyTheTopMostOfAStackOfMenus) {
     };
     const std::function<void()> notes = [this] {
         EnterOn(std::string(kPauseButtons) + "BtnPatchNotes");
+    };
+    const std::function<void()> welcome = [this] {
+        offline_payout::AwayReport report;
+        report.timeAway = std::chrono::hours(3);
+        AwayPanel::instance->Show(report);
+        Frames(2);
     };
     const std::function<void()> transfer = [this] {
         SettingsMan::instance->ShowPage(SettingsMan::kGamePage);
@@ -138,6 +207,10 @@ TEST_F(MenuKeysTest, EscapeClosesOnlyTheTopMostOfAStackOfMenus) {
          {pause, settings, transfer},
          {false, true, true, false, false},
          "SettingsCanvas/SettingsPanel/Panel/Body/Game/Save/Transfer/Button"},
+        {"the welcome back over the play view",
+         {welcome},
+         {false, false, false, false, false},
+         nullptr},
         {"the patch notes over the pause menu",
          {pause, notes},
          {false, true, false, false, false},
@@ -153,6 +226,7 @@ TEST_F(MenuKeysTest, EscapeClosesOnlyTheTopMostOfAStackOfMenus) {
             << "settings";
         EXPECT_EQ(SaveTransferPanel::instance->IsOpen(), st.after.transfer) << "transfer";
         EXPECT_EQ(scene().Find("PatchCanvas") != nullptr, st.after.notes) << "patch notes";
+        EXPECT_FALSE(AwayPanel::instance->Showing()) << "welcome back";
         if (st.focusAfter) {
             EXPECT_EQ(Focused(), scene().Find(st.focusAfter));
         }
