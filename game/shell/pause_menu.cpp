@@ -47,6 +47,10 @@ void PauseMenu::Update() {
     }
     if (cancel && sideMenuWasOpen_) return;
     SwitchPauseMenu();
+    // Opened by a key or the pad, the ring shows where the keys are.
+    if (gameIsPaused_)
+        if (engine::EventSystem* events = engine::EventSystem::Current())
+            events->SetSelectedGameObject(firstButton.Get(), true);
 }
 
 bool PauseMenu::CancelOverlay() {

@@ -158,6 +158,35 @@ TEST_F(MenuKeysTest, EveryControlOfEveryMenuIsReachedByTheArrows) {
     }
 }
 
+TEST_F(MenuKeysTest, ThePauseMenuOpenedByKeysShowsTheRingOnItsFirstButtonAndByMouseNot) {
+    ASSERT_TRUE(Start());
+    struct Way {
+        const char* what;
+        std::function<void()> open;
+        bool ring;
+    };
+    const Way ways[] = {
+        {"Escape", [this] { Tap(KeyCode::Escape, 0.1f); }, true},
+        {"the pad's Start", [this] { Tap(KeyCode::PadStart, 0.1f); }, true},
+        {"the pause button",
+         [this] {
+             At<engine::Button>("HudCanvas/HUD/Status/PauseButton")->onClick.Invoke();
+             Frames(2);
+         },
+         false},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.what);
+        Events().SetSelectedGameObject(nullptr, false);
+        w.open();
+        ASSERT_TRUE(PauseMenu::Paused());
+        EXPECT_EQ(Focused(), PauseMenu::instance->firstButton.Get());
+        EXPECT_EQ(Events().FocusVisible(), w.ring);
+        Tap(KeyCode::Escape, 0.1f);
+        ASSERT_FALSE(PauseMenu::Paused());
+    }
+}
+
 TEST_F(MenuKeysTest, EscapeClosesOnlyTheTopMostOfAStackOfMenus) {
     ASSERT_TRUE(Start());
     const std::function<void()> shop = [this] {
