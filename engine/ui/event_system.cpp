@@ -8,6 +8,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/selectable.hpp"
 
@@ -86,7 +87,14 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
-    Select(object, focusVisible_);
+    SetSelectedGameObject(object, focusVisible_);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object, bool byKeys) {
+    Select(object, byKeys);
+    if (!object || scopes_.empty() || !scopes_.back().root) return;
+    if (object->transform().IsChildOf(scopes_.back().root->transform()))
+        scopes_.back().entered = true;
 }
 
 void EventSystem::Select(GameObject* object, bool byKeys) {
@@ -96,6 +104,70 @@ void EventSystem::Select(GameObject* object, bool byKeys) {
     selected_ = object;
     if (Selectable* s = SelectableOn(old)) s->OnDeselect();
     if (Selectable* s = SelectableOn(object)) s->OnSelect();
+}
+
+void EventSystem::PushFocusScope(GameObject& root, std::function<void()> onCancel) {
+    std::erase_if(scopes_, [&](const Scope& s) { return !s.root || s.root.Get() == &root; });
+    scopes_.push_back(Scope{&root, selected_, false, std::move(onCancel)});
+}
+
+bool EventSystem::CancelTopScope() {
+    std::erase_if(scopes_, [](const Scope& s) { return !s.root; });
+    if (scopes_.empty() || !scopes_.back().onCancel) return false;
+    // A copy: closing pops the scope, and the closer with it.
+    const std::function<void()> close = scopes_.back().onCancel;
+    close();
+    return true;
+}
+
+void EventSystem::PopFocusScope(GameObject& root) {
+    const auto it = std::find_if(scopes_.begin(), scopes_.end(),
+                                 [&](const Scope& s) { return s.root.Get() == &root; });
+    if (it == scopes_.end()) return;
+    const Ref<GameObject> before = it->focusBefore;
+    scopes_.erase(it);
+    // Only a focus the panel still holds goes back; one moved elsewhere meanwhile stays.
+    GameObject* now = selected_.Get();
+    if (!now || now->transform().IsChildOf(root.transform())) Select(before.Get(), focusVisible_);
+}
+
+GameObject* EventSystem::FocusScope() const {
+    return scopes_.empty() ? nullptr : scopes_.back().root.Get();
+}
+
+Selectable* EventSystem::FirstSelectableIn(const GameObject& root) {
+    // Asked while `root` is being switched on, its children do not count as active yet:
+    // what is switched on below it counts.
+    const auto shownBelow = [&root](const GameObject& o) {
+        for (const Transform* t = &o.transform(); t && t != &root.transform(); t = t->Parent())
+            if (!t->gameObject().ActiveSelf()) return false;
+        return true;
+    };
+    for (Selectable* s : root.GetComponentsInChildren<Selectable>(true))
+        if (s->Enabled() && s->Interactable() && shownBelow(s->gameObject()) &&
+            CanvasGroup::EffectiveInteractable(s->gameObject()))
+            return s;
+    return nullptr;
+}
+
+void EventSystem::KeepFocusInScope() {
+    std::erase_if(scopes_, [](const Scope& s) { return !s.root; });
+    if (scopes_.empty()) return;
+    Scope& top = scopes_.back();
+    if (!top.root->ActiveInHierarchy()) return;
+    const Selectable* current = SelectableOn(selected_.Get());
+    if (top.entered && current && current->IsInteractable()) return;
+    if (Selectable* first = FirstSelectableIn(*top.root)) {
+        Select(&first->gameObject(), focusVisible_);
+        top.entered = true;
+    }
+}
+
+Selectable* EventSystem::Neighbour(const Selectable& current, MoveDirection d) const {
+    const GameObject* root = FocusScope();
+    if (!root || !current.transform().IsChildOf(root->transform()))
+        return current.FindSelectable(d);
+    return current.FindSelectable(d, &root->transform());
 }
 
 GameObject* EventSystem::RaycastHandler(Vec2 screenPoint) {
@@ -258,6 +330,7 @@ void EventSystem::ProcessNavigation() {
         nextRepeat_ = std::numeric_limits<double>::infinity();
         return;
     }
+    KeepFocusInScope();
     const double now = Time::unscaledTime;
     int move = -1;
     if (pressed >= 0) {
@@ -295,7 +368,7 @@ void EventSystem::ProcessNavigation() {
             if (s) Select(&s->gameObject(), true);
         } else if (current->OnMove(d)) {
             focusVisible_ = true;
-        } else if (Selectable* next = current->FindSelectable(d)) {
+        } else if (Selectable* next = Neighbour(*current, d)) {
             Select(&next->gameObject(), true);
         } else {
             focusVisible_ = true;

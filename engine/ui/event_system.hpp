@@ -6,6 +6,13 @@
 //   the nearest selectable in that direction (repeating while held), "Submit" (Enter,
 //   pad A) presses it and "Cancel" (Escape, back, pad B) is passed to it, unless the game
 //   keeps those keys for itself (`sendNavigationEvents` off).
+// Panels that hold the focus while open (menus, dialogs) are focus scopes, kept in a stack:
+// opening one remembers the focus; as soon as the top scope has an interactable control (it
+// may still be fading in) its first one (in hierarchy order) takes the focus, unless the
+// focus was put inside it meanwhile, and so it does again whenever nothing interactable has
+// the focus (a page was switched); the arrows stay among its controls while the focus
+// is inside it; closing it gives the focus back to what had it before. A scope may say how
+// the back key (Cancel) closes it, so that the top-most panel closes first.
 // Every pointer lets go of what it pressed exactly once: on its release, when it presses
 // something else without a release in between, and when its finger disappears from the
 // touches without ending (the mouse likewise when its button is found up while fingers
@@ -14,6 +21,7 @@
 // in the interface changed since the last frame; otherwise it stays over what it was
 // over. Without a mouse (headless, or before it first reports) only fingers are tested.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +36,7 @@ namespace engine {
 class Canvas;
 class GameObject;
 class Graphic;
+class Selectable;
 
 class EventSystem : public Component {
 public:
@@ -36,10 +45,23 @@ public:
 
     GameObject* CurrentSelectedGameObject() const { return selected_.Get(); }
     void SetSelectedGameObject(GameObject* object);
+    // With `byKeys` the focus ring shows (the player moved it with keys or a pad).
+    void SetSelectedGameObject(GameObject* object, bool byKeys);
     // Selected first when a direction is pressed with nothing selected.
     Ref<GameObject> firstSelectedGameObject;
     // The focus was last moved by keys or a pad, so it should be shown.
     bool FocusVisible() const { return focusVisible_ && selected_; }
+
+    // See the note at the top: a panel holding the focus while it is open.
+    void PushFocusScope(GameObject& root, std::function<void()> onCancel = {});
+    void PopFocusScope(GameObject& root);
+    // Closes the top scope by its own Cancel, when it has one; whether it did.
+    bool CancelTopScope();
+    // The top scope's root, or null.
+    GameObject* FocusScope() const;
+    // The first interactable selectable under `root` (itself included), in hierarchy order;
+    // what is switched on below `root` counts even while `root` itself is being switched on.
+    static Selectable* FirstSelectableIn(const GameObject& root);
 
     // Whether a pointer is over a graphic that catches it (so a game can ignore taps on
     // the interface).
@@ -82,6 +104,18 @@ private:
     void ProcessNavigation();
     Pointer& PointerFor(int id);
     void Select(GameObject* object, bool byKeys);
+    // The top scope's first control takes a focus that is nowhere usable.
+    void KeepFocusInScope();
+    // The neighbour of `current` in direction `d`, within the top scope when it is inside it.
+    Selectable* Neighbour(const Selectable& current, MoveDirection d) const;
+
+    struct Scope {
+        Ref<GameObject> root;
+        Ref<GameObject> focusBefore;
+        bool entered = false;  // the focus has been inside it
+        std::function<void()> onCancel;
+    };
+    std::vector<Scope> scopes_;
 
     std::vector<Pointer> pointers_;
     std::vector<std::pair<const Canvas*, std::uint64_t>> canvasVersions_;

@@ -42,7 +42,7 @@ RectTransform* Selectable::Rect() const {
     return GetComponent<RectTransform>();
 }
 
-Selectable* Selectable::FindSelectable(MoveDirection direction) const {
+Selectable* Selectable::FindSelectable(MoveDirection direction, const Transform* within) const {
     const RectTransform* own = Rect();
     if (!own) return nullptr;
     const Vec2 from = Center(*own);
@@ -51,6 +51,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
     float bestScore = 0.0f;
     for (Selectable* s : enabled_) {
         if (s == this || !s->IsInteractable()) continue;
+        if (within && !s->transform().IsChildOf(*within)) continue;
         const RectTransform* rt = s->Rect();
         if (!rt) continue;
         const Vec2 to = Center(*rt) - from;

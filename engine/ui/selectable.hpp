@@ -12,6 +12,7 @@ namespace engine {
 
 class Graphic;
 class RectTransform;
+class Transform;
 
 struct ColorBlock {
     Color normal{1.0f};
@@ -35,8 +36,8 @@ public:
     ColorBlock colors;
     Ref<Graphic> targetGraphic;  // the graphic tinted by the state; its own by default
 
-    // The best selectable in `direction`, or null.
-    Selectable* FindSelectable(MoveDirection direction) const;
+    // The best selectable in `direction`, or null; with `within`, only one below it.
+    Selectable* FindSelectable(MoveDirection direction, const Transform* within = nullptr) const;
     static const std::vector<Selectable*>& AllSelectables() { return enabled_; }
 
     // Keyboard and pad. OnMove returns true when the widget used the move itself (a

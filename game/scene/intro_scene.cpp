@@ -1,10 +1,12 @@
 // The intro: the home planet turning in the dark, the game's name, and a prompt to begin.
-// A click or tap fades to black and opens the main scene; Escape quits. P and B clear the
+// A click or tap (or Enter, or the pad's A on the focused Begin) opens the main scene;
+// Escape quits. P and B clear the
 // save, with a warning line at the bottom while a save exists.
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/theme.hpp"
@@ -121,10 +123,15 @@ void BuildIntroScene(engine::Scene& scene) {
     BuildStarfield(scene, 7);
     BuildHomePlanet(scene);
 
-    UiFactory::CreateEventSystem(scene);
+    engine::EventSystem& events = UiFactory::CreateEventSystem(scene);
     engine::Canvas& ui = UiFactory::CreateCanvas(scene, "IntroCanvas", 0);
     BuildTitle(ui.gameObject());
     BuildPrompt(ui.gameObject());
+    // Enter or the pad's A begins at once: the prompt's button waits with the focus.
+    if (engine::GameObject* begin = scene.Find("IntroCanvas/Start/Message/Begin")) {
+        events.firstSelectedGameObject = begin;
+        events.SetSelectedGameObject(begin);
+    }
     BuildClearWarning(scene, ui.gameObject());
 
     BuildFadeOverlay(scene, false);

@@ -15,6 +15,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -63,6 +64,7 @@
 #include "game/scene/tips_panel.hpp"
 #include "game/shell/away_panel.hpp"
 #include "game/shell/cam_man.hpp"
+#include "game/shell/hotkeys.hpp"
 #include "game/shell/music_player.hpp"
 #include "game/shell/pause_menu.hpp"
 #include "game/shell/post_pos_man.hpp"
@@ -217,7 +219,7 @@ void BuildMainScene(engine::Scene& scene) {
     temp.CreateChild("PickupHolder");
     engine::GameObject& fleet = scene.CreateObject("Fleet");
 
-    UiFactory::CreateEventSystem(scene);
+    engine::EventSystem& events = UiFactory::CreateEventSystem(scene);
     engine::Canvas& hudCanvas = UiFactory::CreateCanvas(scene, "HudCanvas", 0);
     const Hud hud = BuildHud(hudCanvas.gameObject());
     const LevelHud levelHud = BuildLevelHud(hud.root, hudCanvas.gameObject());
@@ -300,6 +302,11 @@ void BuildMainScene(engine::Scene& scene) {
     levelHud.holdButton.onClick.Subscribe([] {
         if (EnemiesMan::instance) EnemiesMan::instance->BtnSwitchHoldNextLevel();
     });
+    auto& hotkeys = game.AddComponent<Hotkeys>();
+    hotkeys.nextButton = &levelHud.nextButton;
+    hotkeys.holdButton = &levelHud.holdButton;
+    // Between levels the pad's first press lands on the next-level button.
+    events.firstSelectedGameObject = &levelHud.nextButton.gameObject();
     auto& level = game.AddComponent<LevelMan>();
     // After the level controller: its first frame loads the save, and the menus' first frame
     // saves (the view reset), which must never come first and write an empty game over it.

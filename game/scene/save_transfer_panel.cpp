@@ -130,7 +130,11 @@ void OpenSaveTransferPanel() {
 
 void SaveTransferPanel::Open() {
     open_ = true;
-    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, true);
+    const engine::Ref<SaveTransferPanel> self = this;
+    if (engine::CanvasGroup* g = group.Get())
+        ShowModal(*g, true, [self] {
+            if (self) self->Close();
+        });
     pending_.reset();
     ShowChoices(false);
     ShowConfirm(false);

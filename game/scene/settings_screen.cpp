@@ -23,6 +23,7 @@
 #include "game/shell/interface_scale.hpp"
 #include "game/shell/post_pos_man.hpp"
 #include "game/shell/settings_man.hpp"
+#include "game/shell/settings_tab_keys.hpp"
 
 namespace game {
 
@@ -347,6 +348,7 @@ SettingsMan& BuildSettingsPanel(engine::Scene& scene, engine::Transform& parent)
     BuildControlsPage(Page(body, settings, SettingsMan::kControlsPage), settings);
     BuildAccessPage(Page(body, settings, SettingsMan::kAccessPage), settings);
     BuildConfirmation(panel.gameObject(), settings);
+    root.AddComponent<SettingsTabKeys>().settings = &settings;
     settings.ShowPage(SettingsMan::kGeneralPage);
     root.SetActive(false);
     return settings;

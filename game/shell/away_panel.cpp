@@ -80,7 +80,11 @@ void AwayPanel::Show(const offline_payout::AwayReport& report) {
     if (engine::Text* x = moneyText.Get()) x->text = t.money;
     if (engine::Text* x = settlersText.Get()) x->text = t.settlers;
     if (engine::Text* x = capText.Get()) x->text = t.cap;
-    if (engine::CanvasGroup* g = group.Get()) ShowModal(*g, true);
+    const engine::Ref<AwayPanel> self = this;
+    if (engine::CanvasGroup* g = group.Get())
+        ShowModal(*g, true, [self] {
+            if (self) self->Dismiss();
+        });
     showing_ = true;
     shownFrame_ = static_cast<int>(engine::Time::frameCount);
 }
@@ -95,7 +99,9 @@ void AwayPanel::Update() {
     bool tapped = false;
     for (const engine::Touch& t : engine::Input::Touches())
         tapped = tapped || t.phase == engine::TouchPhase::Began;
-    // AnyKeyDown holds the keyboard's keys, the pad's buttons and the mouse's.
+    // AnyKeyDown holds the keyboard's keys, the pad's buttons and the mouse's. The back key
+    // is the pause menu's to route: it closes this panel alone and pauses nothing.
+    if (engine::Input::GetButtonDown("Cancel")) return;
     if (tapped || engine::Input::AnyKeyDown()) Dismiss();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/shell/interface_scale.hpp"
@@ -36,10 +37,17 @@ ModalCard BuildModalCard(engine::GameObject& canvas, const std::string& name, en
     return {group, card.gameObject()};
 }
 
-void ShowModal(engine::CanvasGroup& group, bool shown) {
+void ShowModal(engine::CanvasGroup& group, bool shown, std::function<void()> onCancel) {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
     group.SetBlocksRaycasts(shown);
+    // Keys and pads answer the card, then go back to what they were on.
+    if (engine::EventSystem* events = engine::EventSystem::Current()) {
+        if (shown)
+            events->PushFocusScope(group.gameObject(), std::move(onCancel));
+        else
+            events->PopFocusScope(group.gameObject());
+    }
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // A card in the middle of the screen over a veil that dims the game and takes every pointer
 // press while it shows: the look of the panels that ask for the player's attention (the
 // away report, the save transfer). Hidden, the whole of it lets everything through.
+#include <functional>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -21,6 +22,7 @@ struct ModalCard {
 // Builds it hidden: the card `size` across, its centre at `anchor` of the canvas.
 ModalCard BuildModalCard(engine::GameObject& canvas, const std::string& name, engine::Vec2 anchor,
                          engine::Vec2 size, engine::Color rimColor);
-void ShowModal(engine::CanvasGroup& group, bool shown);
+// While it shows, keys and pads stay on it and the back key calls `onCancel` (when given).
+void ShowModal(engine::CanvasGroup& group, bool shown, std::function<void()> onCancel = {});
 
 }  // namespace game

@@ -9,14 +9,16 @@ namespace game {
 void PatchNotes::Start() {
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events) return;
-    focusBefore_ = events->CurrentSelectedGameObject();
+    const engine::Ref<PatchNotes> self = this;
+    events->PushFocusScope(gameObject(), [self] {
+        if (self) self->BtnDestroy();
+    });
     events->SetSelectedGameObject(closeButton.Get());
 }
 
 void PatchNotes::OnDestroy() {
-    engine::EventSystem* events = engine::EventSystem::Current();
-    if (events && events->CurrentSelectedGameObject() == closeButton.Get())
-        events->SetSelectedGameObject(focusBefore_.Get());
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->PopFocusScope(gameObject());
 }
 
 void PatchNotes::BtnDestroy() {

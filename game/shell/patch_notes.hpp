@@ -1,6 +1,7 @@
 #pragma once
-// PatchNotes: the canvas with this version's notes. It takes the focus for its close
-// button while it is open (so a pad can close it) and hands it back when it goes.
+// PatchNotes: the canvas with this version's notes. It holds the focus on its close button
+// while it is open (so a pad can close it; the back key closes it too) and hands it back
+// when it goes.
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 
@@ -19,9 +20,6 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-
-private:
-    engine::Ref<engine::GameObject> focusBefore_;
 };
 
 }  // namespace game

@@ -32,15 +32,30 @@ void PauseMenu::Update() {
     if (!cancel && !start) return;
     if (gameIsPaused_) {
         if (cancel) cancelFrame_ = engine::Time::frameCount;
-        // The settings' resolution countdown answers Cancel before the menu closes.
+        // The settings' resolution countdown answers Cancel before the menu closes, and a
+        // panel opened over the menu (settings, patch notes, save transfer) closes first.
         if (cancel && cancelConfirmation && cancelConfirmation()) return;
+        if (cancel && CancelOverlay()) return;
         SwitchPauseMenu();
         return;
     }
-    // Cancel first closes a menu of the menu controller (its own Update does that); Start
-    // pauses over anything.
+    // Cancel first closes a panel that says how (the welcome back), then a menu of the menu
+    // controller (its own Update does that); Start pauses over anything.
+    if (cancel && CancelOverlay()) {
+        cancelFrame_ = engine::Time::frameCount;
+        return;
+    }
     if (cancel && sideMenuWasOpen_) return;
     SwitchPauseMenu();
+    // Opened by a key or the pad, the ring shows where the keys are.
+    if (gameIsPaused_)
+        if (engine::EventSystem* events = engine::EventSystem::Current())
+            events->SetSelectedGameObject(firstButton.Get(), true);
+}
+
+bool PauseMenu::CancelOverlay() {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    return events && events->FocusScope() != pauseCanvas.Get() && events->CancelTopScope();
 }
 
 bool PauseMenu::HoldsCancel() {
@@ -63,8 +78,15 @@ void PauseMenu::SwitchPauseMenu() {
     LockInterface(gameIsPaused_);
     Disarm();
     SetText("");
-    if (engine::EventSystem* events = engine::EventSystem::Current())
-        events->SetSelectedGameObject(gameIsPaused_ ? firstButton.Get() : nullptr);
+    if (engine::EventSystem* events = engine::EventSystem::Current(); events && pauseCanvas) {
+        // Closing gives the focus back to what had it under the menu.
+        if (gameIsPaused_) {
+            events->PushFocusScope(*pauseCanvas);
+            events->SetSelectedGameObject(firstButton.Get());
+        } else {
+            events->PopFocusScope(*pauseCanvas);
+        }
+    }
     if (!gameIsPaused_ && DataMan::instance) DataMan::instance->Save("Settings menu closed");
 }
 
@@ -110,11 +132,9 @@ void PauseMenu::BtnSettings() {
 }
 
 void PauseMenu::CloseSettings() {
-    if (settingsPanel) settingsPanel->SetActive(false);
     if (pauseButtons) pauseButtons->SetActive(true);
-    if (gameIsPaused_)
-        if (engine::EventSystem* events = engine::EventSystem::Current())
-            events->SetSelectedGameObject(firstButton.Get());
+    // The panel gives the focus back to the button that opened it as it closes.
+    if (settingsPanel) settingsPanel->SetActive(false);
 }
 
 void PauseMenu::BtnShowAchis() {

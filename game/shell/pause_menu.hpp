@@ -92,6 +92,8 @@ public:
     void LateUpdate() override;
 
 private:
+    // Cancel closes the top-most panel opened over the menu; whether there was one.
+    bool CancelOverlay();
     void SetText(const std::string& s);
     void LockInterface(bool locked);
     void Disarm();

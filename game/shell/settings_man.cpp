@@ -9,9 +9,11 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/event_system.hpp"
+#include "engine/ui/selectable.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/number_text.hpp"
@@ -36,6 +38,11 @@ void SettingsMan::OnDestroy() {
 }
 
 void SettingsMan::OnEnable() {
+    const engine::Ref<SettingsMan> self = this;
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->PushFocusScope(gameObject(), [self] {
+            if (self && self->onBack) self->onBack();
+        });
     ShowControlls();
     RefreshMusic();
     // The panel opens on its first page, keys and pads on the first volume (the focus was
@@ -51,11 +58,23 @@ void SettingsMan::ShowPage(int page) {
     }
     engine::EventSystem* events = engine::EventSystem::Current();
     if (!events || !gameObject().ActiveInHierarchy()) return;
-    if (page_ == kGeneralPage && sliders[0])
-        events->SetSelectedGameObject(&sliders[0]->gameObject());
+    if (engine::GameObject* focus = PageFocus(page_)) events->SetSelectedGameObject(focus);
+}
+
+engine::GameObject* SettingsMan::PageFocus(int page) const {
+    const auto i = static_cast<std::size_t>(std::clamp(page, 0, kPages - 1));
+    if (const engine::GameObject* shown = pages[i].Get())
+        if (engine::Selectable* first = engine::EventSystem::FirstSelectableIn(*shown))
+            return &first->gameObject();
+    // A page with nothing to set keeps the keys on its own tab.
+    const engine::GameObject* mark = tabMarks[i].Get();
+    const engine::Transform* tab = mark ? mark->transform().Parent() : nullptr;
+    return tab ? &tab->gameObject() : nullptr;
 }
 
 void SettingsMan::OnDisable() {
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->PopFocusScope(gameObject());
     // The panel closing takes the countdown with it: an unconfirmed resolution (perhaps one
     // the display cannot show) must not stay behind unasked.
     if (!confirming_) return;

@@ -153,9 +153,12 @@ public:
     // The scale list's choice, a step by index.
     void InterfaceScaleChange(int index);
 
-    // Shows one page (held to the pages there are) and moves the keys' focus onto it.
+    // Shows one page (held to the pages there are) and moves the keys' focus onto its first
+    // control.
     void ShowPage(int page);
     int ShownPage() const { return page_; }
+    // Where the keys go on `page`: its first control, or its tab when it has none.
+    engine::GameObject* PageFocus(int page) const;
 
     void NotationChange(int index);
     // The frame cap list's change: the cap at that entry, applied to the window at once.

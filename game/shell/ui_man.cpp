@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/fleet/ship_indevidual.hpp"
 #include "game/fleet/ship_man.hpp"
@@ -118,7 +119,19 @@ void UIMan::TweenPanels(float leftRect, float rightRect) {
 void UIMan::SwitchMenu(int menuIndex, float leftRect, float rightRect) {
     TweenPanels(leftRect, rightRect);
     Fade(Menu(menuIndex), true, 0.4f, 0.1f, true);
+    HandFocus(currentMenu, menuIndex);
     currentMenu = menuIndex;
+}
+
+void UIMan::HandFocus(int from, int to) {
+    engine::EventSystem* events = engine::EventSystem::Current();
+    if (!events) return;
+    // The focus goes back to what opened the first menu, then on to the next one's first
+    // control once it has faded in; the in-level screen holds no focus of its own.
+    if (engine::CanvasGroup* old = Menu(from); old && from != LastMenu())
+        events->PopFocusScope(old->gameObject());
+    if (engine::CanvasGroup* menu = Menu(to); menu && to != LastMenu())
+        events->PushFocusScope(menu->gameObject());
 }
 
 void UIMan::ViewReset() {

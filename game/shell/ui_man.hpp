@@ -101,7 +101,8 @@ public:
               float timeTaken, bool effectActive);
     // Fades the open menu out and slides the edge bars to the given shares of the width.
     void TweenPanels(float leftRect, float rightRect);
-    // TweenPanels, then `menuIndex` fades in and becomes the open menu.
+    // TweenPanels, then `menuIndex` fades in and becomes the open menu; keys and pads move to
+    // its first control, and back to what opened the menus when the in-level screen returns.
     void SwitchMenu(int menuIndex, float leftRect, float rightRect);
     // Back to the in-level screen between levels: the home view, a save, the income again.
     void ViewReset();
@@ -179,6 +180,8 @@ private:
     void ViewRightMenu(int menuIndex, engine::Transform* target);
     // The same on the left, what it shows to the right of the screen's centre.
     void ViewLeftMenu(int menuIndex, engine::Transform* target);
+    // The keys' focus leaves menu `from` and goes into menu `to` (see SwitchMenu).
+    void HandFocus(int from, int to);
     // The ship menu on one of its two pages.
     void ViewShipPage(bool upgrades);
     static void PlaySound(const std::string& name);

@@ -1,6 +1,7 @@
 // Pointer hit-testing from the top, the button's press / release / click events, touches
 // (several on one button, and fingers that vanish), and keyboard and game-pad navigation
-// between selectable widgets, which a game can keep for itself.
+// between selectable widgets, which a game can keep for itself, and panels that hold the
+// focus while they are open (focus scopes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -446,6 +447,119 @@ TEST_F(Navigation, APointerPressTakesTheFocusAndHidesTheRing) {
     // Pressing empty space clears the focus.
     ClickAt(Vec2{40.0f, 40.0f});
     EXPECT_EQ(Selected(), "nothing");
+}
+
+// A panel beside the column (two buttons in a row, under a canvas group), which opens as a
+// focus scope over it.
+class FocusScopes : public Navigation {
+protected:
+    FocusScopes() {
+        engine::GameObject& root = engine::UiFactory::CreateElement(*scene.Find("Canvas"), "Panel");
+        engine::UiFactory::Place(root, Vec2{0.5f}, Vec2{0.0f, -250.0f}, Vec2{600.0f, 120.0f});
+        group = &root.AddComponent<engine::CanvasGroup>();
+        for (const char* name : {"PanelLeft", "PanelRight"}) {
+            Button& b = engine::UiFactory::CreateButton(root, name, name);
+            const float x = std::string(name) == "PanelLeft" ? -150.0f : 150.0f;
+            engine::UiFactory::Place(b.gameObject(), Vec2{0.5f}, Vec2{x, 0.0f},
+                                     Vec2{200.0f, 50.0f});
+        }
+        panel = &root;
+        Frame();
+    }
+    engine::GameObject* panel;
+    engine::CanvasGroup* group;
+};
+
+TEST_F(FocusScopes, AnOpenedPanelTakesTheFocusOnceItCanBePressedKeepsItAndGivesItBack) {
+    Events().SetSelectedGameObject(&column[1]->gameObject(), true);
+    // Still fading in: nothing of it can be pressed, so the focus stays where it was.
+    group->SetInteractable(false);
+    Events().PushFocusScope(*panel);
+    Frame();
+    EXPECT_EQ(Selected(), "Middle");
+    group->SetInteractable(true);
+    Frame();
+    EXPECT_EQ(Selected(), "PanelLeft") << "the panel's first control";
+    EXPECT_TRUE(Events().FocusVisible()) << "opened by keys, the ring shows";
+    // The arrows stay inside: nothing of the column above is reached.
+    struct Step {
+        KeyCode key;
+        const char* selected;
+    };
+    const Step steps[] = {{KeyCode::UpArrow, "PanelLeft"},
+                          {KeyCode::RightArrow, "PanelRight"},
+                          {KeyCode::UpArrow, "PanelRight"},
+                          {KeyCode::PadDpadLeft, "PanelLeft"}};
+    for (const Step& st : steps) {
+        Tap(st.key);
+        EXPECT_EQ(Selected(), st.selected) << "after " << engine::KeyName(st.key);
+    }
+    // Its first control switched off: the next one takes the focus.
+    scene.Find("Canvas/Panel/PanelLeft")->SetActive(false);
+    Frame();
+    EXPECT_EQ(Selected(), "PanelRight");
+    Events().PopFocusScope(*panel);
+    EXPECT_EQ(Selected(), "Middle") << "back to what had the focus before";
+    Tap(KeyCode::UpArrow);
+    EXPECT_EQ(Selected(), "Top") << "the whole screen is reachable again";
+}
+
+TEST_F(FocusScopes, AFocusPutInsideMeanwhileStaysAndOneMovedOutIsNotTakenBack) {
+    Events().PushFocusScope(*panel);
+    Events().SetSelectedGameObject(scene.Find("Canvas/Panel/PanelRight"));
+    Frame();
+    EXPECT_EQ(Selected(), "PanelRight") << "not moved to the first control";
+    // Something else (a dialogue over it) took the focus: closing the panel leaves it there.
+    Events().SetSelectedGameObject(&side->gameObject());
+    Events().PopFocusScope(*panel);
+    EXPECT_EQ(Selected(), "Side");
+}
+
+TEST_F(FocusScopes, CancelClosesTheTopScopeOnlyAndOnlyOneThatSaysHow) {
+    engine::GameObject& second = engine::UiFactory::CreateElement(*scene.Find("Canvas"), "Second");
+    std::vector<std::string> closed;
+    const auto closer = [&](engine::GameObject& root, const char* name) {
+        return [&, name] {
+            closed.push_back(name);
+            Events().PopFocusScope(root);
+        };
+    };
+    struct Stack {
+        const char* what;
+        bool panelCloses, secondOnTop, secondCloses;
+        std::vector<std::string> closedByTwoCancels;
+    };
+    const Stack stacks[] = {
+        {"one panel that closes", true, false, false, {"panel"}},
+        {"one that closes under one that does not", true, true, false, {}},
+        {"two that close, the top first", true, true, true, {"second", "panel"}},
+        {"one that does not close", false, false, false, {}},
+    };
+    for (const Stack& st : stacks) {
+        SCOPED_TRACE(st.what);
+        closed.clear();
+        if (st.panelCloses)
+            Events().PushFocusScope(*panel, closer(*panel, "panel"));
+        else
+            Events().PushFocusScope(*panel);
+        if (st.secondOnTop) {
+            if (st.secondCloses)
+                Events().PushFocusScope(second, closer(second, "second"));
+            else
+                Events().PushFocusScope(second);
+        }
+        const bool first = Events().CancelTopScope();
+        EXPECT_EQ(first, st.panelCloses && (!st.secondOnTop || st.secondCloses));
+        if (first) {
+            ASSERT_FALSE(closed.empty());
+            EXPECT_EQ(closed.size(), 1u) << "one press closes one panel";
+        }
+        Events().CancelTopScope();
+        EXPECT_EQ(closed, st.closedByTwoCancels);
+        Events().PopFocusScope(second);
+        Events().PopFocusScope(*panel);
+        EXPECT_EQ(Events().FocusScope(), nullptr);
+    }
 }
 
 }  // namespace

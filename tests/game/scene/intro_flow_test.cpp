@@ -1,5 +1,6 @@
 // The way into the game: the intro fades in, a click anywhere fades it out and opens the
-// main scene with a fresh game's counters; Escape on the intro quits. Its planet is baked
+// main scene with a fresh game's counters, and so do Enter and the pad's A; Escape on the
+// intro quits. Its planet is baked
 // while the first frames are drawn and is dressed with its surface when the bake is done.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -81,6 +82,20 @@ TEST_F(IntroFlowTest, AClickAnywhereOpensTheGameWithFreshCounters) {
     EXPECT_EQ(TextOf("Level"), "Level 000");
     EXPECT_EQ(TextOf("Money"), "$0");
     EXPECT_FALSE(app_->QuitRequested());
+}
+
+TEST_F(IntroFlowTest, EnterOrThePadsAOpensTheGameFromTheFocusedBegin) {
+    for (const engine::KeyCode key : {engine::KeyCode::Return, engine::KeyCode::PadA}) {
+        SCOPED_TRACE(engine::KeyName(key));
+        app_.reset();
+        Open();
+        Seconds(4.0f);
+        ASSERT_EQ(app_->ActiveSceneIndex(), kIntroScene);
+        engine::ScriptedInput::TapKey(key);
+        Seconds(4.0f);
+        EXPECT_EQ(app_->ActiveSceneIndex(), kMainScene);
+        EXPECT_FALSE(app_->QuitRequested());
+    }
 }
 
 TEST_F(IntroFlowTest, ThePlanetIsDressedWithItsSurfaceOnceItIsBaked) {

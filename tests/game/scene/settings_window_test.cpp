@@ -1,5 +1,6 @@
 // The settings panel drawn in a real window: a click on a switch changes the setting, and
-// the resolution's confirmation box shows over the panel until it is answered.
+// the resolution's confirmation box shows over the panel until it is answered, and a page
+// turned by keys shows the focus ring round its first control.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,8 @@ protected:
         return At(p.x / static_cast<float>(w_), 1.0f - p.y / static_cast<float>(h_));
     }
     static bool Accent(Pixel p) { return p.b > 200 && p.r < 130; }
+    // The focus ring's light blue.
+    static bool Ring(Pixel p) { return p.r > 100 && p.g > 170 && p.b > 210; }
 };
 
 TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
@@ -67,7 +70,22 @@ TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
     Shot("/tmp/halcyra_settings_game.png");
     EXPECT_TRUE(Accent(PixelAt(CentreOf("Body/Header/TabGame/Shown")))) << "its tab is marked";
 
-    // The save's transfer opens over the settings.
+    // E turns to the Controls page by keys: the ring shows round the scheme's list, just
+    // outside its left edge, and not round the tab the mouse clicked.
+    engine::ScriptedInput::TapKey(engine::KeyCode::E);
+    Seconds(0.2f);
+    ASSERT_EQ(settings.ShownPage(), SettingsMan::kControlsPage);
+    Shot("/tmp/halcyra_settings_controls.png");
+    const auto ringLeftOf = [this](const std::string& path) {
+        const auto c = MenuTest::At<engine::RectTransform>(kPanel + path)->GetWorldCorners();
+        return PixelAt(engine::Vec2{c[0].x - 5.0f, (c[0].y + c[2].y) / 2.0f});
+    };
+    EXPECT_TRUE(Ring(ringLeftOf("Body/Controls/Scheme/List"))) << "the ring round the scheme";
+    EXPECT_FALSE(Ring(ringLeftOf("Body/Header/TabControls"))) << "no ring round a tab";
+
+    // The save's transfer opens over the settings, from the Game page.
+    engine::ScriptedInput::Click(CentreOf("Body/Header/TabGame"));
+    Seconds(0.2f);
     engine::ScriptedInput::Click(CentreOf("Body/Game/Save/Transfer/Button"));
     Seconds(0.4f);
     ASSERT_NE(SaveTransferPanel::instance, nullptr);
