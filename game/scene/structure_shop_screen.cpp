@@ -13,6 +13,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/struct_button.hpp"
 #include "game/shops/structure_ui_man.hpp"
@@ -116,7 +117,7 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
         engine::ButtonStyle style;
     };
     constexpr std::array<Offer, 3> kOffers{
-        {{"Buyx01", "+1 LEVEL", engine::ButtonStyle::Primary},
+        {{"Buyx01", "LEVEL UP", engine::ButtonStyle::Primary},
          {"Buyx05", "+5 LEVELS", engine::ButtonStyle::Secondary},
          {"Buyx25", "+25 LEVELS", engine::ButtonStyle::Secondary}}};
     Detail out{detailGroup, {}};
@@ -155,12 +156,28 @@ StructureShopScreen BuildStructureShop(engine::GameObject& area, UIMan& ui, floa
     shop._uiMan = &ui;
     shop.SelectButtonPrefab = StructButtonTemplate();
     engine::Ref<StructureUIMan> shopRef = &shop;
-    constexpr std::array<int, 3> kLevels{1, 5, 25};
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        const int count = kLevels[i];
-        detail.buy[i]->onClick.Subscribe([shopRef, count] {
+    // The first button buys what the held modifiers ask for, the others their own counts.
+    detail.buy[0]->onClick.Subscribe([shopRef] {
+        if (shopRef) shopRef->BuyStructure(buy_modifiers::Current());
+    });
+    PriceTag::Attach(
+        *shop.buyTxts[0],
+        [shopRef](BuyMode mode) {
+            return shopRef ? shopRef->Quote(buy_modifiers::OrderOf(mode), mode) : std::nullopt;
+        },
+        true);
+    constexpr std::array<int, 2> kFixedLevels{5, 25};
+    for (std::size_t i = 0; i < kFixedLevels.size(); ++i) {
+        const int count = kFixedLevels[i];
+        detail.buy[i + 1]->onClick.Subscribe([shopRef, count] {
             if (shopRef) shopRef->BuyStructure(count);
         });
+        PriceTag::Attach(
+            *shop.buyTxts[i + 1],
+            [shopRef, count](BuyMode) {
+                return shopRef ? shopRef->Quote({count, false}, BuyMode::one) : std::nullopt;
+            },
+            false);
     }
     return {group, detail.group, shop};
 }
@@ -218,6 +235,9 @@ engine::Prefab StructButtonTemplate() {
             sb.thumb = &thumb;
             sb.glyph = &glyph;
             sb.selectedRing = &ring;
+            const engine::Ref<StructButton> self = &sb;
+            PriceTag::Attach(
+                label, [self](BuyMode) { return self ? self->Quote() : std::nullopt; }, false);
         }};
 }
 
