@@ -44,6 +44,10 @@ constexpr float kStatGap = 6.0f;
 constexpr float kBuyHeight = 56.0f;
 constexpr float kBuyGap = 10.0f;  // between the buy buttons too
 constexpr float kBuyTop = kDescHeight + 3.0f * kStatHeight + 2.0f * kStatGap + kBuyGap;
+constexpr float kHintHeight = 22.0f;
+// How the first buy button is asked for more than one level.
+constexpr const char* kModifierHint =
+    "Hold Shift for \u00d75, Ctrl for \u00d725, both for max (pad: the triggers)";
 // Nearly opaque: the detail's backing, fully opaque, must not stand out against it.
 constexpr float kPanelAlpha = 0.97f;
 
@@ -127,6 +131,11 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
                                              "Text", kOffers[i].style, top, kBuyHeight);
         top += kBuyHeight + kBuyGap;
     }
+    engine::Text& keys = UiFactory::CreateText(detail, "ModifierHint", kModifierHint, 13.0f,
+                                               TextAnchor::MiddleCenter);
+    keys.color = Theme().textDim;
+    UiFactory::Stretch(keys.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                       Vec2{0.0f, -top - kHintHeight}, Vec2{0.0f, -top});
     return out;
 }
 
