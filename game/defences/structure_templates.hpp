@@ -2,6 +2,7 @@
 // The eight structure kinds in the order the planet offers them, cheapest first; the index
 // is the kind index (and the slot index) used everywhere. Each template builds the kind's
 // model to the part paths its class looks up, with its projectile pool's template set.
+#include <array>
 #include <vector>
 
 #include "engine/render/texture.hpp"
@@ -12,6 +13,11 @@ class Structure;
 }
 
 namespace game::structure_templates {
+
+// The kinds' names as the player reads them, in kind order.
+inline constexpr std::array<const char*, 8> kKindNames{
+    "Machine Gun", "Photon Blaster", "Flak Cannon", "Missile Silo",
+    "Tesla Array", "Hive",           "Laser Relay", "Tri-Beam"};
 
 engine::Prefab MachineGun();     // kind 0
 engine::Prefab PhotonBlaster();  // kind 1

@@ -406,7 +406,7 @@ engine::Prefab TeslaArray() {
         "Str_TeslaArray", [](engine::GameObject& root) {
             auto& s = root.AddComponent<Str_TeslaArray>();
             Describe(s,
-                     {"Tesla Array",
+                     {kKindNames[4],
                       "Copper coils sing until the air splits. Balls of lightning wander off to "
                       "any foe in reach.",
                       3.0f, 40.0f, 4},
@@ -441,7 +441,7 @@ engine::Prefab Hive() {
     return engine::Prefab{"Str_Hive", [](engine::GameObject& root) {
                               auto& s = root.AddComponent<Str_Hive>();
                               Describe(s,
-                                       {"Hive",
+                                       {kKindNames[5],
                                         "Nine drones nest inside. Each latches onto its quarry, "
                                         "circles it and stings until nothing is left.",
                                         4.0f, 45.0f, 5},
@@ -469,7 +469,7 @@ engine::Prefab LaserRelay() {
             auto& s = root.AddComponent<Str_LaserRelay>();
             Describe(
                 s,
-                {"Laser Relay",
+                {kKindNames[6],
                  "Holds one unbroken beam on its target. Slow to warm, merciless once it burns.",
                  3.0f, 50.0f, 6},
                 beam_icons::LaserRelay());
@@ -506,7 +506,7 @@ engine::Prefab TriBeam() {
             auto& s = root.AddComponent<Str_TriBeam>();
             Describe(
                 s,
-                {"Tri-Beam",
+                {kKindNames[7],
                  "Three prongs, one verdict. Strikes the instant it fires, each prong in turn.",
                  2.0f, 60.0f, 7},
                 beam_icons::TriBeam());

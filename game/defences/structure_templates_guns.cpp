@@ -323,7 +323,7 @@ engine::Prefab MachineGun() {
     return {
         "MachineGun", [](engine::GameObject& root) {
             auto& s = Configure<Str_MachineGun>(
-                root, "Machine Gun",
+                root, kKindNames[0],
                 "Two barrels and one habit: it never stops firing. Cheap, loud and always awake.",
                 1.0f, 10.0f, 0);
             s.bulletType = gun_projectiles::MachineGunBullet();
@@ -342,7 +342,7 @@ engine::Prefab MachineGun() {
 engine::Prefab PhotonBlaster() {
     return {
         "PhotonBlaster", [](engine::GameObject& root) {
-            auto& s = Configure<Str_PhotonBlaster>(root, "Photon Blaster",
+            auto& s = Configure<Str_PhotonBlaster>(root, kKindNames[1],
                                                    "Wraps a charge of light in a humming shell and "
                                                    "lobs it at anything that comes too close.",
                                                    6.0f, 14.0f, 1);
@@ -370,7 +370,7 @@ engine::Prefab PhotonBlaster() {
 
 engine::Prefab FlakCannon() {
     return {"FlakCannon", [](engine::GameObject& root) {
-                auto& s = Configure<Str_FlakCannon>(root, "Flak Cannon",
+                auto& s = Configure<Str_FlakCannon>(root, kKindNames[2],
                                                     "Twenty-five pellets in every shot. They hit "
                                                     "whatever is in the way, and keep on going.",
                                                     12.0f, 20.0f, 2);
@@ -391,7 +391,7 @@ engine::Prefab FlakCannon() {
 engine::Prefab MissileSilo() {
     return {
         "MissileSilo", [](engine::GameObject& root) {
-            auto& s = Configure<Str_MissileSilo>(root, "Missile Silo",
+            auto& s = Configure<Str_MissileSilo>(root, kKindNames[3],
                                                  "Four missiles a salvo. They tumble out, light "
                                                  "up, find their mark and will not let it go.",
                                                  25.0f, 30.0f, 3);

@@ -12,6 +12,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
@@ -156,6 +157,8 @@ void BuildUpgradeFace(engine::GameObject& menu, const PanelFrame& frame, ArkUpgr
                                      engine::ButtonStyle::Primary, 0.0f, 0.62f);
     buy.gameObject().AddComponent<engine::CanvasGroup>();
     ark.textBuyBtn = buy.gameObject().FindChild("Text")->GetComponent<engine::Text>();
+    PriceTag::Attach(
+        *ark.textBuyBtn, [owner](BuyMode) { return owner ? owner->Quote() : std::nullopt; }, false);
     buy.onClick.Subscribe([owner] {
         if (owner) owner->BtnAttemptBuy();
     });

@@ -8,6 +8,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/collider_man.hpp"
 
@@ -99,6 +100,10 @@ engine::CanvasGroup& BuildColliderMenu(engine::GameObject& area, UIMan& ui, floa
     collider.cgrpMain = &main;
     collider.closedNotice = &closed.gameObject();
     const engine::Ref<ColliderMan> owner = &collider;
+    PriceTag::Attach(
+        PriceOf(skip), [](BuyMode mode) { return ColliderMan::QuoteSkip(mode); }, true);
+    PriceTag::Attach(
+        PriceOf(repair), [](BuyMode mode) { return ColliderMan::QuoteRepair(mode); }, true);
     Bind(skip, owner, &ColliderMan::BtnBuyLevel);
     Bind(repair, owner, &ColliderMan::BtnBuyHealth);
     Bind(back, owner, &ColliderMan::BtnLevelDown);

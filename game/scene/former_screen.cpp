@@ -13,6 +13,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/defences/structure_templates.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/former_tree.hpp"
@@ -194,6 +195,8 @@ void BuildDetail(engine::GameObject& menu, const PanelFrame& frame, StructureUpg
     man.titleText = &title;
     man.descriptionText = &description;
     man.costText = buy.gameObject().FindChild("Text")->GetComponent<engine::Text>();
+    PriceTag::Attach(
+        *man.costText, [owner](BuyMode) { return owner ? owner->Quote() : std::nullopt; }, false);
     man.BuyButton = &buy.gameObject();
     man.ChangeSelectionVariables();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/progression/save_ranges.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/reactor_upgrade_man.hpp"
@@ -167,6 +168,8 @@ engine::CanvasGroup& BuildReactorMenu(engine::GameObject& area, UIMan& ui,
     price->fontSize = 22.0f;
     Fitted(*price, 14.0f);
     reactor.BuyText = price;
+    PriceTag::Attach(
+        *price, [owner](BuyMode mode) { return owner ? owner->Quote(mode) : std::nullopt; }, true);
     buy.onClick.Subscribe([owner] {
         if (owner) owner->BtnBuy();
     });

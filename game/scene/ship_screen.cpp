@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
 #include "game/scene/mineral_sprites.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/cargo_slot.hpp"
@@ -125,6 +126,9 @@ void BuildUpgradesPage(engine::GameObject& menu, const PanelFrame& frame, ShipUp
                                engine::ButtonStyle::Primary, 0.0f, kMainButtonHeight);
     buy.gameObject().AddComponent<engine::CanvasGroup>();
     ship.buyText = buy.gameObject().FindChild("Text")->GetComponent<engine::Text>();
+    PriceTag::Attach(
+        *ship.buyText, [owner](BuyMode mode) { return owner ? owner->Quote(mode) : std::nullopt; },
+        true);
     buy.onClick.Subscribe([owner] {
         if (owner) owner->AttemptBuy();
     });

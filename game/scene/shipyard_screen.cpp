@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/scene/side_menu.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/shipyard_upgrade_man.hpp"
@@ -134,6 +135,9 @@ engine::CanvasGroup& BuildShipyardMenu(engine::GameObject& area, UIMan& ui, floa
                                                  engine::ButtonStyle::Primary, 0.0f, kBuyHeight);
     buy.gameObject().AddComponent<engine::CanvasGroup>();
     yard.buyText = buy.gameObject().FindChild("Text")->GetComponent<engine::Text>();
+    PriceTag::Attach(
+        *yard.buyText, [owner](BuyMode mode) { return owner ? owner->Quote(mode) : std::nullopt; },
+        true);
     buy.onClick.Subscribe([owner] {
         if (owner) owner->AttemptBuy();
     });

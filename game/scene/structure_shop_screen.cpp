@@ -13,6 +13,7 @@
 #include "engine/ui/theme.hpp"
 #include "engine/ui/ui_factory.hpp"
 #include "game/scene/menu_look.hpp"
+#include "game/scene/price_tag.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/struct_button.hpp"
 #include "game/shops/structure_ui_man.hpp"
@@ -43,6 +44,10 @@ constexpr float kStatGap = 6.0f;
 constexpr float kBuyHeight = 56.0f;
 constexpr float kBuyGap = 10.0f;  // between the buy buttons too
 constexpr float kBuyTop = kDescHeight + 3.0f * kStatHeight + 2.0f * kStatGap + kBuyGap;
+constexpr float kHintHeight = 22.0f;
+// How the first buy button is asked for more than one level.
+constexpr const char* kModifierHint =
+    "Hold Shift for \u00d75, Ctrl for \u00d725, both for max (pad: the triggers)";
 // Nearly opaque: the detail's backing, fully opaque, must not stand out against it.
 constexpr float kPanelAlpha = 0.97f;
 
@@ -116,7 +121,7 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
         engine::ButtonStyle style;
     };
     constexpr std::array<Offer, 3> kOffers{
-        {{"Buyx01", "+1 LEVEL", engine::ButtonStyle::Primary},
+        {{"Buyx01", "LEVEL UP", engine::ButtonStyle::Primary},
          {"Buyx05", "+5 LEVELS", engine::ButtonStyle::Secondary},
          {"Buyx25", "+25 LEVELS", engine::ButtonStyle::Secondary}}};
     Detail out{detailGroup, {}};
@@ -126,6 +131,11 @@ Detail BuildDetail(engine::GameObject& menu, const PanelFrame& frame) {
                                              "Text", kOffers[i].style, top, kBuyHeight);
         top += kBuyHeight + kBuyGap;
     }
+    engine::Text& keys = UiFactory::CreateText(detail, "ModifierHint", kModifierHint, 13.0f,
+                                               TextAnchor::MiddleCenter);
+    keys.color = Theme().textDim;
+    UiFactory::Stretch(keys.gameObject(), Vec2{0.0f, 1.0f}, Vec2{1.0f, 1.0f},
+                       Vec2{0.0f, -top - kHintHeight}, Vec2{0.0f, -top});
     return out;
 }
 
@@ -155,12 +165,28 @@ StructureShopScreen BuildStructureShop(engine::GameObject& area, UIMan& ui, floa
     shop._uiMan = &ui;
     shop.SelectButtonPrefab = StructButtonTemplate();
     engine::Ref<StructureUIMan> shopRef = &shop;
-    constexpr std::array<int, 3> kLevels{1, 5, 25};
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        const int count = kLevels[i];
-        detail.buy[i]->onClick.Subscribe([shopRef, count] {
+    // The first button buys what the held modifiers ask for, the others their own counts.
+    detail.buy[0]->onClick.Subscribe([shopRef] {
+        if (shopRef) shopRef->BuyStructure(buy_modifiers::Current());
+    });
+    PriceTag::Attach(
+        *shop.buyTxts[0],
+        [shopRef](BuyMode mode) {
+            return shopRef ? shopRef->Quote(buy_modifiers::OrderOf(mode), mode) : std::nullopt;
+        },
+        true);
+    constexpr std::array<int, 2> kFixedLevels{5, 25};
+    for (std::size_t i = 0; i < kFixedLevels.size(); ++i) {
+        const int count = kFixedLevels[i];
+        detail.buy[i + 1]->onClick.Subscribe([shopRef, count] {
             if (shopRef) shopRef->BuyStructure(count);
         });
+        PriceTag::Attach(
+            *shop.buyTxts[i + 1],
+            [shopRef, count](BuyMode) {
+                return shopRef ? shopRef->Quote({count, false}, BuyMode::one) : std::nullopt;
+            },
+            false);
     }
     return {group, detail.group, shop};
 }
@@ -218,6 +244,9 @@ engine::Prefab StructButtonTemplate() {
             sb.thumb = &thumb;
             sb.glyph = &glyph;
             sb.selectedRing = &ring;
+            const engine::Ref<StructButton> self = &sb;
+            PriceTag::Attach(
+                label, [self](BuyMode) { return self ? self->Quote() : std::nullopt; }, false);
         }};
 }
 

@@ -20,6 +20,7 @@
 #include "game/progression/progress_manager.hpp"
 #include "game/progression/satellite_man.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -130,10 +131,15 @@ void ArkUpgradeMan::SetNewSelection(int index) {
         buy->SetInteractable(true);
         buy->SetAlpha(1.0f);
     }
-    const MegaInt price = GetCostAtIndex(index);
-    if (textBuyBtn)
-        textBuyBtn->text = price < Settlers() ? "Purchase:\n" + AmountText(price) : kNotEnoughText;
     currentSelection = index;
+    if (textBuyBtn) textBuyBtn->text = Quote()->text;
+}
+
+std::optional<PriceQuote> ArkUpgradeMan::Quote() const {
+    if (currentSelection < 0) return std::nullopt;
+    const MegaInt price = GetCostAtIndex(currentSelection);
+    if (price < Settlers()) return PriceQuote{"Purchase:\n" + AmountText(price), true};
+    return PriceQuote{kNotEnoughText, false};
 }
 
 bool ArkUpgradeMan::Unlocked(int index) const {
@@ -175,6 +181,7 @@ void ArkUpgradeMan::BtnAttemptBuy() {
     const MegaInt price = GetCostAtIndex(currentSelection);
     if (!(price < Settlers())) {
         PlaySound(soundBuyFail);
+        RefusalShake::PlayOnParentOf(textBuyBtn.Get());
         return;
     }
     SetSettlers(Settlers() - price);

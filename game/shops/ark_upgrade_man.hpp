@@ -23,6 +23,7 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shops/bulk_buy.hpp"
 #include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
@@ -100,6 +101,9 @@ public:
     void SetNewSelection();
     // Upgrade `index` selected: its price on the buy button, or that it cannot be afforded.
     void SetNewSelection(int index);
+    // The buy button's label for the selection with the settlers now; nothing while none
+    // is selected.
+    std::optional<PriceQuote> Quote() const;
     // Marks an upgrade bought and sets its multiplier (`select` < 0: the current selection).
     void UnlockUpgrade(int select);
     // The Ark satellite grows with the upgrades bought.

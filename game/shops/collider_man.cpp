@@ -8,6 +8,7 @@
 #include "game/core/number_text.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -18,6 +19,15 @@ enum Sound { refused = 0, levelBought = 1, repairBought = 2, levelDown = 3 };
 
 void SetText(const engine::Ref<engine::Text>& t, std::string s) {
     if (t) t->text = std::move(s);
+}
+
+MegaInt Money() {
+    return LevelMan::instance ? LevelMan::instance->Money() : MegaInt();
+}
+
+// The levels a press in `mode` buys, through the single purchase `buyOne`.
+int Bought(const PriceLadder& ladder, BuyMode mode, bool (*buyOne)()) {
+    return BuyBulk(PlanBulk(ladder, buy_modifiers::OrderOf(mode), Money()), buyOne);
 }
 
 }  // namespace
@@ -68,15 +78,55 @@ void ColliderMan::Play(int sound) const {
         p->PlayNamed(buySounds[static_cast<std::size_t>(sound)], SoundPlayer::general);
 }
 
-void ColliderMan::BtnBuyLevel() {
-    Play(BuyLevel() ? levelBought : refused);
+void ColliderMan::BtnBuyLevel(BuyMode mode) {
+    const bool bought = Bought(SkipLadder(), mode, &BuyLevel) > 0;
+    Play(bought ? levelBought : refused);
+    if (!bought) RefusalShake::PlayOnParentOf(txtLevelCost.Get());
     UpdateUI();
 }
 
-void ColliderMan::BtnBuyHealth() {
-    Play(BuyHealth() ? repairBought : refused);
+void ColliderMan::BtnBuyHealth(BuyMode mode) {
+    const bool bought = Bought(RepairLadder(), mode, &BuyHealth) > 0;
+    Play(bought ? repairBought : refused);
+    if (!bought) RefusalShake::PlayOnParentOf(txtHealthCost.Get());
     UpdateUI();
     UpdateHealthCount();
+}
+
+PriceLadder ColliderMan::SkipLadder() {
+    const int level = LevelMan::instance ? LevelMan::instance->Level() : 0;
+    return {buy_modifiers::kMaxCount, [level](int k) {
+                return EnemiesMan::EnemyHealthAtLevel(level + k) *
+                       MegaInt(BalanceVars::level_CostToSkipMult);
+            }};
+}
+
+PriceLadder ColliderMan::RepairLadder() {
+    const LevelMan* level = LevelMan::instance;
+    if (!level) return {};
+    // As the repairs themselves fill it: a fifth of the maximum each, never past it.
+    const MegaInt max = level->MaxHealth();
+    MegaInt health = level->Health();
+    int left = 0;
+    while (health < max && left < buy_modifiers::kMaxCount) {
+        health = health + max * MegaInt(healthPercent);
+        ++left;
+    }
+    const MegaInt price = GetCostHealth();
+    return {left, [price](int) { return price; }};
+}
+
+PriceQuote ColliderMan::QuoteSkip(BuyMode mode) {
+    return QuotePlan(mode, PlanBulk(SkipLadder(), buy_modifiers::OrderOf(mode), Money()),
+                     [](MegaInt total) { return AmountText(total); });
+}
+
+PriceQuote ColliderMan::QuoteRepair(BuyMode mode) {
+    const PriceLadder repairs = RepairLadder();
+    // At full health the label keeps the price of one repair, refused.
+    if (repairs.left == 0) return {AmountText(GetCostHealth()), false};
+    return QuotePlan(mode, PlanBulk(repairs, buy_modifiers::OrderOf(mode), Money()),
+                     [](MegaInt total) { return AmountText(total); });
 }
 
 void ColliderMan::BtnLevelDown() {

@@ -13,6 +13,8 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shell/buy_modifiers.hpp"
+#include "game/shops/bulk_buy.hpp"
 
 namespace engine {
 class GameObject;
@@ -48,6 +50,13 @@ public:
     static bool BuyLevel();
     static bool BuyHealth();
     static bool LevelDown();
+    // The skips ahead at their prices (each level dearer than the one before), and the
+    // repairs left until the planet is whole again (each at the same price).
+    static PriceLadder SkipLadder();
+    static PriceLadder RepairLadder();
+    // The labels of the two purchases in `mode`.
+    static PriceQuote QuoteSkip(BuyMode mode);
+    static PriceQuote QuoteRepair(BuyMode mode);
 
     // The purchases shown only between levels; the prices and the level read anew.
     void UpdateUI();
@@ -56,8 +65,11 @@ public:
 
     // The menu's buttons: each purchase with its sound (a refused one with the refusal),
     // the menu refreshed after it. A step down at level 0 is silent.
-    void BtnBuyLevel();
-    void BtnBuyHealth();
+    // Both purchases buy as many as the held modifiers ask for.
+    void BtnBuyLevel() { BtnBuyLevel(buy_modifiers::Current()); }
+    void BtnBuyLevel(BuyMode mode);
+    void BtnBuyHealth() { BtnBuyHealth(buy_modifiers::Current()); }
+    void BtnBuyHealth(BuyMode mode);
     void BtnLevelDown();
 
     // Labels "Main/BuyHealth/Text" with the repair's share.

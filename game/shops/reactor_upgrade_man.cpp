@@ -13,6 +13,7 @@
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -134,6 +135,23 @@ bool ReactorUpgradeMan::BuyUpgrade(ReactorUpgradeTypes type) {
     return true;
 }
 
+PriceLadder ReactorUpgradeMan::LadderOf(ReactorUpgradeTypes type) {
+    const int level = Level(type);
+    const int left =
+        type == ReactorUpgradeTypes::HealthTotal
+            ? buy_modifiers::kMaxCount
+            : BalanceVars::upgradeReactor_maxLevels[static_cast<std::size_t>(type)] - level;
+    return {left, [type, level](int k) { return CostAtLevel(type, level + k, 0); }};
+}
+
+std::optional<PriceQuote> ReactorUpgradeMan::Quote(BuyMode mode) const {
+    if (currentSelection < 0 || currentSelection >= kTypeCount || !LevelMan::instance)
+        return std::nullopt;
+    const BulkPlan plan = PlanBulk(LadderOf(static_cast<Type>(currentSelection)),
+                                   buy_modifiers::OrderOf(mode), LevelMan::instance->Money());
+    return QuotePlan(mode, plan, [](MegaInt total) { return AmountText(total); });
+}
+
 void ReactorUpgradeMan::UpdateModel() {
     if (!SatelliteMan::instance) return;
     int s = 0;
@@ -180,11 +198,14 @@ void ReactorUpgradeMan::BtnSelect(int index) {
     PlaySound(audSelect);
 }
 
-void ReactorUpgradeMan::BtnBuy() {
-    if (currentSelection < 0 || currentSelection >= kTypeCount) return;
+void ReactorUpgradeMan::BtnBuy(BuyMode mode) {
+    if (currentSelection < 0 || currentSelection >= kTypeCount || !LevelMan::instance) return;
     const auto type = static_cast<Type>(currentSelection);
-    if (!BuyUpgrade(type)) {
+    const BulkPlan plan =
+        PlanBulk(LadderOf(type), buy_modifiers::OrderOf(mode), LevelMan::instance->Money());
+    if (BuyBulk(plan, [this, type] { return BuyUpgrade(type); }) == 0) {
         PlaySound(audBuyFail);
+        RefusalShake::PlayOnParentOf(BuyText.Get());
         return;
     }
     PlaySound(audBuySuccess);

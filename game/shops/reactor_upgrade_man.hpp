@@ -12,6 +12,8 @@
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shell/buy_modifiers.hpp"
+#include "game/shops/bulk_buy.hpp"
 #include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
@@ -83,6 +85,10 @@ public:
     // show it, and a new level of total health also heals half the new total. Says whether
     // it was bought; the menu's buy button and the autoplay both buy through it.
     bool BuyUpgrade(ReactorUpgradeTypes type);
+    // The levels of `type` left below its cap (the total health has none), at their prices.
+    static PriceLadder LadderOf(ReactorUpgradeTypes type);
+    // The buy button's label for the selection in `mode`; nothing while none is selected.
+    std::optional<PriceQuote> Quote(BuyMode mode) const;
     // The reactor satellite's look: the three levels against the sum of the caps.
     void UpdateModel();
 
@@ -100,7 +106,9 @@ public:
 
     // --- The menu's handlers and view helpers.
     void BtnSelect(int index);
-    void BtnBuy();
+    // The buy button: the selection's levels the held modifiers ask for.
+    void BtnBuy() { BtnBuy(buy_modifiers::Current()); }
+    void BtnBuy(BuyMode mode);
     // Refreshes button r's value label; true when its type is at its cap (and so marked).
     bool UpdateButton(int r);
     void SetUpgradeText(int r, const std::string& t);

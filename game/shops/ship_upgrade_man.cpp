@@ -14,6 +14,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/enemies_man.hpp"
 #include "game/progression/level_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/ark_upgrade_man.hpp"
 #include "game/shops/ship_cargo_man.hpp"
@@ -125,6 +126,22 @@ void ShipUpgradeMan::Apply(Upgrade u) {
     }
 }
 
+PriceLadder ShipUpgradeMan::LadderOf(Upgrade u) {
+    const int level = Level(u);
+    return {kTopLevels[u] - level, [u, level](int k) {
+                return GetCost(kUpgradeCount * (level + k) + static_cast<int>(u) + 1);
+            }};
+}
+
+std::optional<PriceQuote> ShipUpgradeMan::Quote(BuyMode mode) const {
+    if (currentSelection < 0 || currentSelection >= kUpgradeCount || !LevelMan::instance)
+        return std::nullopt;
+    const auto u = static_cast<Upgrade>(currentSelection);
+    const BulkPlan plan =
+        PlanBulk(LadderOf(u), buy_modifiers::OrderOf(mode), LevelMan::instance->Money());
+    return QuotePlan(mode, plan, [](MegaInt total) { return AmountText(total) + " credits"; });
+}
+
 void ShipUpgradeMan::PlaySound(const std::string& name) {
     if (SoundPlayer* p = SoundPlayer::Master()) p->PlayNamed(name, SoundPlayer::general);
 }
@@ -148,12 +165,15 @@ void ShipUpgradeMan::NewSelection(int upgradeIndex) {
             events->SetSelectedGameObject(&b->gameObject());
 }
 
-void ShipUpgradeMan::AttemptBuy() {
-    if (currentSelection < 0 || currentSelection >= kUpgradeCount) return;
+void ShipUpgradeMan::AttemptBuy(BuyMode mode) {
+    if (currentSelection < 0 || currentSelection >= kUpgradeCount || !LevelMan::instance) return;
     const auto u = static_cast<Upgrade>(currentSelection);
     const int selection = currentSelection;
-    if (!BuyUpgrade(u)) {
+    const BulkPlan plan =
+        PlanBulk(LadderOf(u), buy_modifiers::OrderOf(mode), LevelMan::instance->Money());
+    if (BuyBulk(plan, [this, u] { return BuyUpgrade(u); }) == 0) {
         PlaySound(audBuyFail);
+        RefusalShake::PlayOnParentOf(buyText.Get());
         return;
     }
     PlaySound(audBuySuccess);

@@ -18,6 +18,8 @@
 #include "engine/scene/ref.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shell/buy_modifiers.hpp"
+#include "game/shops/bulk_buy.hpp"
 #include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
@@ -83,10 +85,16 @@ public:
     bool BuyUpgrade(Upgrade u);
     // What a new level of `u` changes in the fleet, the weapon and the hold.
     static void Apply(Upgrade u);
+    // The levels of `u` left below its top, at their prices.
+    static PriceLadder LadderOf(Upgrade u);
+    // The buy button's label for the selection in `mode`; nothing while none is selected.
+    std::optional<PriceQuote> Quote(BuyMode mode) const;
 
     // --- The menu's handlers and view helpers.
     void NewSelection(int upgradeIndex);
-    void AttemptBuy();
+    // The buy button: the selection's levels the held modifiers ask for.
+    void AttemptBuy() { AttemptBuy(buy_modifiers::Current()); }
+    void AttemptBuy(BuyMode mode);
     void UpdateUI();
     void UpdateIndividualUIPanel(engine::Text* t, int l, bool u, const std::string& s);
     void UpdateIndividualUIPanel(engine::Text* t, float l, bool u, const std::string& s);

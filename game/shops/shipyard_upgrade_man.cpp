@@ -12,6 +12,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 
 namespace game {
@@ -153,6 +154,21 @@ bool ShipyardUpgradeMan::BuyStep(bool isCount) {
     return true;
 }
 
+PriceLadder ShipyardUpgradeMan::LadderOf(bool isCount) const {
+    const int step = NextStep(isCount);
+    if (step < 0) return {};
+    return {StepCount(isCount) - step,
+            [isCount, step](int k) { return CostOf(isCount, step + k); }};
+}
+
+std::optional<PriceQuote> ShipyardUpgradeMan::Quote(BuyMode mode) const {
+    if (selectionLevel < 0 || selectionLevel != NextStep(isCountSelection) || !LevelMan::instance)
+        return std::nullopt;
+    const BulkPlan plan = PlanBulk(LadderOf(isCountSelection), buy_modifiers::OrderOf(mode),
+                                   LevelMan::instance->Money());
+    return QuotePlan(mode, plan, [](MegaInt total) { return AmountText(total) + " credits"; });
+}
+
 void ShipyardUpgradeMan::NewSelectionCount(int level) {
     isCountSelection = true;
     selectionLevel = level;
@@ -183,18 +199,22 @@ void ShipyardUpgradeMan::ResetSelection() {
     }
 }
 
-void ShipyardUpgradeMan::AttemptBuy() {
+void ShipyardUpgradeMan::AttemptBuy(BuyMode mode) {
     // Only the next step of a ladder is on sale (the buttons of the others are inert).
     if (selectionLevel < 0 || selectionLevel != NextStep(isCountSelection)) return;
     const LevelMan* level = LevelMan::instance;
-    if (!level || !(level->Money() > GetCost())) {
+    const bool isCount = isCountSelection;
+    const BulkPlan plan =
+        level ? PlanBulk(LadderOf(isCount), buy_modifiers::OrderOf(mode), level->Money())
+              : BulkPlan{};
+    if (!plan.affordable) {
         PlaySound(buyFailSound);
+        RefusalShake::PlayOnParentOf(buyText.Get());
         return;
     }
     PlaySound(buySuccessSound);
-    const bool isCount = isCountSelection;
     ResetSelection();
-    BuyStep(isCount);
+    BuyBulk(plan, [this, isCount] { return BuyStep(isCount); });
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "engine/scene/ref.hpp"
 #include "game/core/balance_vars.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shell/buy_modifiers.hpp"
+#include "game/shops/bulk_buy.hpp"
 #include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
@@ -82,13 +84,19 @@ public:
     // The next step of a ladder for its price, when the money is strictly more than it;
     // whether it was bought. The menu and the autoplay buy through it.
     bool BuyStep(bool isCount);
+    // The steps of a ladder from its next one to its end, at their prices.
+    PriceLadder LadderOf(bool isCount) const;
+    // The buy button's label for the selected step in `mode`; nothing while none is.
+    std::optional<PriceQuote> Quote(BuyMode mode) const;
 
     // --- The menu's handlers and view helpers.
     void NewSelectionCount(int level);
     void NewSelectionRepair(int level);
     void SetSelectionGeneral();
     void ResetSelection();
-    void AttemptBuy();
+    // The buy button: the selected ladder's steps the held modifiers ask for.
+    void AttemptBuy() { AttemptBuy(buy_modifiers::Current()); }
+    void AttemptBuy(BuyMode mode);
     void UpgradeState(engine::CanvasGroup* g, bool lockIcon, bool boughtIcon);
 
     void Awake() override { instance = this; }

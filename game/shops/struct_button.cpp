@@ -5,8 +5,8 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/number_text.hpp"
 #include "game/defences/structure.hpp"
+#include "game/progression/level_man.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/structure_ui_man.hpp"
 
@@ -34,8 +34,8 @@ void StructButton::LockState(int _state) {
             Show(kDimAlpha, false, "locked", "", kLockedGlyph, nullptr);
             break;
         case unlocked:
-            Show(1.0f, true, "$" + (shop ? AmountText(shop->GetInitCost(index)) : std::string{}),
-                 "BUILD", kBuildGlyph, nullptr);
+            Show(1.0f, true, shop ? shop->BuildTagText(index) : std::string{}, "NOT YET BUILT",
+                 kBuildGlyph, nullptr);
             if (buttonActual)
                 buttonActual->onClick.Subscribe([owner, index] {
                     if (owner) owner->BuyNewStructure(index);
@@ -65,6 +65,13 @@ void StructButton::LockState(int _state) {
         default:
             break;
     }
+}
+
+std::optional<PriceQuote> StructButton::Quote() const {
+    const StructureUIMan* shop = _structureUIMan.Get();
+    if (currentState != unlocked || !shop || !LevelMan::instance) return std::nullopt;
+    return PriceQuote{shop->BuildTagText(btnIndex),
+                      LevelMan::instance->Money() > shop->GetInitCost(btnIndex)};
 }
 
 void StructButton::SetSelected(bool on) {

@@ -2,11 +2,13 @@
 // One button of the structure shop, standing for one structure kind. Its state only rises:
 // locked, then unlocked (on offer at its price), then bought (it selects the structure);
 // maxed and "no space" are the dead ends. Every state change rebinds its click.
+#include <optional>
 #include <string>
 
 #include "engine/render/texture.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/shops/bulk_buy.hpp"
 
 namespace engine {
 class Button;
@@ -41,6 +43,9 @@ public:
 
     // Moves the button to `_state` unless it already stands higher.
     void LockState(int _state);
+    // The label of a kind on offer, paid or not with the money now; nothing in any other
+    // state.
+    std::optional<PriceQuote> Quote() const;
     // Rings the button of the structure the shop shows.
     void SetSelected(bool on);
 

@@ -1,5 +1,7 @@
 #include "game/shops/structure_ui_man.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -8,8 +10,10 @@
 #include "game/core/number_text.hpp"
 #include "game/defences/planet_man.hpp"
 #include "game/defences/structure.hpp"
+#include "game/defences/structure_templates.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/text_box_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shell/ui_man.hpp"
 #include "game/shops/struct_button.hpp"
@@ -163,17 +167,60 @@ std::string StructureUIMan::BuyTagText(int num) const {
     return "$" + AmountText(GetCost(num));
 }
 
+std::string StructureUIMan::KindName(int sIndex) {
+    const auto& names = structure_templates::kKindNames;
+    return sIndex >= 0 && sIndex < static_cast<int>(names.size())
+               ? names[static_cast<std::size_t>(sIndex)]
+               : std::string{};
+}
+
+std::string StructureUIMan::BuildTagText(int sIndex) const {
+    return "Build " + KindName(sIndex) + " \u00b7 $" + AmountText(GetInitCost(sIndex));
+}
+
+PriceLadder StructureUIMan::LevelLadder() const {
+    const Structure* s = CurrentStructure();
+    if (!s) return {};
+    const int level = s->Level();
+    const int kind = CurrentStructureIndex();
+    return {buy_modifiers::kMaxCount,
+            [level, kind](int k) { return PlanetMan::StructCostAtLv(level + 1 + k, kind); }};
+}
+
+std::optional<PriceQuote> StructureUIMan::Quote(BuyOrder order, BuyMode mode) const {
+    if (!CurrentStructure() || !LevelMan::instance) return std::nullopt;
+    const MegaInt money = LevelMan::instance->Money();
+    const BulkPlan plan = PlanBulk(LevelLadder(), order, money);
+    PriceQuote quote = QuotePlan(mode, plan, [](MegaInt total) { return "$" + AmountText(total); });
+    quote.affordable = quote.affordable && money > plan.total;
+    return quote;
+}
+
 void StructureUIMan::BuyStructure(int i) {
+    if (i < 1) return;
+    // The button of that count shakes if refused; another count is the first button's.
+    const auto* at = std::find(kBuyCounts.begin(), kBuyCounts.end(), i);
+    BuyLevels({i, false},
+              at == kBuyCounts.end() ? 0 : static_cast<std::size_t>(at - kBuyCounts.begin()));
+}
+
+void StructureUIMan::BuyStructure(BuyMode mode) {
+    BuyLevels(buy_modifiers::OrderOf(mode), 0);
+}
+
+void StructureUIMan::BuyLevels(BuyOrder order, std::size_t button) {
     Structure* s = CurrentStructure();
     LevelMan* level = LevelMan::instance;
-    if (!s || !level || i < 1) return;
-    const MegaInt cost = GetCost(i);
-    if (!(level->Money() > cost)) {
+    if (!s || !level) return;
+    // The levels' prices together, paid at once: the sum of each level at its own price.
+    const BulkPlan plan = PlanBulk(LevelLadder(), order, level->Money());
+    if (!plan.affordable || !(level->Money() > plan.total)) {
         PlaySound(soundBuyFail);
+        if (button < buyTxts.size()) RefusalShake::PlayOnParentOf(buyTxts[button].Get());
         return;
     }
-    level->SetMoney(level->Money() - cost);
-    s->SetLevel(s->Level() + i);
+    level->SetMoney(level->Money() - plan.total);
+    s->SetLevel(s->Level() + plan.count);
     CheckUnlockedButtons();
     SelectStructure();
     PlaySound(soundBuySuccess);
@@ -190,6 +237,9 @@ void StructureUIMan::BuyNewStructure(int sIndex) {
     const MegaInt cost = GetInitCost(sIndex);
     if (!(level->Money() > cost)) {
         PlaySound(soundBuyFail);
+        if (sIndex < static_cast<int>(StructButtons.size()))
+            if (StructButton* b = StructButtons[static_cast<std::size_t>(sIndex)].Get())
+                RefusalShake::Play(&b->gameObject());
         return;
     }
     level->SetMoney(level->Money() - cost);

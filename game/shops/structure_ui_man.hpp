@@ -16,6 +16,8 @@
 #include "engine/scene/prefab.hpp"
 #include "engine/scene/ref.hpp"
 #include "game/core/mega_int.hpp"
+#include "game/shell/buy_modifiers.hpp"
+#include "game/shops/bulk_buy.hpp"
 
 namespace engine {
 class RectTransform;
@@ -39,7 +41,8 @@ public:
     // The detail panel, found below this object at creation.
     engine::Ref<engine::Text> selectionName, selectionDesc, selectionLevel, selectionDamage,
         selectionIncome;
-    // Price labels of the buy-1, buy-5 and buy-25 buttons.
+    // Price labels of the buy-1, buy-5 and buy-25 buttons; the first buys as many levels as
+    // the held modifiers ask for.
     std::array<engine::Ref<engine::Text>, 3> buyTxts;
     // What each structure button is made from; it carries a StructButton.
     engine::Prefab SelectButtonPrefab;
@@ -77,8 +80,19 @@ public:
     // Price of building kind `sIndex`.
     MegaInt GetInitCost(int sIndex) const;
     std::string BuyTagText(int num) const;
-    // Buys `i` levels of the selected structure, if the money is more than the price.
+    // The name kind `sIndex` goes by in the shop.
+    static std::string KindName(int sIndex);
+    // "Build <name> · $<price>": the label of a kind on offer.
+    std::string BuildTagText(int sIndex) const;
+    // The selected structure's next levels at their prices (it has no top level).
+    PriceLadder LevelLadder() const;
+    // The label of a buy button for `order` (in `mode`, for its count); nothing while no
+    // built structure is selected.
+    std::optional<PriceQuote> Quote(BuyOrder order, BuyMode mode) const;
+    // Buys `i` levels of the selected structure, if the money is more than their price.
     void BuyStructure(int i);
+    // The first buy button: the levels the held modifiers ask for.
+    void BuyStructure(BuyMode mode);
     // Builds kind `sIndex` at level 1, if the money is more than the price.
     void BuyNewStructure(int sIndex);
 
@@ -86,6 +100,8 @@ public:
 
 private:
     PlanetMan* Planet() const;
+    // Buys `order` with the buy button `button`'s sound and, refused, its shake.
+    void BuyLevels(BuyOrder order, std::size_t button);
     static void PlaySound(const std::string& name);
 };
 

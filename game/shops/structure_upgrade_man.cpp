@@ -13,6 +13,7 @@
 #include "game/progression/data_man.hpp"
 #include "game/progression/level_man.hpp"
 #include "game/progression/satellite_man.hpp"
+#include "game/shell/refusal_shake.hpp"
 #include "game/shell/sound_player.hpp"
 #include "game/shops/structure_upgrade.hpp"
 
@@ -107,10 +108,18 @@ void StructureUpgradeMan::ChangeSelectionVariables(StructureUpgrade& newSelectio
     PlaySound(soundSelect);
     if (titleText) titleText->text = newSelection.upgradeName;
     if (descriptionText) descriptionText->text = newSelection.upgradeDecription;
-    if (costText) costText->text = "$" + AmountText(newSelection.Cost());
     currentSelection = &newSelection;
+    if (costText) costText->text = Quote()->text;
     if (BuyButton) BuyButton->SetActive(true);
     MarkSelection();
+}
+
+std::optional<PriceQuote> StructureUpgradeMan::Quote() const {
+    const StructureUpgrade* selection = currentSelection.Get();
+    if (!selection) return std::nullopt;
+    const MegaInt cost = selection->Cost();
+    return PriceQuote{"$" + AmountText(cost),
+                      LevelMan::instance && !(LevelMan::instance->Money() < cost)};
 }
 
 bool StructureUpgradeMan::Buy(StructureUpgrade& upgrade) {
@@ -133,6 +142,7 @@ void StructureUpgradeMan::AttemptBuy() {
     if (!selection) return;
     if (!Buy(*selection)) {
         PlaySound(soundBuyFail);
+        RefusalShake::Play(BuyButton.Get());
         return;
     }
     ChangeSelectionVariables();

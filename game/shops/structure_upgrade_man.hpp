@@ -12,6 +12,7 @@
 #include "engine/core/static_reset.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/ref.hpp"
+#include "game/shops/bulk_buy.hpp"
 #include "game/shops/upgrade_sounds.hpp"
 
 namespace engine {
@@ -60,6 +61,9 @@ public:
     void ChangeSelectionVariables();
     // The detail panel for `newSelection`, with its price on the buy button.
     void ChangeSelectionVariables(StructureUpgrade& newSelection);
+    // The buy button's price for the selection, paid or not with the money now (equal money
+    // is enough here); nothing while none is chosen.
+    std::optional<PriceQuote> Quote() const;
     // The buy button: buys the chosen upgrade.
     void AttemptBuy();
     // Buys `upgrade` when it is on offer and the money reaches its price; whether it did.

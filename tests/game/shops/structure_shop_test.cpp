@@ -48,6 +48,11 @@ protected:
     std::string Label(int k) const { return Button(k).txt->text; }
     void Click(int k) const { Button(k).buttonActual->onClick.Invoke(); }
     static std::string Price(MegaInt m) { return "$" + m.ToString(); }
+    // An unbuilt kind's button names it beside its price.
+    static std::string BuildLabel(int kind) {
+        return "Build " + StructureUIMan::KindName(kind) + " \u00b7 " +
+               Price(PlanetMan::StructCostAtLv(1, kind));
+    }
     // The price of levels from+1 to from+count of kind `kind`, each at its own level.
     static MegaInt Levels(int kind, int from, int count) {
         MegaInt total(0);
@@ -66,8 +71,8 @@ TEST_F(StructureShopTest, ANewPlanetOffersTheFirstKindAndLocksTheRest) {
     ASSERT_EQ(shop().StructButtons.size(), 8u) << "a button per kind";
 
     EXPECT_EQ(Button(0).currentState, StructButton::unlocked);
-    EXPECT_EQ(Label(0), Price(MegaInt(138)));
-    EXPECT_EQ(Label(0), Price(PlanetMan::StructCostAtLv(1, 0)));
+    EXPECT_EQ(Label(0), "Build Machine Gun \u00b7 " + Price(MegaInt(138)));
+    EXPECT_EQ(Label(0), BuildLabel(0));
     EXPECT_EQ(Button(0).cGroup->Alpha(), 1.0f);
     EXPECT_TRUE(Button(0).cGroup->Interactable());
     for (int k = 1; k < 8; ++k) {
@@ -155,7 +160,7 @@ TEST_F(StructureShopTest, LevelTenOfAKindOffersTheNext) {
     shop().BuyStructure(1);
     EXPECT_EQ(planet().currentStructures[0]->Level(), 10);
     EXPECT_EQ(Button(1).currentState, StructButton::unlocked);
-    EXPECT_EQ(Label(1), Price(PlanetMan::StructCostAtLv(1, 1)));
+    EXPECT_EQ(Label(1), BuildLabel(1));
     EXPECT_EQ(Button(2).currentState, StructButton::locked);
 
     // The next kind built, then taken from level 1 past 10 in one buy-25.
@@ -167,7 +172,7 @@ TEST_F(StructureShopTest, LevelTenOfAKindOffersTheNext) {
     shop().BuyStructure(25);
     EXPECT_EQ(planet().currentStructures[1]->Level(), 26);
     EXPECT_EQ(Button(2).currentState, StructButton::unlocked);
-    EXPECT_EQ(Label(2), Price(PlanetMan::StructCostAtLv(1, 2)));
+    EXPECT_EQ(Label(2), BuildLabel(2));
 }
 
 TEST_F(StructureShopTest, AButtonsStateOnlyRises) {
@@ -257,7 +262,7 @@ TEST_F(StructureShopTest, ASaveWithAGapKeepsEveryLevelWithItsKind) {
     const Structure& third = *planet().StructureOfKind(2);
     EXPECT_EQ(Button(0).currentState, StructButton::bought);
     EXPECT_EQ(Button(1).currentState, StructButton::unlocked);
-    EXPECT_EQ(Label(1), Price(PlanetMan::StructCostAtLv(1, 1)));
+    EXPECT_EQ(Label(1), BuildLabel(1));
     EXPECT_EQ(Button(2).currentState, StructButton::bought);
     EXPECT_EQ(Label(2), third.structureName);
     EXPECT_EQ(Button(3).currentState, StructButton::locked) << "kind 2 is below level 10";
