@@ -39,7 +39,8 @@ constexpr std::array<Binding, 10> kBindings{{
 }};
 // Held while pressing a shop's buy button.
 constexpr const char* kBuyModifiers =
-    "Shift: buy 5 levels\nCtrl: buy 25 levels\nShift + Ctrl: buy as many as you can afford";
+    "Shift (pad LT): buy 5 levels\nCtrl (pad RT): buy 25 levels\nShift + Ctrl (LT + RT): buy as "
+    "many as you can afford";
 
 constexpr float kActionWidth = 180.0f;
 constexpr float kKeysWidth = 176.0f;
