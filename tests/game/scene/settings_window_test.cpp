@@ -91,6 +91,13 @@ TEST_F(SettingsPanelWindow, ThePanelDrawsAndAClickedSwitchIsApplied) {
     ASSERT_NE(SaveTransferPanel::instance, nullptr);
     EXPECT_TRUE(SaveTransferPanel::instance->IsOpen());
     Shot("/tmp/halcyra_settings_transfer.png");
+    SaveTransferPanel::instance->Close();
+    Seconds(0.3f);
+
+    engine::ScriptedInput::Click(CentreOf("Body/Header/TabAccess"));
+    Seconds(0.2f);
+    EXPECT_EQ(settings.ShownPage(), SettingsMan::kAccessPage);
+    Shot("/tmp/halcyra_settings_access.png");
 }
 
 }  // namespace
