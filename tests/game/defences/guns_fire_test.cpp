@@ -43,7 +43,10 @@ TEST_F(GunsTest, EveryGunsShotReachesARealEnemyThroughTakeDamageTimesTheArksFact
         ASSERT_TRUE(gun.currentTarget);
         Frames(static_cast<int>(12.0f / kFrame));
         const float hits = ((full - enemy.health) / Landed(perProjectile)).ToFloat();
-        EXPECT_NEAR(hits, std::round(hits), 1e-3f);
+        // Whole hits: the health is a thousand shots deep, so each landed share leaves a float
+        // rounding of about 1.5e-3 of a share (flak's 25 shares a shot); a part hit would be
+        // off by far more.
+        EXPECT_NEAR(hits, std::round(hits), 0.05f);
         EXPECT_GE(std::lround(hits), c.minHits);
         EXPECT_LE(std::lround(hits), c.maxHits);
         TearDown();
