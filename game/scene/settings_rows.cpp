@@ -129,7 +129,8 @@ engine::Text& NoteText(engine::GameObject& column, const char* name, const char*
                        float top, int lines) {
     engine::Text& note = UiFactory::CreateText(column, name, text, 14.0f, TextAnchor::UpperLeft);
     note.color = engine::UiTheme::Default().textDim;
-    menu_look::Fitted(note, 10.0f);
+    // A note wraps at its size: fitting would first shrink a sentence onto one line.
+    note.wrap = true;
     Put(note.gameObject(), left + kLabelWidth + 10.0f, top, kColumnWidth - kLabelWidth - 10.0f,
         19.0f * static_cast<float>(lines) + 2.0f);
     return note;
